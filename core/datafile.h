@@ -1,0 +1,48 @@
+#pragma once
+// Reading data files: line by line (DataFile) or in one piece (SplitLines).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmira {
+
+// A data file read line by line. LF or CR LF ends a line; a CR not followed by
+// LF is dropped; every other byte stays in the line; reads past the end yield
+// empty lines; AtEnd is also true before a 0x1A byte. Each operation throws
+// Failure when it fails ("File not found", "Invalid filename",
+// "Too many open files", "File access denied", "I/O error <n>").
+class DataFile {
+public:
+    DataFile();
+    ~DataFile();
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
+
+    void Open(const std::string& path);
+    std::string NextLine();
+    bool AtEnd();
+    void Finish();
+
+private:
+    bool Fill();  // refills the buffer; false at the end of the file
+
+    int fd_ = -1;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
+};
+
+// The message of a failed open or read for the OS error number err, given the
+// path that was asked for (a missing directory on the way gives "Invalid filename").
+std::string FileErrorMessage(int err, const std::string& path);
+
+// Cuts a file loaded whole into lines: text runs to the first NUL; CR LF, lone LF
+// and lone CR each end a line; a break at the very end adds no line.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// Reads a whole file; throws Failure("Cannot open file <path>") when it cannot.
+std::string ReadWholeFile(const std::string& path);
+
+} // namespace velmira

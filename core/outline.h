@@ -1,0 +1,41 @@
+#pragma once
+// Outline trees (Tre1, Tre2, Tre3): one node per line, nesting by leading tabs
+// and blanks.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmira {
+
+struct OutlineNode {
+    std::string text;
+    OutlineNode* parent = nullptr;
+    std::vector<std::unique_ptr<OutlineNode>> children;
+    int level = 0;
+    bool hasChildren = false;
+};
+
+class Outline {
+public:
+    const std::vector<std::unique_ptr<OutlineNode>>& Roots() const { return roots_; }
+    bool Empty() const { return roots_.empty(); }
+    // Bumped each time the nodes are replaced, so a view knows when to redraw.
+    unsigned Generation() const { return generation_; }
+    // Depth first, in tree order.
+    void Visit(const std::function<void(const OutlineNode&)>& visit) const;
+
+private:
+    friend void LoadOutline(Outline& tree, const std::string& path);
+    std::vector<std::unique_ptr<OutlineNode>> roots_;
+    unsigned generation_ = 0;
+};
+
+// Replaces the tree's nodes by the outline file. Throws
+// Failure("Cannot open file <path>") with the tree untouched, or
+// Failure("Invalid level (<n>) for item \"<text>\"") with the nodes placed
+// before the bad line kept.
+void LoadOutline(Outline& tree, const std::string& path);
+
+} // namespace velmira

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures and builds the tree in build/ (or in the folder given as $1 with extra CMake options after it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build}
+shift || true
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+fi
+cmake --build "$dir" --parallel "$(nproc)"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything and starts the reader in the real data folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+scripts/data.sh
+if [ -d data/cgi-bin ] && [ -x build/bin/velmira ]; then
+  cd data && exec ../build/bin/velmira
+fi
+# Until the windows and the data set are here: sura 1 of the small fixture.
+exec build/bin/velmira-query -C tests/fixtures/small sura 1
