@@ -94,6 +94,17 @@ void OutlineView::mouseReleaseEvent(QMouseEvent* event)
         emit Clicked();
 }
 
+QItemSelectionModel::SelectionFlags OutlineView::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const
+{
+    // A click on empty space keeps the selected node, whose lookup then runs.
+    if (!index.isValid() && event
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
+            || event->type() == QEvent::MouseMove))
+        return QItemSelectionModel::NoUpdate;
+    return QTreeWidget::selectionCommand(index, event);
+}
+
 bool OutlineView::viewportEvent(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)

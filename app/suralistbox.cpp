@@ -17,7 +17,7 @@ SuraListBox::SuraListBox(QWidget* parent) : QListWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         movedSincePress_ = true;
-        if (row >= 0)
+        if (row >= 0 && !focusing_)
             emit Clicked();
     });
 }
@@ -50,6 +50,19 @@ std::string SuraListBox::SelectedText() const
 {
     const QListWidgetItem* item = currentItem();
     return item ? DataTextOf(item->text()) : std::string();
+}
+
+void SuraListBox::focusInEvent(QFocusEvent* event)
+{
+    // Taking the focus selects nothing: no entry is read until one is chosen.
+    const bool hadCurrent = currentRow() >= 0;
+    focusing_ = true;
+    QListWidget::focusInEvent(event);
+    focusing_ = false;
+    if (!hadCurrent && currentRow() >= 0) {
+        const QSignalBlocker blocker(this);
+        selectionModel()->clear();
+    }
 }
 
 void SuraListBox::mousePressEvent(QMouseEvent* event)

@@ -30,12 +30,14 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void AddEntries(const QStringList& entries);
 
     int rowAtPress_ = -1;
     bool movedSincePress_ = false;
+    bool focusing_ = false;
 };
 
 } // namespace velmira
