@@ -4,21 +4,14 @@
 #include <QMessageBox>
 
 #include "core/failure.h"
-#if __has_include("platform/textcodec.h")
 #include "platform/textcodec.h"
-#define VELMIRA_HAS_TEXTCODEC 1
-#endif
 
 namespace velmira {
 namespace {
 
 QString Display(const std::string& bytes)
 {
-#ifdef VELMIRA_HAS_TEXTCODEC
     return FromData(bytes);
-#else
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-#endif
 }
 
 QString ProgramTitle()

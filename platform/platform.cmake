@@ -8,8 +8,5 @@ add_library(platform STATIC
   windowshape.h
 )
 target_include_directories(platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
-target_link_libraries(platform PUBLIC core Qt6::Widgets JPEG::JPEG)
-if(TARGET textcodec)
-  target_link_libraries(platform PUBLIC textcodec)
-endif()
+target_link_libraries(platform PUBLIC core textcodec Qt6::Widgets JPEG::JPEG)
 target_compile_options(platform PRIVATE -Wall -Wextra)

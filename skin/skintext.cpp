@@ -3,10 +3,7 @@
 #include <QPainter>
 
 #include "skin/skinfont.h"
-#if __has_include("platform/textcodec.h")
 #include "platform/textcodec.h"
-#define VELMIRA_HAS_TEXTCODEC 1
-#endif
 
 namespace velmira {
 
@@ -39,11 +36,7 @@ void DrawCaption(QPainter& painter, const QRect& rect, const std::string& text, 
         flags |= Qt::AlignHCenter;
         break;
     }
-#ifdef VELMIRA_HAS_TEXTCODEC
     const QString shown = FromData(text);
-#else
-    const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-#endif
     painter.save();
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setFont(font.font);
