@@ -43,11 +43,11 @@ std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::s
         } else if (option == "-C") {
             if (i + 1 == arguments.size())
                 return UsageError{"option -C needs a directory"};
-            request.directory = arguments[++i];
-            if (request.directory.empty())
+            if (arguments[++i].empty())
                 return UsageError{"option -C needs a directory"};
+            request.directories.push_back(arguments[i]);
         } else if (option.size() > 2 && option.compare(0, 2, "-C") == 0) {
-            request.directory = option.substr(2);
+            request.directories.push_back(option.substr(2));
         } else if (option == "-h" || option == "--help") {
             request.command = QueryCommand::Help;
             return request;

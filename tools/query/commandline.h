@@ -10,7 +10,9 @@ namespace velmira {
 enum class QueryCommand { Sura, Word, Topic, Search, Letter, Outline, Check, Help };
 
 struct QueryRequest {
-    std::string directory;  // -C DIR; empty: the working directory
+    // -C DIR, each relative to the one before (like make -C); none: the working
+    // directory.
+    std::vector<std::string> directories;
     bool porcelain = false;
     bool raw = false;
     QueryCommand command = QueryCommand::Help;

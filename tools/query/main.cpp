@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <variant>
@@ -157,8 +158,10 @@ int Run(const std::vector<std::string>& arguments)
             return UsageFailure("the argument '" + argument + "' cannot be written in Windows-1254");
         argument = *data;
     }
-    if (!request.directory.empty() && ::chdir(request.directory.c_str()) != 0)
-        return UsageFailure("cannot change to directory '" + request.directory + "': " + std::strerror(errno));
+    for (const std::string& directory : request.directories) {
+        if (::chdir(directory.c_str()) != 0)
+            return UsageFailure("cannot change to directory '" + directory + "': " + std::strerror(errno));
+    }
 
     const bool mainCommand = request.command == QueryCommand::Sura || request.command == QueryCommand::Word
                              || request.command == QueryCommand::Topic || request.command == QueryCommand::Search;
