@@ -14,8 +14,8 @@
 
 #include "app/dictionarycommands.h"
 #include "app/maincommands.h"
+#include "codepage.h"
 #include "commandline.h"
-#include "platform/textcodec.h"
 #include "querydisplay.h"
 #include "recordwriter.h"
 
@@ -153,7 +153,7 @@ int Run(const std::vector<std::string>& arguments)
 
     std::string argument = request.argument;
     if (!request.raw) {
-        const std::optional<std::string> data = Utf8ToData(argument);
+        const std::optional<std::string> data = DataFromUtf8(argument);
         if (!data)
             return UsageFailure("the argument '" + argument + "' cannot be written in Windows-1254");
         argument = *data;

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "core/failure.h"
-#include "platform/textcodec.h"
+#include "codepage.h"
 
 namespace velmira {
 
@@ -51,7 +51,7 @@ void RecordWriter::Text(std::string& to, std::string_view text) const
     if (options_.raw)
         to.append(text);
     else
-        to.append(DataToUtf8(text));
+        AppendDataAsUtf8(to, text);
 }
 
 void RecordWriter::Record(std::string_view kind, std::string_view fields, std::string_view text)
