@@ -16,9 +16,8 @@ std::unique_ptr<TJPEGImage> Solid(int width, int height, const QColor& colour)
     return image;
 }
 
-std::unique_ptr<TJPEGImage> Damaged(int width, int height)
+std::string DamagedJpeg(int width, int height)
 {
-    // Without its quantisation tables the header still reads.
     const std::string jpeg = SolidJpeg(width, height, Qt::red);
     std::string out = jpeg.substr(0, 2);
     std::size_t at = 2;
@@ -32,8 +31,13 @@ std::unique_ptr<TJPEGImage> Damaged(int width, int height)
             out += jpeg.substr(at, 2 + length);
         at += 2 + length;
     }
+    return out + jpeg.substr(at);
+}
+
+std::unique_ptr<TJPEGImage> Damaged(int width, int height)
+{
     auto image = std::make_unique<TJPEGImage>();
-    image->LoadFromJpeg(out + jpeg.substr(at));
+    image->LoadFromJpeg(DamagedJpeg(width, height));
     return image;
 }
 

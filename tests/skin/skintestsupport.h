@@ -15,7 +15,9 @@ namespace velmira::test {
 
 // A picture of one colour, loaded from its stored form.
 std::unique_ptr<TJPEGImage> Solid(int width, int height, const QColor& colour);
-// A picture that loads (its header is sound) but cannot be decoded.
+// A stream whose header is sound but whose picture cannot be decoded (no
+// quantisation tables), and a picture loaded from it.
+std::string DamagedJpeg(int width, int height);
 std::unique_ptr<TJPEGImage> Damaged(int width, int height);
 
 // Within the slack of JPEG's rounding.
