@@ -331,7 +331,7 @@ def build_dictionary(path):
         encode(line, where)
         entries.append(line)
         letters.add(letter)
-    ordered = sorted(entries, key=sort_key)
+    ordered = sorted(entries, key=lambda line: sort_key(line.partition(":")[0]))
     if ordered != entries:
         first = next(a for a, b in zip(entries, ordered) if a != b)
         raise BuildError(f"{path}: not in Turkish alphabetical order near {first.split(':')[0]!r}")
