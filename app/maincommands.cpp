@@ -1,0 +1,153 @@
+#include "app/maincommands.h"
+
+#include "core/datafile.h"
+#include "core/lookups.h"
+#include "core/paths.h"
+
+namespace velmira {
+
+namespace {
+
+// Loads an outline and lets the view rebuild its tree whenever the nodes were
+// replaced, also when the load stopped at a level error half-way; an outline
+// that could not be opened keeps its nodes and the view stays as it is.
+template <typename Show>
+void LoadAndShow(Outline& outline, std::string_view path, Show show)
+{
+    const unsigned before = outline.Generation();
+    try {
+        LoadOutline(outline, std::string(path));
+    } catch (...) {
+        if (outline.Generation() != before)
+            show();
+        throw;
+    }
+    show();
+}
+
+} // namespace
+
+void MainCommands::Start()
+{
+    display_.SetPlateVisible(false);
+    display_.SetHeader({});
+    state_.suraNames.Load();
+    display_.Pane().Clear();
+    display_.SetCount({});
+    display_.SetBrowsingMode(BrowsingMode::SuraList);
+    suraList_ = SplitLines(ReadWholeFile(std::string(kNamesFile)));
+    display_.FillSuraList(suraList_);
+}
+
+void MainCommands::SuraListMode()
+{
+    display_.SetBrowsingMode(BrowsingMode::SuraList);
+}
+
+void MainCommands::WordTreeMode()
+{
+    TreeMode(BrowsingMode::WordTree, wordOutline_, std::string(kWordOutlineFile));
+}
+
+void MainCommands::TopicTreeMode()
+{
+    TreeMode(BrowsingMode::TopicTree, topicOutline_, std::string(kTopicOutlineFile));
+    // Last, so that a failed load leaves the flag as it was.
+    display_.SetHintShown(true);
+}
+
+void MainCommands::TreeMode(BrowsingMode mode, Outline& outline, const std::string& path)
+{
+    display_.SetCount({});
+    display_.SetHeader({});
+    display_.SetPlateVisible(false);
+    display_.Pane().Clear();
+    display_.SetBrowsingMode(mode);
+    LoadAndShow(outline, path, [&] { display_.ShowTree(mode, outline); });
+}
+
+void MainCommands::ReadSura(int position, const std::string& entryText)
+{
+    if (position < 0)
+        return;
+    display_.SetHintShown(false);
+    display_.SetCount({});
+    display_.SetHeader({});
+    const std::string header = velmira::ReadSura(state_, position, entryText, display_.Pane());
+    display_.SetHeader(header);
+    display_.SetPlateVisible(true);
+    display_.SetCount(CountText(state_.verseCount));
+}
+
+void MainCommands::WordLookup(const std::optional<SelectedNode>& selected)
+{
+    if (!selected)
+        return;
+    const SelectedNode node = *selected;
+    display_.SetHintShown(false);
+    display_.SetHeader({});
+    if (node.hasChildren)
+        display_.SetPlateVisible(false);
+    display_.SetCount({});
+    LookUpWord(state_, node.text, display_.Pane(), [&] {
+        // A heading node lists a key of the same text, if any, but shows nothing.
+        if (node.hasChildren)
+            return;
+        display_.SetHeader(WordHeader(node.text));
+        display_.SetPlateVisible(true);
+        display_.SetCount(CountText(state_.verseCount));
+    });
+}
+
+void MainCommands::TopicLookup(const std::optional<SelectedNode>& selected)
+{
+    if (!selected)
+        return;
+    const SelectedNode node = *selected;
+    display_.SetCount({});
+    display_.SetHeader({});
+    if (node.hasChildren)
+        display_.SetPlateVisible(false);
+    LookUpTopic(state_, node.text, display_.Pane(), [&] {
+        if (node.hasChildren) {
+            display_.SetHeader({});
+            return;
+        }
+        display_.SetHeader(TopicHeader(node.text));
+        display_.SetHeaderHint(node.text);
+        display_.SetPlateVisible(true);
+        display_.SetCount(CountText(state_.verseCount));
+    });
+}
+
+void MainCommands::QuickSearch(const std::string& searchBoxText)
+{
+    display_.Pane().Clear();
+    display_.SetHintShown(false);
+    display_.SetCount(kSearchingText);
+    state_.verseCount = 0;
+    if (SearchTooShort(searchBoxText)) {
+        display_.ShowMessage(kTooShortMessage);
+        display_.FocusSearchBox();
+        return;
+    }
+    const std::string lowerForm = SearchLowerForm(searchBoxText);
+    const std::string header = SearchHeader(lowerForm);
+    display_.SetHeader(header);
+    display_.SetCount({});
+    if (!SearchWord(state_, lowerForm, display_.Pane())) {
+        display_.ShowMessage(kNotFoundMessage);
+        display_.SetHeader({});
+        return;
+    }
+    display_.SetHeader(header);
+    display_.SetPlateVisible(true);
+    display_.SetCount(CountText(state_.verseCount));
+}
+
+void MainCommands::Dictionary()
+{
+    display_.ShowDictionary();
+}
+
+} // namespace velmira

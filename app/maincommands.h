@@ -1,0 +1,100 @@
+#pragma once
+// The main window's commands without any widget: what each command does to the
+// header, the header hint, the plate, the count, the browsing mode, the trees and
+// the result pane, and in which order. The window and the query tool each
+// implement MainDisplay and drive these commands; neither repeats their logic.
+//
+// A failed step throws Failure (core/failure.h) after the effects of the steps
+// before it have been done; the caller shows the error box.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/outline.h"
+#include "core/readerstate.h"
+#include "core/result.h"
+
+namespace velmira {
+
+enum class BrowsingMode { SuraList, WordTree, TopicTree };
+
+// What the window reports of the tree node selected when a tree is clicked.
+struct SelectedNode {
+    std::string text;  // Windows-1254
+    bool hasChildren = false;
+};
+
+// The main window's display elements, as the commands change them. All texts are
+// Windows-1254 bytes.
+class MainDisplay {
+public:
+    virtual ~MainDisplay() = default;
+
+    virtual void SetHeader(const std::string& text) = 0;      // Label1's text
+    virtual void SetHeaderHint(const std::string& text) = 0;  // Label1's hint text
+    virtual void SetHintShown(bool shown) = 0;                // Label1's hint flag
+    // The plate (Label2). Showing a plate that is already visible changes nothing.
+    virtual void SetPlateVisible(bool visible) = 0;
+    virtual void SetCount(const std::string& text) = 0;       // Label4's text
+    // Shows the list control of the mode and hides the other two.
+    virtual void SetBrowsingMode(BrowsingMode mode) = 0;
+    // Replaces the sura list's entries.
+    virtual void FillSuraList(const std::vector<std::string>& entries) = 0;
+    // The outline of the word tree (mode WordTree) or the topic tree (TopicTree)
+    // had its nodes replaced, also by a load that failed half-way: rebuild that
+    // tree from it, collapsed and with nothing selected.
+    virtual void ShowTree(BrowsingMode mode, const Outline& outline) = 0;
+    virtual ResultPane& Pane() = 0;
+    // A message box with the caption "Velmira" and one OK button; returns when
+    // it is closed.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // Gives the search box the keyboard focus (which selects its whole text).
+    virtual void FocusSearchBox() = 0;
+    // Shows the dictionary window, or brings it to the front when on screen.
+    virtual void ShowDictionary() = 0;
+};
+
+class MainCommands {
+public:
+    explicit MainCommands(MainDisplay& display) : display_(display) {}
+
+    // The creation handler: hide the plate, empty the header, load the sura
+    // names, empty the pane, empty the count, sura-list mode, fill the sura list
+    // from the names file. A failure skips the remaining steps.
+    void Start();
+
+    // The three mode buttons.
+    void SuraListMode();
+    void WordTreeMode();
+    void TopicTreeMode();
+
+    // A pick in the sura list: position counted from 0 and the entry's text;
+    // position -1 (no entry selected) does nothing.
+    void ReadSura(int position, const std::string& entryText);
+    // A click in the word or topic tree; nullopt (no node selected) does nothing.
+    void WordLookup(const std::optional<SelectedNode>& node);
+    void TopicLookup(const std::optional<SelectedNode>& node);
+    // The search button, with the search box's text exactly as typed.
+    void QuickSearch(const std::string& searchBoxText);
+    // The dictionary button.
+    void Dictionary();
+
+    const ReaderState& State() const { return state_; }
+    // The sura list's entries as filled at start-up (empty before).
+    const std::vector<std::string>& SuraList() const { return suraList_; }
+    const Outline& WordOutline() const { return wordOutline_; }
+    const Outline& TopicOutline() const { return topicOutline_; }
+
+private:
+    // Empties the display, switches to the mode and reloads its tree.
+    void TreeMode(BrowsingMode mode, Outline& outline, const std::string& path);
+
+    MainDisplay& display_;
+    ReaderState state_;
+    std::vector<std::string> suraList_;
+    Outline wordOutline_;
+    Outline topicOutline_;
+};
+
+} // namespace velmira

@@ -1,0 +1,149 @@
+// The packaged skin pictures: the sizes and the JPEG form the controls expect,
+// and the committed files being exactly what the generator draws.
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "skin/skinpictures.h"
+
+namespace {
+
+struct JpegHeader {
+    bool jfif = false;
+    int sofMarker = 0;  // 0xC0 for baseline
+    int precision = 0;
+    int width = 0;
+    int height = 0;
+    QList<int> sampling;  // one byte per component: high nibble h, low nibble v
+};
+
+// Walks the markers up to the start of scan.
+JpegHeader ReadJpegHeader(const QByteArray& jpeg)
+{
+    JpegHeader header;
+    auto byte = [&](qsizetype i) { return i < jpeg.size() ? static_cast<unsigned char>(jpeg[i]) : 0; };
+    if (byte(0) != 0xFF || byte(1) != 0xD8)
+        return header;
+    qsizetype pos = 2;
+    while (pos + 4 <= jpeg.size() && byte(pos) == 0xFF) {
+        const int marker = byte(pos + 1);
+        const int length = byte(pos + 2) << 8 | byte(pos + 3);
+        const qsizetype body = pos + 4;
+        if (marker == 0xE0 && jpeg.mid(body, 5) == QByteArray("JFIF", 5))
+            header.jfif = true;
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            header.sofMarker = marker;
+            header.precision = byte(body);
+            header.height = byte(body + 1) << 8 | byte(body + 2);
+            header.width = byte(body + 3) << 8 | byte(body + 4);
+            const int components = byte(body + 5);
+            for (int c = 0; c < components; ++c)
+                header.sampling.append(byte(body + 6 + c * 3 + 1));
+        }
+        if (marker == 0xDA)
+            break;
+        pos += 2 + length;
+    }
+    return header;
+}
+
+QByteArray BlobJpeg(std::string_view blob)
+{
+    return QByteArray(blob.data() + 4, static_cast<qsizetype>(blob.size()) - 4);
+}
+
+qint64 BlobCount(std::string_view blob)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(blob.data());
+    return qint32(b[0] | b[1] << 8 | b[2] << 16 | quint32(b[3]) << 24);
+}
+
+bool TahomaPresent()
+{
+    return QFile::exists("/usr/share/wine/fonts/tahoma.ttf") && QFile::exists("/usr/share/wine/fonts/tahomabd.ttf");
+}
+
+} // namespace
+
+class SkinPicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storedForm_data();
+    void storedForm();
+    void generatorMakesCommittedFiles();
+};
+
+void SkinPicturesTest::storedForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("main window background") << "main-background.jpg" << 650 << 550;
+    QTest::newRow("Sureler idle") << "sureler-up.jpg" << 75 << 25;
+    QTest::newRow("Sureler held") << "sureler-down.jpg" << 75 << 25;
+    QTest::newRow("Kelimeler idle") << "kelimeler-up.jpg" << 75 << 25;
+    QTest::newRow("Kelimeler held") << "kelimeler-down.jpg" << 75 << 25;
+    QTest::newRow("Konular idle") << "konular-up.jpg" << 75 << 25;
+    QTest::newRow("Konular held") << "konular-down.jpg" << 75 << 25;
+    QTest::newRow("close idle") << "close-up.jpg" << 14 << 14;
+    QTest::newRow("close held") << "close-down.jpg" << 14 << 14;
+    QTest::newRow("plate") << "plate.jpg" << 215 << 20;
+    QTest::newRow("Sözlük idle") << "sozluk-up.jpg" << 75 << 25;
+    QTest::newRow("Sözlük held") << "sozluk-down.jpg" << 75 << 25;
+    QTest::newRow("Ara idle") << "ara-up.jpg" << 35 << 25;
+    QTest::newRow("Ara held") << "ara-down.jpg" << 35 << 25;
+    QTest::newRow("dictionary window background") << "dictionary-background.jpg" << 400 << 490;
+}
+
+void SkinPicturesTest::storedForm()
+{
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const std::string_view blob = velmira::SkinPictureBlob(name.toStdString());
+    QVERIFY2(blob.size() > 4, "picture not packaged");
+    QCOMPARE(BlobCount(blob), qint64(blob.size()) - 4);
+
+    const QByteArray jpeg = BlobJpeg(blob);
+    QFile committed(QStringLiteral(VELMIRA_SKIN_PICTURES_DIR "/") + name);
+    QVERIFY(committed.open(QIODevice::ReadOnly));
+    QVERIFY2(committed.readAll() == jpeg, "packaged bytes differ from skin/pictures");
+
+    const JpegHeader header = ReadJpegHeader(jpeg);
+    QVERIFY(header.jfif);
+    QCOMPARE(header.sofMarker, 0xC0);
+    QCOMPARE(header.precision, 8);
+    QCOMPARE(header.width, width);
+    QCOMPARE(header.height, height);
+    QCOMPARE(header.sampling, (QList<int>{0x11, 0x11, 0x11}));
+}
+
+void SkinPicturesTest::generatorMakesCommittedFiles()
+{
+    if (!TahomaPresent())
+        QSKIP("the committed pictures are lettered in the Tahoma clone of fonts-wine");
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    QProcess generator;
+    generator.start(QStringLiteral(VELMIRA_SKINGEN), {out.path()});
+    QVERIFY(generator.waitForFinished(60000));
+    QCOMPARE(generator.exitCode(), 0);
+
+    for (const velmira::SkinBlob& entry : velmira::kSkinBlobs) {
+        const QString name = QString::fromLatin1(entry.name.data(), entry.name.size());
+        QFile made(out.filePath(name));
+        QVERIFY2(made.open(QIODevice::ReadOnly), qPrintable(name));
+        QVERIFY2(made.readAll() == BlobJpeg(entry.blob), qPrintable(name + " is not what the generator draws"));
+    }
+    const QImage icon(out.filePath("velmira.png"));
+    const QImage committedIcon(QStringLiteral(VELMIRA_SKIN_PICTURES_DIR "/velmira.png"));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), committedIcon.convertToFormat(QImage::Format_ARGB32));
+}
+
+QTEST_GUILESS_MAIN(SkinPicturesTest)
+#include "skinpictures_test.moc"

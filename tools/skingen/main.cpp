@@ -1,0 +1,45 @@
+// velmira-skingen OUTDIR: draws the skin pictures of both windows and the
+// desktop icon into OUTDIR. The output is committed in skin/pictures/.
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "jpegwriter.h"
+#include "skinart.h"
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: velmira-skingen OUTDIR\n");
+        return 2;
+    }
+    const QDir out(args[1]);
+    if (!out.exists() && !QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "velmira-skingen: cannot create %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    const velmira::SkinFonts fonts = velmira::LoadSkinFonts();
+    if (!fonts.tahoma)
+        std::fprintf(stderr, "velmira-skingen: Tahoma not found, lettering in %s\n", qPrintable(fonts.family));
+
+    for (const velmira::SkinPictureInfo& info : velmira::kSkinPictures) {
+        const QByteArray jpeg = velmira::EncodeSkinJpeg(velmira::DrawSkinPicture(info, fonts));
+        QFile file(out.filePath(QString::fromLatin1(info.fileName)));
+        if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size()) {
+            std::fprintf(stderr, "velmira-skingen: cannot write %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
+    }
+    const QString icon = out.filePath(QString::fromLatin1(velmira::kIconFileName));
+    if (!velmira::DrawIcon(fonts).save(icon, "PNG")) {
+        std::fprintf(stderr, "velmira-skingen: cannot write %s\n", qPrintable(icon));
+        return 1;
+    }
+    return 0;
+}

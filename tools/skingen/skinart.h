@@ -1,0 +1,70 @@
+#pragma once
+// The artwork of both windows: the two backgrounds and the button faces, each
+// at the exact size of the control that shows it, and the desktop icon.
+
+#include <QImage>
+#include <QString>
+#include <array>
+
+namespace velmira {
+
+enum class SkinPicture {
+    MainBackground,
+    SurelerUp,
+    SurelerDown,
+    KelimelerUp,
+    KelimelerDown,
+    KonularUp,
+    KonularDown,
+    CloseUp,
+    CloseDown,
+    Plate,
+    SozlukUp,
+    SozlukDown,
+    AraUp,
+    AraDown,
+    DictionaryBackground,
+};
+
+struct SkinPictureInfo {
+    SkinPicture picture;
+    const char* fileName;
+    int width;
+    int height;
+};
+
+inline constexpr std::array<SkinPictureInfo, 15> kSkinPictures{{
+    {SkinPicture::MainBackground, "main-background.jpg", 650, 550},
+    {SkinPicture::SurelerUp, "sureler-up.jpg", 75, 25},
+    {SkinPicture::SurelerDown, "sureler-down.jpg", 75, 25},
+    {SkinPicture::KelimelerUp, "kelimeler-up.jpg", 75, 25},
+    {SkinPicture::KelimelerDown, "kelimeler-down.jpg", 75, 25},
+    {SkinPicture::KonularUp, "konular-up.jpg", 75, 25},
+    {SkinPicture::KonularDown, "konular-down.jpg", 75, 25},
+    {SkinPicture::CloseUp, "close-up.jpg", 14, 14},
+    {SkinPicture::CloseDown, "close-down.jpg", 14, 14},
+    {SkinPicture::Plate, "plate.jpg", 215, 20},
+    {SkinPicture::SozlukUp, "sozluk-up.jpg", 75, 25},
+    {SkinPicture::SozlukDown, "sozluk-down.jpg", 75, 25},
+    {SkinPicture::AraUp, "ara-up.jpg", 35, 25},
+    {SkinPicture::AraDown, "ara-down.jpg", 35, 25},
+    {SkinPicture::DictionaryBackground, "dictionary-background.jpg", 400, 490},
+}};
+
+inline constexpr const char* kIconFileName = "velmira.png";
+inline constexpr int kIconSize = 128;
+
+// The font families the pictures are lettered in: the Tahoma clone when its
+// files are present, else DejaVu Sans.
+struct SkinFonts {
+    QString family;
+    bool tahoma = false;
+};
+
+// Registers the Tahoma clone from its files (fontconfig does not list them).
+SkinFonts LoadSkinFonts();
+
+QImage DrawSkinPicture(const SkinPictureInfo& info, const SkinFonts& fonts);
+QImage DrawIcon(const SkinFonts& fonts);
+
+} // namespace velmira
