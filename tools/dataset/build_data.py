@@ -352,7 +352,13 @@ def build(tarball, definitions, out):
     os.makedirs(os.path.join(out, "sureler"))
     os.makedirs(os.path.join(out, "indexler"))
     for n, lines in enumerate(texts, 1):
-        write_lines(os.path.join(out, "sureler", f"{n}.txt"), lines, f"sura {n}")
+        path = os.path.join(out, "sureler", f"{n}.txt")
+        write_lines(path, lines, f"sura {n}")
+        # Read it back as the reader will: the same verses, line k = verse k.
+        with open(path, "rb") as written:
+            back = written.read().decode(ENCODING).split(EOL)
+        if back[-1] != "" or back[:-1] != lines:
+            raise BuildError(f"sura {n}: the written file does not read back as its verses")
     index_dir = os.path.join(out, "indexler")
     files = {
         "sureisimleri.txt": [turkish_upper(name) for name in names],
@@ -366,11 +372,17 @@ def build(tarball, definitions, out):
     for name, lines in files.items():
         write_lines(os.path.join(index_dir, name), lines, name)
 
+    def verse_count(fields):
+        return sum(int(b) - int(a) + 1 for a, _, b in
+                   (field.split("/")[1].partition("-") if "-" in field
+                    else (field.split("/")[1],) * 3 for field in fields))
+
     largest = max(list(keys.items()) + list(topics.items()),
-                  key=lambda item: len(item[1]))
+                  key=lambda item: verse_count(item[1]))
     return (f"{sum(map(len, texts))} verses, {len(keys)} keys, {len(topics)} topics, "
             f"{len(entries)} dictionary entries in {len(letters)} letters; "
-            f"largest reference list: {largest[0]} ({len(largest[1])} fields)")
+            f"largest reference list: {largest[0]} ({verse_count(largest[1])} verses "
+            f"in {len(largest[1])} fields)")
 
 
 def main():
