@@ -1,1 +1,254 @@
-// implemented by the core work
+#include "core/datafile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/failure.h"
+#include "core/paths.h"
+
+namespace velmira {
+
+namespace {
+
+bool IsDirectory(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Paths we refuse before asking the system: too long for the data layout, or
+// holding a NUL that the system would silently cut the name at.
+bool UnusablePath(const std::string& path)
+{
+    return path.empty() || path.size() > kMaxPathBytes || path.find('\0') != std::string::npos;
+}
+
+int OpenForReading(const std::string& path)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -errno;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        // A directory opens on Linux but is no data file.
+        ::close(fd);
+        return -EISDIR;
+    }
+    return fd;
+}
+
+ssize_t ReadSome(int fd, char* to, std::size_t bytes)
+{
+    ssize_t n;
+    do {
+        n = ::read(fd, to, bytes);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+void RemoveCarriageReturns(std::string& line)
+{
+    // A CR before the LF belongs to the break and a lone CR is dropped, so no
+    // CR ever stays in a line.
+    if (std::memchr(line.data(), '\r', line.size()) != nullptr)
+        line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+}
+
+} // namespace
+
+std::string FileErrorMessage(int err, const std::string& path)
+{
+    switch (err) {
+    case ENOENT: {
+        if (UnusablePath(path))
+            return "Invalid filename";
+        const auto slash = path.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+        return IsDirectory(folder) ? "File not found" : "Invalid filename";
+    }
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return "Invalid filename";
+    case EMFILE:
+    case ENFILE:
+        return "Too many open files";
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+        return "File access denied";
+    default:
+        return "I/O error " + std::to_string(err);
+    }
+}
+
+DataFile::DataFile() = default;
+
+DataFile::~DataFile()
+{
+    Finish();
+}
+
+void DataFile::Open(const std::string& path)
+{
+    Finish();
+    path_ = path;
+    if (UnusablePath(path))
+        throw Failure("Invalid filename");
+    const int fd = OpenForReading(path);
+    if (fd < 0)
+        throw Failure(FileErrorMessage(-fd, path));
+    fd_ = fd;
+    buffer_.resize(kBufferBytes);
+    pos_ = end_ = 0;
+    eof_ = false;
+}
+
+bool DataFile::Fill()
+{
+    if (fd_ < 0)
+        throw Failure(FileErrorMessage(EBADF, path_));
+    if (eof_)
+        return false;
+    const ssize_t n = ReadSome(fd_, buffer_.data(), buffer_.size());
+    if (n < 0)
+        throw Failure(FileErrorMessage(errno, path_));
+    pos_ = 0;
+    end_ = static_cast<std::size_t>(n);
+    if (n == 0) {
+        eof_ = true;
+        return false;
+    }
+    return true;
+}
+
+std::string DataFile::NextLine()
+{
+    std::string line;
+    if (pos_ == end_ && !Fill())
+        return line;  // past the end every line is empty
+    const char* start = buffer_.data() + pos_;
+    const std::size_t available = end_ - pos_;
+    if (const auto* lf = static_cast<const char*>(std::memchr(start, '\n', available))) {
+        line.assign(start, static_cast<std::size_t>(lf - start));
+        pos_ += static_cast<std::size_t>(lf - start) + 1;
+        RemoveCarriageReturns(line);
+        return line;
+    }
+
+    // The line runs on past the buffer: read the rest straight into the line in
+    // pieces that grow with it, so that a line of any length is read whole in
+    // time linear in its length, without copying it through the buffer.
+    line.assign(start, available);
+    pos_ = end_ = 0;
+    while (!eof_) {
+        const std::size_t old = line.size();
+        const std::size_t piece = std::clamp(old, kBufferBytes, kLargestPiece);
+        line.resize(old + piece);
+        const ssize_t n = ReadSome(fd_, line.data() + old, piece);
+        if (n < 0) {
+            const int err = errno;
+            line.resize(old);
+            throw Failure(FileErrorMessage(err, path_));
+        }
+        line.resize(old + static_cast<std::size_t>(n));
+        if (n == 0) {
+            eof_ = true;  // the last line may lack its break
+            break;
+        }
+        if (const auto* lf = static_cast<const char*>(std::memchr(line.data() + old, '\n', static_cast<std::size_t>(n)))) {
+            // What follows the break goes back into the buffer for the next lines.
+            const std::size_t at = static_cast<std::size_t>(lf - line.data());
+            const std::size_t rest = line.size() - at - 1;
+            if (buffer_.size() < rest)
+                buffer_.resize(rest);
+            std::memcpy(buffer_.data(), line.data() + at + 1, rest);
+            end_ = rest;
+            line.resize(at);
+            break;
+        }
+    }
+    RemoveCarriageReturns(line);
+    return line;
+}
+
+bool DataFile::AtEnd()
+{
+    if (pos_ == end_ && !Fill())
+        return true;
+    return buffer_[pos_] == '\x1A';
+}
+
+bool DataFile::Exhausted()
+{
+    return pos_ == end_ && !Fill();
+}
+
+void DataFile::Finish()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    pos_ = end_ = 0;
+    eof_ = false;
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes)
+{
+    const auto nul = bytes.find('\0');
+    if (nul != std::string_view::npos)
+        bytes = bytes.substr(0, nul);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.emplace_back(bytes.substr(start, i - start));
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;  // CR LF is one break; LF CR is two
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.emplace_back(bytes.substr(start));
+    return lines;
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    const std::string cannotOpen = "Cannot open file " + path;
+    if (UnusablePath(path))
+        throw Failure(cannotOpen);
+    const int fd = OpenForReading(path);
+    if (fd < 0)
+        throw Failure(cannotOpen);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    std::string bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ReadSome(fd, chunk, sizeof chunk);
+        if (n < 0)
+            throw Failure(FileErrorMessage(errno, path));
+        if (n == 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+} // namespace velmira

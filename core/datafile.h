@@ -24,9 +24,17 @@ public:
     bool AtEnd();
     void Finish();
 
+    // True when no byte is left at all (unlike AtEnd, a 0x1A byte does not
+    // count as an end). Lets a reader skip lines past the end without reading.
+    bool Exhausted();
+
+    static constexpr std::size_t kBufferBytes = 64 * 1024;
+    static constexpr std::size_t kLargestPiece = 8 * 1024 * 1024;  // of a long line's read
+
 private:
     bool Fill();  // refills the buffer; false at the end of the file
 
+    std::string path_;
     int fd_ = -1;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;

@@ -13,8 +13,12 @@ namespace velmira {
 // the full stop that the box adds (see ErrorBoxText).
 class Failure : public std::runtime_error {
 public:
-    explicit Failure(const std::string& message) : std::runtime_error(message) {}
-    std::string message() const { return what(); }
+    explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // The whole message; what() would stop at a NUL byte that came from a data file.
+    std::string message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The error box's text: the message, with "." appended when the message is not

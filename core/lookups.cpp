@@ -1,1 +1,219 @@
-// implemented by the core work
+#include "core/lookups.h"
+
+#include "core/datafile.h"
+#include "core/failure.h"
+#include "core/paths.h"
+#include "core/strings.h"
+
+namespace velmira {
+
+// Windows-1254: \xDD is the dotted capital I, \xFD the dotless small i, \xF0 the
+// small g with breve, \xD0 its capital, \xC7 the capital c with cedilla.
+const std::string kSearchingText = "Aran\xFDyor";
+const std::string kTooShortMessage = "3 harften k\xFDsa kelime aratamazs\xFDn\xFDz!";
+const std::string kNotFoundMessage = "Arad\xFD\xF0\xFDn\xFDz kelime bulunamad\xFD!";
+const std::string kAppCaption = "Velmira";
+
+namespace {
+
+const std::string kSuraSuffix = " SURES\xDD";
+const std::string kWordSuffix = " KEL\xDDMES\xDD \xDDLE \xDDLG\xDDL\xDD AYETLER";
+const std::string kTopicSuffix = " KONUSU \xDDLE \xDDLG\xDDL\xDD AYETLER";
+const std::string kSearchSuffix = " KEL\xDDMES\xDDN\xDDN GE\xC7T\xDD\xD0\xDD AYETLER";
+constexpr std::size_t kTopicHeaderChars = 40;
+
+enum class IndexKind { Word, Topic };
+
+// Lists every reference field of rest, a line's text after its key's bar.
+void ListReferences(ReaderState& state, std::string_view rest, ResultPane& pane)
+{
+    for (;;) {
+        const auto bar = rest.find('|');
+        ListVerseRef(state, std::string(rest.substr(0, bar)), pane);
+        if (bar == std::string_view::npos)
+            break;
+        rest.remove_prefix(bar + 1);
+    }
+}
+
+void LookUpIndex(IndexKind kind, ReaderState& state, const std::string& nodeText, ResultPane& pane,
+                 const std::function<void()>& afterMatch)
+{
+    pane.Clear();
+    state.verseCount = 0;
+    DataFile index;
+    index.Open(std::string(kind == IndexKind::Word ? kWordIndexFile : kTopicIndexFile));
+    // A fixed count of reads and no end test: past the end lines are empty.
+    for (int i = 0; i < kIndexLinesRead; ++i) {
+        const std::string line = index.NextLine();
+        std::string_view rest = line;
+        if (kind == IndexKind::Topic) {
+            // The first field is dropped unread.
+            const auto first = rest.find('|');
+            rest = first == std::string_view::npos ? std::string_view() : rest.substr(first + 1);
+        }
+        const auto bar = rest.find('|');
+        const std::string_view key = bar == std::string_view::npos ? std::string_view() : rest.substr(0, bar);
+        if (key != nodeText)
+            continue;
+        if (bar != std::string_view::npos)
+            ListReferences(state, rest.substr(bar + 1), pane);
+        if (afterMatch)
+            afterMatch();
+    }
+    index.Finish();
+}
+
+[[noreturn]] void InvalidReference(const std::string& field)
+{
+    throw Failure("Invalid verse reference '" + field + "'");
+}
+
+} // namespace
+
+std::string ReadSura(ReaderState& state, int position, const std::string& entry, ResultPane& pane)
+{
+    state.verseCount = 0;
+    pane.Clear();
+    DataFile file;
+    file.Open(SuraFilePath(NumberToText(static_cast<long long>(position) + 1)));
+    long long k = 0;
+    while (!file.AtEnd()) {
+        ++k;
+        pane.Append({file.NextLine() + " (" + NumberToText(k) + ")", LineColour::Black});
+        ++state.verseCount;
+    }
+    file.Finish();
+    return entry + kSuraSuffix;
+}
+
+void LookUpWord(ReaderState& state, const std::string& nodeText, ResultPane& pane,
+                const std::function<void()>& afterMatch)
+{
+    LookUpIndex(IndexKind::Word, state, nodeText, pane, afterMatch);
+}
+
+void LookUpTopic(ReaderState& state, const std::string& nodeText, ResultPane& pane,
+                 const std::function<void()>& afterMatch)
+{
+    LookUpIndex(IndexKind::Topic, state, nodeText, pane, afterMatch);
+}
+
+void ListVerseRef(ReaderState& state, const std::string& field, ResultPane& pane)
+{
+    // Without a "/" the sura text is empty and fails to convert.
+    const auto slash = field.find('/');
+    const std::string suraText = slash == std::string::npos ? std::string() : field.substr(0, slash);
+    const std::string verseText = slash == std::string::npos ? field : field.substr(slash + 1);
+    const int sura = NumberFromText(suraText);
+    // The name table has entries 1 to 114 only. A sura text that converts holds
+    // no "/" or ".", so the path below stays inside cgi-bin/sureler.
+    if (sura < 1 || sura > SuraNames::kCount)
+        InvalidReference(field);
+    const std::string& name = state.suraNames[sura];
+
+    DataFile file;
+    file.Open(SuraFilePath(suraText));
+
+    const auto dash = verseText.find('-');
+    const int first = NumberFromText(dash == std::string::npos ? verseText : verseText.substr(0, dash));
+    const int last = dash == std::string::npos ? first : NumberFromText(verseText.substr(dash + 1));
+    if (first < 1 || last < 1)
+        InvalidReference(field);
+
+    if (last >= first) {
+        for (long long skip = first - 1; skip > 0; --skip) {
+            if (file.Exhausted())
+                break;  // every further line is empty: nothing left to skip
+            file.NextLine();
+        }
+        const std::string referenceLine = "(" + name + "/" + verseText + ")";
+        for (long long n = static_cast<long long>(last) - first + 1; n > 0; --n) {
+            pane.Append({"-" + file.NextLine(), LineColour::Black});
+            pane.Append({referenceLine, LineColour::Blue});
+            ++state.verseCount;
+        }
+    }
+    file.Finish();
+}
+
+bool SearchTooShort(std::string_view input)
+{
+    return input.size() < static_cast<std::size_t>(kMinSearchLength);
+}
+
+std::string SearchLowerForm(std::string_view input)
+{
+    return LowerAscii(input);
+}
+
+std::string CapitalisedForm(std::string_view lowerForm)
+{
+    if (lowerForm.empty())
+        return {};
+    return UpperAscii(lowerForm.substr(0, 1)) + std::string(lowerForm.substr(1));
+}
+
+bool SearchWord(ReaderState& state, const std::string& lowerForm, ResultPane& pane)
+{
+    const std::string capitalised = CapitalisedForm(lowerForm);
+    bool found = false;
+    for (int n = 1; n <= SuraNames::kCount; ++n) {
+        DataFile file;
+        file.Open(SuraFilePath(NumberToText(n)));
+        long long k = 0;
+        while (!file.AtEnd()) {
+            ++k;
+            const std::string line = file.NextLine();
+            if (FirstOccurrence(lowerForm, line) > 0 || FirstOccurrence(capitalised, line) > 0) {
+                pane.Append({line, LineColour::Black});
+                pane.Append({"(" + state.suraNames[n] + "/" + NumberToText(k) + ")", LineColour::Blue});
+                ++state.verseCount;
+                found = true;
+            }
+        }
+        file.Finish();
+    }
+    return found;
+}
+
+void ListLetterEntries(const std::string& nodeText, ResultPane& pane)
+{
+    const std::string letter = nodeText;
+    pane.Clear();
+    DataFile file;
+    file.Open(std::string(kDictionaryFile));
+    while (!file.AtEnd()) {
+        const std::string line = file.NextLine();
+        if (std::string_view(line).substr(0, 1) == letter) {
+            pane.Append({line, LineColour::Default});
+            pane.Append({" ", LineColour::Default});
+        }
+    }
+    file.Finish();
+}
+
+std::string WordHeader(std::string_view nodeText)
+{
+    return std::string(nodeText) + kWordSuffix;
+}
+
+std::string TopicHeader(std::string_view nodeText)
+{
+    std::string header(nodeText.substr(0, kTopicHeaderChars));
+    if (nodeText.size() > kTopicHeaderChars)
+        header += "..";
+    return header + kTopicSuffix;
+}
+
+std::string SearchHeader(std::string_view lowerForm)
+{
+    return std::string(lowerForm) + kSearchSuffix;
+}
+
+std::string CountText(int verseCount)
+{
+    return NumberToText(verseCount) + " ayet";
+}
+
+} // namespace velmira

@@ -1,1 +1,123 @@
-// implemented by the core work
+#include "core/strings.h"
+
+#include <cstdint>
+
+#include "core/failure.h"
+
+namespace velmira {
+
+int FirstOccurrence(std::string_view s, std::string_view t)
+{
+    if (s.empty() || t.empty() || s.size() > t.size())
+        return 0;
+    const auto at = t.find(s);
+    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+std::string Substring(std::string_view t, int start, int count)
+{
+    if (start < 1)
+        start = 1;
+    if (count < 1 || static_cast<std::size_t>(start) > t.size())
+        return {};
+    return std::string(t.substr(static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(count)));
+}
+
+std::string LowerAscii(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 0x20);
+    }
+    return out;
+}
+
+std::string UpperAscii(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 0x20);
+    }
+    return out;
+}
+
+namespace {
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+[[noreturn]] void NotANumber(std::string_view text)
+{
+    throw Failure("'" + std::string(text) + "' is not a valid integer value");
+}
+
+} // namespace
+
+int NumberFromText(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    std::string_view rest = text.substr(i);
+
+    // Hexadecimal: "$", "x", "X", "0x" or "0X", then 1 to 8 digits, no sign.
+    std::size_t prefix = 0;
+    if (!rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X'))
+        prefix = 1;
+    else if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X'))
+        prefix = 2;
+    if (prefix != 0) {
+        const std::string_view digits = rest.substr(prefix);
+        if (digits.empty() || digits.size() > 8)
+            NotANumber(text);
+        std::uint32_t value = 0;
+        for (char c : digits) {
+            const int d = HexDigit(c);
+            if (d < 0)
+                NotANumber(text);
+            value = value * 16 + static_cast<std::uint32_t>(d);
+        }
+        // The value must fit the signed 32-bit range like a decimal one.
+        if (value > 0x7FFFFFFFu)
+            NotANumber(text);
+        return static_cast<int>(value);
+    }
+
+    bool negative = false;
+    if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
+        negative = rest[0] == '-';
+        rest.remove_prefix(1);
+    }
+    if (rest.empty())
+        NotANumber(text);
+    std::int64_t value = 0;
+    for (char c : rest) {
+        if (c < '0' || c > '9')
+            NotANumber(text);
+        value = value * 10 + (c - '0');
+        if (value > 2147483648LL)
+            NotANumber(text);  // stops early, so long digit runs cannot overflow
+    }
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        NotANumber(text);
+    return static_cast<int>(value);
+}
+
+std::string NumberToText(long long value)
+{
+    return std::to_string(value);
+}
+
+} // namespace velmira

@@ -1,0 +1,44 @@
+#include "platform/messageboxes.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "core/failure.h"
+#include "platform/textcodec.h"
+
+namespace velmira {
+namespace {
+
+QString Display(const std::string& bytes)
+{
+    return FromData(bytes);
+}
+
+QString ProgramTitle()
+{
+    QString path = QCoreApplication::applicationFilePath();
+    if (path.isEmpty() && !QCoreApplication::arguments().isEmpty())
+        path = QCoreApplication::arguments().constFirst();
+    return QString::fromStdString(ApplicationTitle(path.toStdString()));
+}
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+void ShowErrorBox(QWidget* parent, const std::string& message)
+{
+    ShowBox(parent, QMessageBox::Critical, ProgramTitle(), Display(ErrorBoxText(message)));
+}
+
+void ShowUserMessage(QWidget* parent, const std::string& text)
+{
+    ShowBox(parent, QMessageBox::NoIcon, QStringLiteral("Velmira"), Display(text));
+}
+
+} // namespace velmira

@@ -1,0 +1,19 @@
+#pragma once
+// The two kinds of box the program shows: the error box for a failed command and
+// the plain message box of the quick search. Both are modal and return when OK
+// is pressed.
+
+#include <string>
+
+class QWidget;
+
+namespace velmira {
+
+// Stop icon, one OK button; the text is ErrorBoxText(message) and the caption the
+// program's title. message is Windows-1254 bytes.
+void ShowErrorBox(QWidget* parent, const std::string& message);
+
+// No icon, one OK button, caption "Velmira". text is Windows-1254 bytes.
+void ShowUserMessage(QWidget* parent, const std::string& text);
+
+} // namespace velmira

@@ -1,0 +1,12 @@
+# The JPEG picture object, window shapes and message boxes over Qt Widgets and libjpeg.
+add_library(platform STATIC
+  messageboxes.cpp
+  messageboxes.h
+  tjpegimage.cpp
+  tjpegimage.h
+  windowshape.cpp
+  windowshape.h
+)
+target_include_directories(platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+target_link_libraries(platform PUBLIC core textcodec Qt6::Widgets JPEG::JPEG)
+target_compile_options(platform PRIVATE -Wall -Wextra)

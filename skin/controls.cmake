@@ -1,0 +1,17 @@
+# The two skin controls: the container that carries a window's controls and the
+# image button.
+add_library(skin STATIC
+  jpgbutton.cpp
+  jpgbutton.h
+  kontroltasiyici.cpp
+  kontroltasiyici.h
+  skinevents.cpp
+  skinevents.h
+  skinfont.h
+  skintext.cpp
+  skintext.h
+)
+set_target_properties(skin PROPERTIES AUTOMOC ON)
+target_include_directories(skin PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+target_link_libraries(skin PUBLIC platform Qt6::Widgets)
+target_compile_options(skin PRIVATE -Wall -Wextra)

@@ -1,0 +1,565 @@
+#include "skin/jpgbutton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "core/failure.h"
+#include "platform/messageboxes.h"
+
+namespace velmira {
+
+ButtonLook LookOf(bool enabled, bool down, bool mouseInside, bool mouseHeld)
+{
+    if (!enabled)
+        return down ? ButtonLook::DisabledDown : ButtonLook::DisabledUp;
+    if (down)
+        return ButtonLook::Down;
+    if (!mouseInside)
+        return ButtonLook::Normal;
+    return mouseHeld ? ButtonLook::Pressed : ButtonLook::Hover;
+}
+
+FaceImage FaceFor(ButtonLook look, bool gorunumEmpty, bool donusumEmpty, bool klikEmpty)
+{
+    switch (look) {
+    case ButtonLook::Pressed:
+    case ButtonLook::Down:
+        if (!klikEmpty)
+            return FaceImage::Klik;
+        [[fallthrough]];
+    case ButtonLook::Hover:
+        if (!donusumEmpty)
+            return FaceImage::Donusum;
+        return gorunumEmpty ? FaceImage::None : FaceImage::Gorunum;
+    case ButtonLook::Normal:
+    case ButtonLook::DisabledUp:
+    case ButtonLook::DisabledDown:
+        break;
+    }
+    return gorunumEmpty ? FaceImage::HideAndShow : FaceImage::Gorunum;
+}
+
+FontSlot FontFor(ButtonLook look)
+{
+    switch (look) {
+    case ButtonLook::Hover:
+        return FontSlot::Hover;
+    case ButtonLook::Pressed:
+    case ButtonLook::Down:
+    case ButtonLook::DisabledDown:
+        return FontSlot::Pressed;
+    case ButtonLook::Normal:
+    case ButtonLook::DisabledUp:
+        break;
+    }
+    return FontSlot::Normal;
+}
+
+bool ShiftedFor(ButtonLook look)
+{
+    return FontFor(look) == FontSlot::Pressed;
+}
+
+int ButtonCaptionLine(int captionLine, int initialHeight, int newHeight)
+{
+    return captionLine == initialHeight / 2 ? newHeight / 2 : captionLine;
+}
+
+QRect ShiftedBand(QRect band, TAlignment alignment, int dx, int dy)
+{
+    int left = band.x();
+    int right = band.x() + band.width();
+    const int top = band.y() + 2 * dy;
+    const int bottom = band.y() + band.height();
+    switch (alignment) {
+    case taLeftJustify:
+        left += dx;
+        break;
+    case taRightJustify:
+        right += dx;
+        break;
+    case taCenter:
+        left += 2 * dx;
+        break;
+    }
+    return QRect(left, top, right - left, bottom - top);
+}
+
+TJpgButton::TJpgButton(QWidget* parent)
+    : QWidget(parent),
+      goruntuKaynagi_(this),
+      gorunum_(std::make_unique<TJPEGImage>()),
+      donusum_(std::make_unique<TJPEGImage>()),
+      klik_(std::make_unique<TJPEGImage>())
+{
+    const SkinFont standard{QFont(), palette().color(QPalette::WindowText)};
+    font1_ = font2_ = font3_ = standard;
+    keyFont1_ = keyFont2_ = keyFont3_ = standard;
+    resize(50, 50);
+}
+
+TJpgButton::~TJpgButton()
+{
+    emit Removing(this);
+}
+
+TJpgButton* TJpgButton::GoruntuKaynagi() const
+{
+    return goruntuKaynagi_ ? goruntuKaynagi_.data() : const_cast<TJpgButton*>(this);
+}
+
+const TJpgButton& TJpgButton::Source() const
+{
+    return *GoruntuKaynagi();
+}
+
+void TJpgButton::SetButonTarzi(TButonTarzi value)
+{
+    butonTarzi_ = value;
+    if (value == btButon)
+        durum_ = drYukarida;
+    repaint();
+}
+
+void TJpgButton::SetDurum(TDurum value)
+{
+    if (value == durum_)
+        return;
+    switch (butonTarzi_) {
+    case btCiftDurumlu:
+        durum_ = value;
+        break;
+    case btEtkilesimli:
+        if (durum_ == drYukarida) {
+            // The radio group: every down sibling of this style goes up first,
+            // in child order, each with its own repaint and event.
+            QList<QPointer<TJpgButton>> siblings;
+            if (QWidget* parent = parentWidget()) {
+                const QObjectList children = parent->children();
+                for (QObject* child : children)
+                    if (auto* button = qobject_cast<TJpgButton*>(child))
+                        siblings.append(button);
+            }
+            for (const QPointer<TJpgButton>& sibling : siblings)
+                if (sibling && sibling->butonTarzi_ == btEtkilesimli && sibling->durum_ == drAsagida)
+                    sibling->SetDurum(drYukarida);
+        }
+        durum_ = value;
+        break;
+    case btButon:
+        break;
+    }
+    repaint();
+    RaiseEvent(durum_ == drAsagida ? OnAsagida : OnYukarida);
+}
+
+void TJpgButton::SetGoruntuKaynagi(TJpgButton* source)
+{
+    TJpgButton* current = GoruntuKaynagi();
+    if (source) {
+        if (source != current) {
+            disconnect(sourceConnection_);
+            goruntuKaynagi_ = source;
+            if (source != this)
+                sourceConnection_ = connect(source, &TJpgButton::Removing, this, &TJpgButton::SourceRemoving);
+            SetAlignment(source->Alignment());
+            resize(source->width(), height());
+            resize(width(), source->height());
+            SetButonSekli(source->ButonSekli());
+            SetKoseYuvarlama(source->KoseYuvarlama());
+            SetCaptionCizgisi(source->CaptionCizgisi());
+            SetFont1(&source->Font1());
+            SetFont2(&source->Font2());
+            SetFont3(&source->Font3());
+            SetKeyCaptionCizgisi(source->KeyCaptionCizgisi());
+            SetKeyWidth(source->KeyWidth());
+            SetKeyFont1(&source->KeyFont1());
+            SetKeyFont2(&source->KeyFont2());
+            SetKeyFont3(&source->KeyFont3());
+            SetSctrecth(source->Sctrecth());
+            SetButonTarzi(source->ButonTarzi());
+        }
+    } else if (current != this) {
+        disconnect(sourceConnection_);
+        goruntuKaynagi_ = this;
+        for (const TJPEGImage* image : {gorunum_.get(), donusum_.get(), klik_.get()}) {
+            if (!image->Empty()) {
+                resize(image->Width(), image->Height());
+                break;
+            }
+        }
+        CaptionLineRule();
+    }
+    repaint();
+}
+
+void TJpgButton::SourceRemoving(TJpgButton* button)
+{
+    if (goruntuKaynagi_ == button) {
+        disconnect(sourceConnection_);
+        goruntuKaynagi_ = this;
+    }
+}
+
+void TJpgButton::SetKeyWidth(int value)
+{
+    keyWidth_ = value;
+    repaint();
+}
+
+void TJpgButton::SetCaption(const std::string& value)
+{
+    caption_ = value;
+    repaint();
+}
+
+void TJpgButton::SetCaptionCizgisi(int value)
+{
+    captionCizgisi_ = value;
+    repaint();
+}
+
+void TJpgButton::SetAlignment(TAlignment value)
+{
+    alignment_ = value;
+    repaint();
+}
+
+void TJpgButton::SetKeyCaption(const std::string& value)
+{
+    keyCaption_ = value;
+    repaint();
+}
+
+void TJpgButton::SetKeyCaptionCizgisi(int value)
+{
+    keyCaptionCizgisi_ = value;
+    repaint();
+}
+
+void TJpgButton::SetKeyAlignment(TAlignment value)
+{
+    keyAlignment_ = value;
+    repaint();
+}
+
+void TJpgButton::SetFont1(const SkinFont* font)
+{
+    if (font)
+        font1_ = *font;
+    repaint();
+}
+
+void TJpgButton::SetFont2(const SkinFont* font)
+{
+    if (font)
+        font2_ = *font;
+}
+
+void TJpgButton::SetFont3(const SkinFont* font)
+{
+    if (font)
+        font3_ = *font;
+}
+
+void TJpgButton::SetKeyFont1(const SkinFont* font)
+{
+    if (font)
+        keyFont1_ = *font;
+    repaint();
+}
+
+void TJpgButton::SetKeyFont2(const SkinFont* font)
+{
+    if (font)
+        keyFont2_ = *font;
+}
+
+void TJpgButton::SetKeyFont3(const SkinFont* font)
+{
+    if (font)
+        keyFont3_ = *font;
+}
+
+void TJpgButton::SetKoseYuvarlama(std::uint16_t value)
+{
+    koseYuvarlama_ = value;
+    UpdateShape();
+}
+
+void TJpgButton::SetButonSekli(TSekiller value)
+{
+    butonSekli_ = value;
+    UpdateShape();
+}
+
+void TJpgButton::SetSctrecth(bool value)
+{
+    sctrecth_ = value;
+    repaint();
+}
+
+void TJpgButton::SetGorunum(const TJPEGImage* image)
+{
+    if (image)
+        gorunum_->Assign(*image);
+    else
+        gorunum_ = std::make_unique<TJPEGImage>();
+    TakeImageSize(*gorunum_, true);
+    // A parentless button has no window of its own to show.
+    if (visible_ && parentWidget())
+        show();
+    repaint();
+}
+
+void TJpgButton::SetDonusum(const TJPEGImage* image)
+{
+    if (!image) {
+        donusum_ = std::make_unique<TJPEGImage>();
+        return;
+    }
+    donusum_->Assign(*image);
+    if (gorunum_->Empty())
+        TakeImageSize(*donusum_, false);
+}
+
+void TJpgButton::SetKlik(const TJPEGImage* image)
+{
+    if (!image) {
+        klik_ = std::make_unique<TJPEGImage>();
+        return;
+    }
+    klik_->Assign(*image);
+    if (gorunum_->Empty() && donusum_->Empty())
+        TakeImageSize(*klik_, false);
+}
+
+void TJpgButton::TakeImageSize(const TJPEGImage& image, bool fiftyForZero)
+{
+    int w = image.Width();
+    int h = image.Height();
+    if (fiftyForZero) {
+        w = w != 0 ? w : 50;
+        h = h != 0 ? h : 50;
+    }
+    resize(w, h);
+    CaptionLineRule();
+}
+
+void TJpgButton::SetEnabled(bool value)
+{
+    enabled_ = value;
+    gorunum_->SetGrayscale(!value);
+    repaint();
+}
+
+void TJpgButton::SetVisible(bool value)
+{
+    visible_ = value;
+    setVisible(value);
+    repaint();
+}
+
+void TJpgButton::CaptionLineRule()
+{
+    captionCizgisi_ = ButtonCaptionLine(captionCizgisi_, initialHeight_, height());
+    keyCaptionCizgisi_ = ButtonCaptionLine(keyCaptionCizgisi_, initialHeight_, height());
+}
+
+void TJpgButton::UpdateShape()
+{
+    ApplyShape(*this, butonSekli_, koseYuvarlama_);
+    repaint();
+}
+
+void TJpgButton::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    CaptionLineRule();
+    UpdateShape();
+}
+
+bool TJpgButton::InsideShape(const QPoint& pos) const
+{
+    return rect().contains(pos) && (mask().isEmpty() || mask().contains(pos));
+}
+
+void TJpgButton::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The second press of a double click is not a press.
+    if (event->flags() & Qt::MouseEventCreatedDoubleClick)
+        return;
+    QPointer<TJpgButton> guard(this);
+    if (enabled_) {
+        mouseHeld_ = true;
+        switch (butonTarzi_) {
+        case btButon:
+            break;
+        case btCiftDurumlu:
+            SetDurum(durum_ == drYukarida ? drAsagida : drYukarida);
+            break;
+        case btEtkilesimli:
+            if (durum_ == drYukarida)
+                SetDurum(drAsagida);
+            break;
+        }
+    }
+    if (guard)
+        repaint();
+}
+
+void TJpgButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TJpgButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    mouseHeld_ = false;
+    QPointer<TJpgButton> guard(this);
+    if (mouseInside_ && enabled_ && OnClick)
+        RaiseEvent(OnClick);
+    if (guard)
+        repaint();
+}
+
+void TJpgButton::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    // While a button is held Qt sends no enter or leave; the pointer's place
+    // decides whether it is over the button.
+    if (event->buttons() == Qt::NoButton)
+        return;
+    const bool inside = InsideShape(event->position().toPoint());
+    if (inside != mouseInside_) {
+        mouseInside_ = inside;
+        repaint();
+    }
+}
+
+void TJpgButton::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    mouseInside_ = true;
+    repaint();
+}
+
+void TJpgButton::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    mouseInside_ = false;
+    repaint();
+}
+
+void TJpgButton::RaiseEvent(const NotifyEvent& event)
+{
+    if (event)
+        Raise(this, [&] { event(this); });
+}
+
+void TJpgButton::paintEvent(QPaintEvent*)
+{
+    if (skipNextPaint_) {
+        skipNextPaint_ = false;
+        return;
+    }
+    const TJpgButton& source = Source();
+    if (!madeTransparent_ && source.gorunum_->Empty() && !loading_) {
+        // Our counterpart of a transparent window: the mouse goes to whatever
+        // lies under the button.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        madeTransparent_ = true;
+    }
+    const ButtonLook look = Look();
+    const FaceImage face =
+        FaceFor(look, source.gorunum_->Empty(), source.donusum_->Empty(), source.klik_->Empty());
+    if (face == FaceImage::HideAndShow)
+        HideAndShow();
+    QPainter painter(this);
+    try {
+        DrawFace(painter, look, face);
+    } catch (const Failure& failure) {
+        ReportPaintFailure(failure.message());
+    } catch (const std::exception& error) {
+        ReportPaintFailure(error.what());
+    }
+}
+
+void TJpgButton::HideAndShow()
+{
+    // Hiding uncovers the parent's area, showing again brings a new paint
+    // request, and that one is skipped. The widget is not really hidden: that
+    // would drop a mouse grab the button may hold.
+    skipNextPaint_ = true;
+    if (QWidget* parent = parentWidget())
+        parent->update(geometry());
+    if (visible_)
+        update();
+    else if (isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (!visible_)
+                hide();
+        });
+}
+
+void TJpgButton::DrawFace(QPainter& painter, ButtonLook look, FaceImage face) const
+{
+    const TJpgButton& source = Source();
+    const TJPEGImage* image = nullptr;
+    switch (face) {
+    case FaceImage::Gorunum:
+        image = source.gorunum_.get();
+        break;
+    case FaceImage::Donusum:
+        image = source.donusum_.get();
+        break;
+    case FaceImage::Klik:
+        image = source.klik_.get();
+        break;
+    case FaceImage::None:
+    case FaceImage::HideAndShow:
+        break;
+    }
+    const int w = width();
+    const int h = height();
+    if (image) {
+        if (sctrecth_)
+            image->StretchDraw(painter, QRect(0, 0, w, h));
+        else
+            image->Draw(painter, CentredOrigin(w, h, image->Width(), image->Height()));
+    }
+
+    const FontSlot slot = FontFor(look);
+    const bool shifted = ShiftedFor(look);
+    if (!caption_.empty()) {
+        QRect band = CaptionBand(keyWidth_, w, captionCizgisi_, h);
+        if (shifted)
+            band = ShiftedBand(band, alignment_, capYatayKayma_, capDikeyKayma_);
+        const SkinFont& font = slot == FontSlot::Pressed ? font3_ : slot == FontSlot::Hover ? font2_ : font1_;
+        DrawCaption(painter, band, caption_, alignment_, font);
+    }
+    if (!keyCaption_.empty()) {
+        QRect band = CaptionBand(0, keyWidth_, keyCaptionCizgisi_, h);
+        if (shifted)
+            band = ShiftedBand(band, keyAlignment_, keyCapYatayKayma_, keyCapDikeyKayma_);
+        const SkinFont& font =
+            slot == FontSlot::Pressed ? keyFont3_ : slot == FontSlot::Hover ? keyFont2_ : keyFont1_;
+        DrawCaption(painter, band, keyCaption_, keyAlignment_, font);
+    }
+}
+
+void TJpgButton::ReportPaintFailure(const std::string& message)
+{
+    // Shown right after the paint, not inside it; the picture remembers its
+    // failure, so the repaint behind the box does not report it again.
+    QTimer::singleShot(0, this, [this, message] { ShowErrorBox(window(), message); });
+}
+
+} // namespace velmira

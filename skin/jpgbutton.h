@@ -1,0 +1,217 @@
+#pragma once
+// The skinned image button: draws one of three JPEG pictures by its state,
+// up to two one-line texts over them, shapes its window, and behaves as a push
+// button, a two-state toggle or a member of the radio group of its sibling
+// buttons. Every setter acts at once (repaint or shape rebuild), without
+// comparing with the old value.
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/tjpegimage.h"
+#include "platform/windowshape.h"
+#include "skin/skinevents.h"
+#include "skin/skinfont.h"
+#include "skin/skintext.h"
+
+namespace velmira {
+
+enum TButonTarzi : std::uint8_t { btButon, btCiftDurumlu, btEtkilesimli };
+enum TDurum : std::uint8_t { drYukarida, drAsagida };
+
+// The rows of the look table: which picture list, which fonts, shifted or not.
+enum class ButtonLook { Normal, Hover, Pressed, Down, DisabledUp, DisabledDown };
+// What step 4 of the paint draws; HideAndShow stands for no picture in the normal
+// look, which hides and shows the window and skips the next paint.
+enum class FaceImage { None, Gorunum, Donusum, Klik, HideAndShow };
+enum class FontSlot { Normal, Hover, Pressed };
+
+ButtonLook LookOf(bool enabled, bool down, bool mouseInside, bool mouseHeld);
+FaceImage FaceFor(ButtonLook look, bool gorunumEmpty, bool donusumEmpty, bool klikEmpty);
+FontSlot FontFor(ButtonLook look);
+// Whether the texts take the pressed shifts.
+bool ShiftedFor(ButtonLook look);
+// A caption line that still holds initialHeight / 2 moves to newHeight / 2.
+int ButtonCaptionLine(int captionLine, int initialHeight, int newHeight);
+// The text band with the pressed shifts: the text moves dx right and dy down.
+QRect ShiftedBand(QRect band, TAlignment alignment, int dx, int dy);
+
+class TJpgButton : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TJpgButton(QWidget* parent = nullptr);
+    ~TJpgButton() override;
+
+    TButonTarzi ButonTarzi() const { return butonTarzi_; }
+    void SetButonTarzi(TButonTarzi value);
+
+    TDurum Durum() const { return durum_; }
+    // The state change: radio siblings go up first, then repaint and the event.
+    void SetDurum(TDurum value);
+
+    int KeyCapYatayKayma() const { return keyCapYatayKayma_; }
+    void SetKeyCapYatayKayma(int value) { keyCapYatayKayma_ = value; }
+    int KeyCapDikeyKayma() const { return keyCapDikeyKayma_; }
+    void SetKeyCapDikeyKayma(int value) { keyCapDikeyKayma_ = value; }
+    int CapYatayKayma() const { return capYatayKayma_; }
+    void SetCapYatayKayma(int value) { capYatayKayma_ = value; }
+    int CapDikeyKayma() const { return capDikeyKayma_; }
+    void SetCapDikeyKayma(int value) { capDikeyKayma_ = value; }
+
+    // The button whose three pictures this one draws; never owned. None falls
+    // back to the button itself. A source that is destroyed is let go the same
+    // way, without a size change or repaint.
+    TJpgButton* GoruntuKaynagi() const;
+    void SetGoruntuKaynagi(TJpgButton* source);
+
+    int KeyWidth() const { return keyWidth_; }
+    void SetKeyWidth(int value);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& value);
+    int CaptionCizgisi() const { return captionCizgisi_; }
+    void SetCaptionCizgisi(int value);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment value);
+
+    const std::string& KeyCaption() const { return keyCaption_; }
+    void SetKeyCaption(const std::string& value);
+    int KeyCaptionCizgisi() const { return keyCaptionCizgisi_; }
+    void SetKeyCaptionCizgisi(int value);
+    TAlignment KeyAlignment() const { return keyAlignment_; }
+    void SetKeyAlignment(TAlignment value);
+
+    // Font1 and KeyFont1 repaint; the others only copy. None leaves the font as is.
+    const SkinFont& Font1() const { return font1_; }
+    void SetFont1(const SkinFont* font);
+    const SkinFont& Font2() const { return font2_; }
+    void SetFont2(const SkinFont* font);
+    const SkinFont& Font3() const { return font3_; }
+    void SetFont3(const SkinFont* font);
+    const SkinFont& KeyFont1() const { return keyFont1_; }
+    void SetKeyFont1(const SkinFont* font);
+    const SkinFont& KeyFont2() const { return keyFont2_; }
+    void SetKeyFont2(const SkinFont* font);
+    const SkinFont& KeyFont3() const { return keyFont3_; }
+    void SetKeyFont3(const SkinFont* font);
+    // The fonts for loading a stored window description in place, without setters.
+    SkinFont& Font1Ref() { return font1_; }
+    SkinFont& Font2Ref() { return font2_; }
+    SkinFont& Font3Ref() { return font3_; }
+    SkinFont& KeyFont1Ref() { return keyFont1_; }
+    SkinFont& KeyFont2Ref() { return keyFont2_; }
+    SkinFont& KeyFont3Ref() { return keyFont3_; }
+
+    std::uint16_t KoseYuvarlama() const { return koseYuvarlama_; }
+    void SetKoseYuvarlama(std::uint16_t value);
+    TSekiller ButonSekli() const { return butonSekli_; }
+    void SetButonSekli(TSekiller value);
+
+    bool Sctrecth() const { return sctrecth_; }
+    void SetSctrecth(bool value);
+
+    const TJPEGImage& Gorunum() const { return *gorunum_; }
+    const TJPEGImage& Donusum() const { return *donusum_; }
+    const TJPEGImage& Klik() const { return *klik_; }
+    // Copy the given image, or start a new empty one for none, with the size
+    // effects of each; Gorunum repaints, the other two do not.
+    void SetGorunum(const TJPEGImage* image);
+    void SetDonusum(const TJPEGImage* image);
+    void SetKlik(const TJPEGImage* image);
+    // The owned images themselves, for loading a window's stored pictures
+    // straight into them: no size change, no repaint.
+    TJPEGImage& GorunumImage() { return *gorunum_; }
+    TJPEGImage& DonusumImage() { return *donusum_; }
+    TJPEGImage& KlikImage() { return *klik_; }
+
+    // The button's own flag: false ignores presses and clicks and draws the normal
+    // picture in gray; the widget itself stays enabled and sees the mouse.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool value);
+
+    // While set, the first paint does not turn the window transparent for an
+    // empty normal picture: the window's settings are still being read.
+    void SetLoading(bool loading) { loading_ = loading; }
+
+    int InitialHeight() const { return initialHeight_; }
+    bool SkipNextPaint() const { return skipNextPaint_; }
+    bool MadeTransparent() const { return madeTransparent_; }
+    bool MouseInside() const { return mouseInside_; }
+    bool MouseHeld() const { return mouseHeld_; }
+
+    // The look the button is in now.
+    ButtonLook Look() const { return LookOf(enabled_, durum_ == drAsagida, mouseInside_, mouseHeld_); }
+
+    // Sets the shape for the current size as the widget's mask, then repaints.
+    void UpdateShape();
+
+    NotifyEvent OnClick;
+    NotifyEvent OnAsagida;
+    NotifyEvent OnYukarida;
+
+signals:
+    // Sent first thing in the destructor: buttons that draw this one's pictures
+    // fall back to their own.
+    void Removing(velmira::TJpgButton* button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    const TJpgButton& Source() const;
+    void DrawFace(QPainter& painter, ButtonLook look, FaceImage face) const;
+    void HideAndShow();
+    void CaptionLineRule();
+    void TakeImageSize(const TJPEGImage& image, bool fiftyForZero);
+    void SourceRemoving(TJpgButton* button);
+    void RaiseEvent(const NotifyEvent& event);
+    void ReportPaintFailure(const std::string& message);
+    bool InsideShape(const QPoint& pos) const;
+
+    TButonTarzi butonTarzi_ = btButon;
+    TDurum durum_ = drYukarida;
+    int keyCapYatayKayma_ = 1;
+    int keyCapDikeyKayma_ = 1;
+    int capYatayKayma_ = 0;
+    int capDikeyKayma_ = 0;
+    QPointer<TJpgButton> goruntuKaynagi_;
+    QMetaObject::Connection sourceConnection_;
+    int keyWidth_ = 0;
+    int initialHeight_ = 50;
+    bool skipNextPaint_ = false;
+    bool madeTransparent_ = false;
+    bool mouseInside_ = false;
+    bool mouseHeld_ = false;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool sctrecth_ = false;
+    TSekiller butonSekli_ = bsDikdortgen;
+    std::uint16_t koseYuvarlama_ = 10;
+    std::unique_ptr<TJPEGImage> gorunum_;
+    std::unique_ptr<TJPEGImage> donusum_;
+    std::unique_ptr<TJPEGImage> klik_;
+    std::string caption_;
+    int captionCizgisi_ = 25;
+    TAlignment alignment_ = taLeftJustify;
+    std::string keyCaption_;
+    int keyCaptionCizgisi_ = 25;
+    TAlignment keyAlignment_ = taLeftJustify;
+    SkinFont font1_, font2_, font3_;
+    SkinFont keyFont1_, keyFont2_, keyFont3_;
+    bool loading_ = false;
+};
+
+} // namespace velmira

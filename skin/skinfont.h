@@ -1,0 +1,14 @@
+#pragma once
+// A caption font of the skin controls: the face and the colour the text is drawn in.
+
+#include <QColor>
+#include <QFont>
+
+namespace velmira {
+
+struct SkinFont {
+    QFont font;
+    QColor colour{Qt::black};
+};
+
+} // namespace velmira
