@@ -15,7 +15,8 @@ namespace velmira {
 // hidden (their capital dotted I has no dot) and its OS/2 flag that asks for the
 // typographic line metrics is cleared (those put the dot of that I above the
 // line, where every control clips it), so the outlines are drawn with the
-// line metrics of the original face. Bytes that are no TrueType font come back
+// line metrics of the original face; and its dotted capital I, a bare stem on
+// the advance of the serifed I, gets the advance of its stem. Bytes that are no TrueType font come back
 // unchanged.
 QByteArray OutlineOnlyFont(QByteArray font);
 

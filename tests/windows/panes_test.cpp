@@ -114,6 +114,10 @@ void PanesTest::tahomaCloneIsLoadedWithItsOutlines()
     const quint32 glyph = raw.glyphIndexesForString(dottedI).value(0);
     QVERIFY(glyph != 0);
     const QRectF bounds = raw.pathForGlyph(glyph).boundingRect();
+    // Its advance is its stem with a bearing each side, not the serifed I's.
+    const qreal advance = raw.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
+    QVERIFY2(advance <= 2 * bounds.left() + bounds.width() + 1, qPrintable(QString::number(advance)));
+    QVERIFY(advance >= bounds.right());
     QVERIFY2(-bounds.top() <= raw.ascent() + 0.5, qPrintable(QString("glyph top %1, ascent %2")
                                                               .arg(-bounds.top()).arg(raw.ascent())));
 }
