@@ -201,6 +201,13 @@ TEST_F(OpenFailuresOfTheSystem, UnreadableFileIsAccessDenied)
 TEST_F(OpenFailuresOfTheSystem, TooManyOpenFiles)
 {
     Write("cgi-bin/sureler/1.txt", "x\r\n");
+    // Raise both failures once first: UBSan's type check needs a pipe the first
+    // time it meets a type and would find no descriptor left below.
+    {
+        DataFile warm;
+        FailureOf([&] { warm.Open("cgi-bin/sureler/2.txt"); });
+        FailureOf([&] { ReadWholeFile("cgi-bin/sureler/2.txt"); });
+    }
     rlimit saved {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
     rlimit low = saved;
