@@ -21,7 +21,8 @@ namespace {
 
 const QColor kBackground(255, 0, 255);
 
-// A parent of a colour no picture has, so what the button leaves undrawn shows.
+// A parent of a colour no picture has; the button's own background follows it,
+// so what the button leaves undrawn shows in that colour.
 struct Board {
     QWidget window;
     TJpgButton* button;
