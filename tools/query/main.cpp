@@ -182,6 +182,12 @@ int Run(const std::vector<std::string>& arguments)
     else
         status = RunOtherCommand(request, argument, writer);
     writer.Finish();
+    // Output that did not reach its file is a failure, not a result.
+    if (writer.WriteError() != 0) {
+        const std::string line = "velmira-query: cannot write the output: " + std::string(std::strerror(writer.WriteError())) + "\n";
+        (void)!::write(STDERR_FILENO, line.data(), line.size());
+        return kFailed;
+    }
     return status;
 }
 
