@@ -54,6 +54,16 @@ ssize_t ReadSome(int fd, char* to, std::size_t bytes)
     return n;
 }
 
+// Bytes of the file after the read position, 0 when unknown.
+std::size_t RemainingBytes(int fd)
+{
+    struct stat st {};
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    if (at < 0 || ::fstat(fd, &st) != 0 || st.st_size <= at)
+        return 0;
+    return static_cast<std::size_t>(st.st_size - at);
+}
+
 void RemoveCarriageReturns(std::string& line)
 {
     // A CR before the LF belongs to the break and a lone CR is dropped, so no
@@ -146,11 +156,15 @@ std::string DataFile::NextLine()
     // The line runs on past the buffer: read the rest straight into the line in
     // pieces that grow with it, so that a line of any length is read whole in
     // time linear in its length, without copying it through the buffer.
+    // Room for the rest of the file at once (the line cannot be longer), so a
+    // long line is not copied again and again as it grows.
+    line.reserve(available + std::min(RemainingBytes(fd_), kLargestReserve));
     line.assign(start, available);
     pos_ = end_ = 0;
     while (!eof_) {
         const std::size_t old = line.size();
-        const std::size_t piece = std::clamp(old, kBufferBytes, kLargestPiece);
+        const std::size_t room = line.capacity() - old;
+        const std::size_t piece = room > 0 ? std::min(room, kLargestPiece) : std::clamp(old, kBufferBytes, kLargestPiece);
         line.resize(old + piece);
         const ssize_t n = ReadSome(fd_, line.data() + old, piece);
         if (n < 0) {
@@ -176,6 +190,8 @@ std::string DataFile::NextLine()
         }
     }
     RemoveCarriageReturns(line);
+    if (line.capacity() > 2 * line.size() + kBufferBytes)
+        line.shrink_to_fit();  // a short line near the top of a large file
     return line;
 }
 

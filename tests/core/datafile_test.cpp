@@ -234,6 +234,17 @@ TEST_F(OpenFailuresOfTheSystem, TooManyOpenFiles)
     EXPECT_EQ(wholeMessage, "Cannot open file cgi-bin/sureler/1.txt");
 }
 
+TEST_F(OpenFailuresOfTheSystem, ReadErrorGivesTheSystemsNumber)
+{
+    // Reading one's own memory from address 0 fails with EIO after a good open.
+    DataFile file;
+    file.Open("/proc/self/mem");
+    EXPECT_EQ(FailureOf([&] { file.AtEnd(); }), "I/O error 5");
+    EXPECT_EQ(FailureOf([&] { file.NextLine(); }), "I/O error 5");
+    file.Finish();
+    EXPECT_EQ(FailureOf([&] { ReadWholeFile("/proc/self/mem"); }), "I/O error 5");
+}
+
 struct ErrnoCase {
     int err;
     std::string message;

@@ -126,8 +126,11 @@ int RunCheck(RecordWriter& writer)
 #ifdef VELMIRA_HAVE_CHECK
     try {
         const CheckReport report = CheckDataFolder();
-        for (const CheckProblem& problem : report.problems)
-            writer.Plain(problem.file + ":" + std::to_string(problem.line) + ": " + problem.what);
+        // "file:line: what", or "file: what" for a problem of the whole file.
+        for (const CheckProblem& problem : report.problems) {
+            const std::string line = problem.line > 0 ? ":" + std::to_string(problem.line) : std::string();
+            writer.Plain(problem.file + line + ": " + problem.what);
+        }
         writer.Plain(report.summary);
         return report.problems.empty() ? kRan : kFailed;
     } catch (const std::exception& failure) {
@@ -179,6 +182,12 @@ int Run(const std::vector<std::string>& arguments)
     else
         status = RunOtherCommand(request, argument, writer);
     writer.Finish();
+    // Output that did not reach its file is a failure, not a result.
+    if (writer.WriteError() != 0) {
+        const std::string line = "velmira-query: cannot write the output: " + std::string(std::strerror(writer.WriteError())) + "\n";
+        (void)!::write(STDERR_FILENO, line.data(), line.size());
+        return kFailed;
+    }
     return status;
 }
 
