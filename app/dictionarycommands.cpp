@@ -1,7 +1,6 @@
 #include "app/dictionarycommands.h"
 
 #include "app/reloadoutline.h"
-
 #include "core/lookups.h"
 #include "core/paths.h"
 

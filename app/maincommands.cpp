@@ -1,7 +1,6 @@
 #include "app/maincommands.h"
 
 #include "app/reloadoutline.h"
-
 #include "core/datafile.h"
 #include "core/lookups.h"
 #include "core/paths.h"
