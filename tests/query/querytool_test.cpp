@@ -240,6 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         ToolRow{"OutlineName", {"outline", "Tre1"}, "", "outline takes tre1, tre2 or tre3, not 'Tre1'"},
         ToolRow{"ArgumentNotInWindows1254", {"word", "Ā"}, "", "the argument 'Ā' cannot be written in Windows-1254"},
         ToolRow{"ArgumentNotUtf8", {"search", "ab\xFF"}, "", "the argument 'ab\xFF' cannot be written in Windows-1254"},
+        ToolRow{"ArgumentWithLineBreak", {"search", "ab\ncd"}, "", "the argument cannot hold a line break"},
+        ToolRow{"ArgumentWithCarriageReturn", {"word", "ab\r"}, "", "the argument cannot hold a line break"},
         ToolRow{"DirectoryMissing", {"-C", "nowhere", "sura", "1"}, "",
                 "cannot change to directory 'nowhere': No such file or directory"},
         ToolRow{"DirectoryOptionWithoutDirectory", {"-C"}, "", "option -C needs a directory"}),

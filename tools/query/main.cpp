@@ -154,6 +154,10 @@ int Run(const std::vector<std::string>& arguments)
         return kRan;
     }
 
+    // Texts come from single-line controls in the windows; a line break would
+    // also split a porcelain record.
+    if (request.argument.find_first_of("\r\n") != std::string::npos)
+        return UsageFailure("the argument cannot hold a line break");
     std::string argument = request.argument;
     if (!request.raw) {
         const std::optional<std::string> data = DataFromUtf8(argument);
