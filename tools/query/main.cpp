@@ -50,6 +50,8 @@ std::optional<std::size_t> EntryNumber(const std::string& text)
 
 std::string NotAnEntry(const std::string& argument, std::size_t entries)
 {
+    if (entries == 0)
+        return "the sura list is empty, so there is no entry '" + argument + "'";
     return "sura takes an entry of the sura list, 1 to " + std::to_string(entries) + ", not '" + argument + "'";
 }
 
@@ -63,7 +65,7 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
     if (request.command == QueryCommand::Sura) {
         entry = EntryNumber(argument);
         if (!entry)
-            return UsageFailure(NotAnEntry(argument, SuraNames::kCount));
+            return UsageFailure("sura takes the number of an entry of the sura list, not '" + argument + "'");
     }
     try {
         commands.Start();
