@@ -1,0 +1,34 @@
+# The two windows and the reader program. They need the command logic, the skin
+# controls and the text conversion; until those are in the tree only the rest builds.
+if(NOT (TARGET app_logic AND TARGET skin AND TARGET textcodec AND TARGET skinpictures))
+  message(STATUS "velmira: windows not built yet (command logic, skin controls or text codec missing)")
+  return()
+endif()
+add_library(windows STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/commandguard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/datatext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hintlabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/outlineview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/programfonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/resultview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/searchbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/skinsetup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/suralistbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/unit1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/unit2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/windowdrag.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hintlabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/outlineview.h
+  ${CMAKE_CURRENT_LIST_DIR}/resultview.h
+  ${CMAKE_CURRENT_LIST_DIR}/searchbox.h
+  ${CMAKE_CURRENT_LIST_DIR}/suralistbox.h
+  ${CMAKE_CURRENT_LIST_DIR}/unit1.h
+  ${CMAKE_CURRENT_LIST_DIR}/unit2.h
+)
+set_target_properties(windows PROPERTIES AUTOMOC ON)
+target_include_directories(windows PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(windows PUBLIC app_logic skin skinpictures textcodec platform core Qt6::Widgets)
+target_compile_options(windows PRIVATE -Wall -Wextra)
+
+add_executable(velmira ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_link_libraries(velmira PRIVATE windows)
