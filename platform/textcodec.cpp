@@ -100,7 +100,10 @@ std::optional<std::string> Utf8ToData(std::string_view utf8)
 {
     if (IsAscii(utf8))
         return std::string(utf8);
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // A leading byte-order mark is a character like any other here: it has no
+    // Windows-1254 byte, so the text is refused rather than silently shortened.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     const QString text = decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
     if (decoder.hasError())
         return std::nullopt;

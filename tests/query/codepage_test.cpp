@@ -1,0 +1,81 @@
+// The query tool's code page converts exactly as textcodec does.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "codepage.h"
+#include "platform/textcodec.h"
+
+namespace velmira {
+namespace {
+
+std::string Utf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+TEST(CodePage, EveryByteAsTextcodecShowsIt)
+{
+    for (int b = 0; b < 256; ++b) {
+        const std::string data(1, static_cast<char>(b));
+        std::string utf8;
+        AppendDataAsUtf8(utf8, data);
+        EXPECT_EQ(utf8, DataToUtf8(data)) << "byte " << b;
+        EXPECT_EQ(DataFromUtf8(utf8), data) << "byte " << b;
+    }
+}
+
+TEST(CodePage, EveryCodePointAsTextcodecTakesIt)
+{
+    for (char32_t c = 0; c <= 0x10FFFF; c += c < 0x10000 ? 1 : 0x101) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const std::string utf8 = Utf8(c);
+        ASSERT_EQ(DataFromUtf8(utf8), Utf8ToData(utf8)) << "U+" << std::hex << static_cast<unsigned>(c);
+    }
+}
+
+struct MalformedRow {
+    const char* name;
+    std::string utf8;
+};
+
+void PrintTo(const MalformedRow& row, std::ostream* os) { *os << row.name; }
+
+class MalformedTest : public testing::TestWithParam<MalformedRow> {};
+
+TEST_P(MalformedTest, RefusedLikeTextcodec)
+{
+    EXPECT_EQ(DataFromUtf8(GetParam().utf8), std::nullopt);
+    EXPECT_EQ(Utf8ToData(GetParam().utf8), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, MalformedTest,
+    testing::Values(MalformedRow{"StrayContinuation", "a\x80"}, MalformedRow{"CutShort", "\xC3"},
+                    MalformedRow{"BadContinuation", "\xC3("}, MalformedRow{"Overlong", "\xC0\xAF"},
+                    MalformedRow{"OverlongThreeBytes", "\xE0\x80\xAF"}, MalformedRow{"Surrogate", "\xED\xA0\x80"},
+                    MalformedRow{"AboveUnicode", "\xF4\x90\x80\x80"}, MalformedRow{"ByteFF", "\xFF"},
+                    MalformedRow{"ByteOrderMark", "\xEF\xBB\xBF" "abc"}),
+    [](const testing::TestParamInfo<MalformedRow>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace velmira

@@ -1,0 +1,248 @@
+// velmira-query as a whole process: its records, its conversions and its exit
+// statuses, on small data folders written by the tests. Expected texts here are
+// UTF-8, as the tool prints them (except under --raw).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../app/readerdata.h"
+#include "../app/scratchfolder.h"
+#include "runtool.h"
+
+namespace velmira {
+namespace {
+
+using testing_support::ScratchFolder;
+
+const std::string kTool = VELMIRA_QUERY_PATH;
+
+struct ToolRow {
+    const char* name;
+    std::vector<std::string> arguments;  // after "-C <folder>"
+    std::string out;
+    std::string err = {};
+    std::function<void(const ScratchFolder&)> prepare = {};
+};
+
+void PrintTo(const ToolRow& row, std::ostream* os) { *os << row.name; }
+
+class ToolTest : public testing::TestWithParam<ToolRow> {
+protected:
+    testing_support::ToolRun Run()
+    {
+        testing_support::WriteReaderData(folder_);
+        if (GetParam().prepare)
+            GetParam().prepare(folder_);
+        std::vector<std::string> arguments = {"-C", folder_.Path().string()};
+        arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+        return testing_support::RunTool(kTool, arguments, folder_.Path());
+    }
+
+    ScratchFolder folder_;
+};
+
+using ToolRanTest = ToolTest;
+using ToolFailedTest = ToolTest;
+using ToolUsageTest = ToolTest;
+
+TEST_P(ToolRanTest, PrintsAndExitsZero)
+{
+    const testing_support::ToolRun run = Run();
+    EXPECT_EQ(run.out, GetParam().out);
+    EXPECT_EQ(run.err, GetParam().err);
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST_P(ToolFailedTest, PrintsErrorAndExitsOne)
+{
+    const testing_support::ToolRun run = Run();
+    EXPECT_EQ(run.out, GetParam().out);
+    EXPECT_EQ(run.err, GetParam().err);
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST_P(ToolUsageTest, ExplainsInOneLineAndExitsTwo)
+{
+    const testing_support::ToolRun run = Run();
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "velmira-query: " + GetParam().err + "\n");
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+std::string RowName(const testing::TestParamInfo<ToolRow>& info) { return info.param.name; }
+
+const std::string kBakara =
+    "line\tblack\tElif lam mim (1)\n"
+    "line\tblack\tBu kitap (2)\n"
+    "line\tblack\trahmet ve merhamet (3)\n"
+    "line\tblack\t (4)\n"
+    "line\tblack\tRahmet indirdik (5)\n"
+    "line\tblack\tİman edenler (6)\n"
+    "line\tblack\tson (7)\n"
+    "header\tBAKARA SURESİ\n"
+    "count\t7 ayet\n";
+
+const std::string kRahmetSearch =
+    "line\tblack\trahmet ve merhamet\n"
+    "line\tblue\t(BAKARA/3)\n"
+    "line\tblack\tRahmet indirdik\n"
+    "line\tblue\t(BAKARA/5)\n"
+    "line\tblack\tsondaki rahmet\n"
+    "line\tblue\t(SURE 114/1)\n"
+    "header\trahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
+    "count\t3 ayet\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, ToolRanTest,
+    testing::Values(
+        ToolRow{"SuraByEntryNumber", {"--porcelain", "sura", "2"}, kBakara},
+        ToolRow{"SuraHeaderInUtf8", {"--porcelain", "sura", "1"},
+                "line\tblack\tRahman ve Rahim olan (1)\n"
+                "line\tblack\tHamd alemlerin Rabbine (2)\n"
+                "line\tblack\tDin gününün sahibi (3)\n"
+                "header\tFATİHA SURESİ\n"
+                "count\t3 ayet\n"},
+        ToolRow{"SuraOfEmptyFileCountsZero", {"--porcelain", "sura", "3"},
+                "header\tAL-İ İMRAN SURESİ\ncount\t0 ayet\n"},
+        ToolRow{"WordLookupAsLeafClick", {"--porcelain", "word", "rahmet"},
+                "line\tblack\t-rahmet ve merhamet\n"
+                "line\tblue\t(BAKARA/3)\n"
+                "line\tblack\t-Rahmet indirdik\n"
+                "line\tblue\t(BAKARA/5-6)\n"
+                "line\tblack\t-İman edenler\n"
+                "line\tblue\t(BAKARA/5-6)\n"
+                "header\trahmet KELİMESİ İLE İLGİLİ AYETLER\n"
+                "count\t3 ayet\n"},
+        ToolRow{"WordArgumentConvertedFromUtf8", {"--porcelain", "word", "çift"},
+                "line\tblack\t-Rahman ve Rahim olan\n"
+                "line\tblue\t(FATİHA/1)\n"
+                "line\tblack\t-Hamd alemlerin Rabbine\n"
+                "line\tblue\t(FATİHA/2)\n"
+                "header\tçift KELİMESİ İLE İLGİLİ AYETLER\n"
+                "count\t2 ayet\n"},
+        ToolRow{"WordNotInIndexLeavesHeaderAndCountEmpty", {"--porcelain", "word", "yok"}, "header\t\ncount\t\n"},
+        ToolRow{"TopicCutInHeader", {"--porcelain", "topic", testing_support::kLongTopic},
+                "line\tblack\t-Bu kitap\n"
+                "line\tblue\t(BAKARA/2)\n"
+                "header\tABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn.. KONUSU İLE İLGİLİ AYETLER\n"
+                "count\t1 ayet\n"},
+        ToolRow{"SearchBothForms", {"--porcelain", "search", "rahmet"}, kRahmetSearch},
+        ToolRow{"SearchCapitalInput", {"--porcelain", "search", "RAHMET"}, kRahmetSearch},
+        ToolRow{"SearchTooShortIsAMessage", {"--porcelain", "search", "ra"},
+                "message\t3 harften kısa kelime aratamazsınız!\nheader\t\ncount\tAranıyor\n"},
+        ToolRow{"SearchWithoutHitIsAMessage", {"--porcelain", "search", "yok"},
+                "message\tAradığınız kelime bulunamadı!\nheader\t\ncount\t\n"},
+        ToolRow{"LetterListsEntriesWithBlankLines", {"--porcelain", "letter", "A"},
+                "line\tdefault\tAhiret: öte dünya\n"
+                "line\tdefault\t \n"
+                "line\tdefault\tAyet: Kuran cümlesi\n"
+                "line\tdefault\t \n"},
+        ToolRow{"LetterTurkishCapital", {"--porcelain", "letter", "Ç"}, "line\tdefault\tÇöl: kum\nline\tdefault\t \n"},
+        ToolRow{"OutlineWordTree", {"--porcelain", "outline", "tre1"},
+                "node\t0\t1\tA\nnode\t1\t0\trahmet\nnode\t1\t0\tbos\nnode\t0\t1\tÇ\nnode\t1\t0\tçift\n"},
+        ToolRow{"OutlineTopicTree", {"--porcelain", "outline", "tre2"},
+                "node\t0\t1\tİbadetler\nnode\t1\t0\tNamaz\nnode\t0\t0\tRahmet\n"},
+        ToolRow{"OutlineLetterTree", {"--porcelain", "outline", "tre3"},
+                "node\t0\t0\tA\nnode\t0\t0\tB\nnode\t0\t0\tÇ\n"},
+        ToolRow{"RawOutputKeepsDataBytes", {"--porcelain", "--raw", "sura", "1"},
+                "line\tblack\tRahman ve Rahim olan (1)\n"
+                "line\tblack\tHamd alemlerin Rabbine (2)\n"
+                "line\tblack\tDin g\xFCn\xFCn\xFCn sahibi (3)\n"
+                "header\tFAT\xDDHA SURES\xDD\n"
+                "count\t3 ayet\n"},
+        ToolRow{"RawArgumentTakenAsBytes", {"--porcelain", "--raw", "letter", "\xC7"},
+                "line\tdefault\t\xC7\xF6l: kum\nline\tdefault\t \n"},
+        ToolRow{"UndefinedByteKeptAsItsCodePoint", {"--porcelain", "letter", "B"},
+                "line\tdefault\tBerat: kurtuluş \xC2\x81\n"
+                "line\tdefault\t \n",
+                "", [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Sozluk.txt", "Berat: kurtulu\xFE \x81\r\n"); }},
+        ToolRow{"UndefinedByteRawStaysByte", {"--porcelain", "--raw", "letter", "B"},
+                "line\tdefault\tBerat: kurtulu\xFE \x81\n"
+                "line\tdefault\t \n",
+                "", [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Sozluk.txt", "Berat: kurtulu\xFE \x81\r\n"); }},
+        ToolRow{"UndefinedCodePointArgumentFindsItsByte", {"--porcelain", "letter", "\xC2\x81"},
+                "line\tdefault\t\xC2\x81 tuhaf\n"
+                "line\tdefault\t \n",
+                "", [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Sozluk.txt", "\x81 tuhaf\r\nA\r\n"); }},
+        ToolRow{"PeopleGetHeaderLinesCount", {"search", "rahmet"},
+                "rahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
+                "rahmet ve merhamet\n(BAKARA/3)\nRahmet indirdik\n(BAKARA/5)\nsondaki rahmet\n(SURE 114/1)\n"
+                "3 ayet\n"},
+        ToolRow{"PeopleGetIndentedOutline", {"outline", "tre1"}, "A\n  rahmet\n  bos\nÇ\n  çift\n"},
+        ToolRow{"PeopleGetMessages", {"search", "yok"}, "Aradığınız kelime bulunamadı!\n"},
+        ToolRow{"LongNamesFileListsEveryEntry", {"--porcelain", "sura", "115"},
+                "line\tblack\tek (1)\nheader\tEK SURE SURESİ\ncount\t1 ayet\n", "",
+                [](const ScratchFolder& f) {
+                    std::string names;
+                    for (int n = 1; n <= 114; ++n)
+                        names += testing_support::SuraName(n) + "\r\n";
+                    f.Write("cgi-bin/indexler/sureisimleri.txt", names + "EK SURE\r\n");
+                    f.Write("cgi-bin/sureler/115.txt", "ek\r\n");
+                }}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, ToolFailedTest,
+    testing::Values(
+        ToolRow{"StartFailureOnly", {"--porcelain", "sura", "1"}, "error\tInvalid filename.\n", "",
+                [](const ScratchFolder& f) { f.Remove("cgi-bin"); }},
+        ToolRow{"MissingNamesFile", {"--porcelain", "search", "rahmet"}, "error\tFile not found.\n", "",
+                [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/sureisimleri.txt"); }},
+        ToolRow{"SuraFileMissing", {"--porcelain", "sura", "2"}, "error\tFile not found.\nheader\t\ncount\t\n", "",
+                [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/2.txt"); }},
+        ToolRow{"BadReferenceAfterEarlierLines", {"--porcelain", "word", "bozuk"},
+                "line\tblack\t-Rahman ve Rahim olan\n"
+                "line\tblue\t(FATİHA/1)\n"
+                "error\t'x' is not a valid integer value.\n"
+                "header\t\ncount\t\n"},
+        ToolRow{"SearchKeepsHeaderAndHitsOfFailure", {"--porcelain", "search", "rahmet"},
+                "line\tblack\trahmet ve merhamet\n"
+                "line\tblue\t(BAKARA/3)\n"
+                "line\tblack\tRahmet indirdik\n"
+                "line\tblue\t(BAKARA/5)\n"
+                "error\tFile not found.\n"
+                "header\trahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
+                "count\t\n",
+                "", [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/50.txt"); }},
+        ToolRow{"OutlineLevelErrorAfterItsNodes", {"--porcelain", "outline", "tre1"},
+                "node\t0\t0\tA\nerror\tInvalid level (2) for item \"B\"\n", "",
+                [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Tre1", "A\r\n\t\tB\r\n"); }},
+        ToolRow{"OutlineMissing", {"--porcelain", "outline", "tre2"},
+                "error\tCannot open file cgi-bin/indexler/Tre2.\n", "",
+                [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/Tre2"); }},
+        ToolRow{"LetterWithoutDictionary", {"--porcelain", "letter", "A"}, "error\tFile not found.\n", "",
+                [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/Sozluk.txt"); }},
+        ToolRow{"PeopleGetErrorOnStderr", {"word", "bozuk"}, "-Rahman ve Rahim olan\n(FATİHA/1)\n",
+                "'x' is not a valid integer value.\n"},
+        ToolRow{"PeopleGetErrorInUtf8", {"word", "bozuk"}, "", "'ş' is not a valid integer value.\n",
+                [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/kelimeindex.txt", "bozuk|\xFE/1\r\n"); }}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, ToolUsageTest,
+    testing::Values(
+        ToolRow{"MissingCommand", {}, "", "missing command (sura, word, topic, search, letter, outline or check)"},
+        ToolRow{"UnknownCommand", {"read", "1"}, "", "unknown command 'read'"},
+        ToolRow{"UnknownOption", {"--json", "sura", "1"}, "", "unknown option '--json'"},
+        ToolRow{"MissingArgument", {"sura"}, "", "sura needs an argument"},
+        ToolRow{"ExtraArgument", {"word", "a", "b"}, "", "unexpected argument 'b' after word"},
+        ToolRow{"SuraZero", {"sura", "0"}, "", "sura takes an entry of the sura list, 1 to 114, not '0'"},
+        ToolRow{"SuraNotANumber", {"sura", "2a"}, "", "sura takes an entry of the sura list, 1 to 114, not '2a'"},
+        ToolRow{"SuraSigned", {"sura", "+2"}, "", "sura takes an entry of the sura list, 1 to 114, not '+2'"},
+        ToolRow{"SuraBeyondList", {"sura", "115"}, "", "sura takes an entry of the sura list, 1 to 114, not '115'"},
+        ToolRow{"SuraBeyondShortList", {"sura", "4"}, "", "sura takes an entry of the sura list, 1 to 3, not '4'",
+                [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/sureisimleri.txt", "A\r\nB\r\nC\r\n"); }},
+        ToolRow{"OutlineName", {"outline", "Tre1"}, "", "outline takes tre1, tre2 or tre3, not 'Tre1'"},
+        ToolRow{"ArgumentNotInWindows1254", {"word", "Ā"}, "", "the argument 'Ā' cannot be written in Windows-1254"},
+        ToolRow{"ArgumentNotUtf8", {"search", "ab\xFF"}, "", "the argument 'ab\xFF' cannot be written in Windows-1254"},
+        ToolRow{"DirectoryMissing", {"-C", "nowhere", "sura", "1"}, "",
+                "cannot change to directory 'nowhere': No such file or directory"},
+        ToolRow{"DirectoryOptionWithoutDirectory", {"-C"}, "", "option -C needs a directory"}),
+    RowName);
+
+} // namespace
+} // namespace velmira

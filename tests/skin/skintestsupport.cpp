@@ -1,0 +1,123 @@
+#include "skintestsupport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "testjpeg.h"
+
+namespace velmira::test {
+
+std::unique_ptr<TJPEGImage> Solid(int width, int height, const QColor& colour)
+{
+    auto image = std::make_unique<TJPEGImage>();
+    image->LoadFromBlob(Blob(SolidJpeg(width, height, colour)));
+    return image;
+}
+
+std::string DamagedJpeg(int width, int height)
+{
+    const std::string jpeg = SolidJpeg(width, height, Qt::red);
+    std::string out = jpeg.substr(0, 2);
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size()) {
+        const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+        const std::size_t length =
+            static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]);
+        if (marker == 0xDA)
+            break;
+        if (marker != 0xDB)
+            out += jpeg.substr(at, 2 + length);
+        at += 2 + length;
+    }
+    return out + jpeg.substr(at);
+}
+
+std::unique_ptr<TJPEGImage> Damaged(int width, int height)
+{
+    auto image = std::make_unique<TJPEGImage>();
+    image->LoadFromJpeg(DamagedJpeg(width, height));
+    return image;
+}
+
+bool Near(QRgb pixel, const QColor& colour, int slack)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= slack && std::abs(qGreen(pixel) - colour.green()) <= slack &&
+           std::abs(qBlue(pixel) - colour.blue()) <= slack;
+}
+
+bool IsGray(QRgb pixel)
+{
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+}
+
+int CountNear(const QImage& image, const QColor& colour, int slack)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += Near(image.pixel(x, y), colour, slack) ? 1 : 0;
+    return count;
+}
+
+QRect SpanOf(const QImage& image, const QColor& colour, int slack)
+{
+    QRect span;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Near(image.pixel(x, y), colour, slack))
+                span |= QRect(x, y, 1, 1);
+    return span;
+}
+
+LoggingButton::LoggingButton(const QString& buttonName, QStringList* buttonLog, QWidget* parent)
+    : TJpgButton(parent), name(buttonName), log(buttonLog)
+{
+    const auto logger = [this](const char* event) {
+        return [this, event](QObject* sender) {
+            if (sender != this)
+                ++wrongSenders;
+            log->append(name + ":" + event);
+        };
+    };
+    OnClick = logger("OnClick");
+    OnAsagida = logger("OnAsagida");
+    OnYukarida = logger("OnYukarida");
+}
+
+void LoggingButton::paintEvent(QPaintEvent* event)
+{
+    log->append(name + ":paint");
+    TJpgButton::paintEvent(event);
+}
+
+struct BoxCloser::State {
+    QStringList texts;
+    QTimer timer;
+};
+
+BoxCloser::BoxCloser() : state_(std::make_shared<State>())
+{
+    std::weak_ptr<State> weak = state_;
+    state_->timer.setInterval(10);
+    QObject::connect(&state_->timer, &QTimer::timeout, [weak] {
+        auto state = weak.lock();
+        if (!state)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            state->texts.append(box->text());
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    state_->timer.start();
+}
+
+BoxCloser::~BoxCloser() = default;
+
+QStringList BoxCloser::texts() const
+{
+    return state_->texts;
+}
+
+} // namespace velmira::test

@@ -1,0 +1,57 @@
+#pragma once
+// What the skin control tests share: pictures of one colour, a button that logs
+// its paints and events, pixel checks, and closing the error boxes a test opens.
+
+#include <QColor>
+#include <QImage>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "platform/tjpegimage.h"
+#include "skin/jpgbutton.h"
+
+namespace velmira::test {
+
+// A picture of one colour, loaded from its stored form.
+std::unique_ptr<TJPEGImage> Solid(int width, int height, const QColor& colour);
+// A stream whose header is sound but whose picture cannot be decoded (no
+// quantisation tables), and a picture loaded from it.
+std::string DamagedJpeg(int width, int height);
+std::unique_ptr<TJPEGImage> Damaged(int width, int height);
+
+// Within the slack of JPEG's rounding.
+bool Near(QRgb pixel, const QColor& colour, int slack = 14);
+bool IsGray(QRgb pixel);
+// Pixels of the image near the colour, and the rectangle they span.
+int CountNear(const QImage& image, const QColor& colour, int slack = 40);
+QRect SpanOf(const QImage& image, const QColor& colour, int slack = 40);
+
+// A button that writes "<name>:paint" for every paint and "<name>:<event>" for
+// every event it raises into a shared log.
+class LoggingButton : public TJpgButton {
+public:
+    LoggingButton(const QString& name, QStringList* log, QWidget* parent);
+    QString name;
+    QStringList* log;
+    // Senders seen that were not this button.
+    int wrongSenders = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Watches for modal boxes while it lives, closes each with OK and keeps their
+// texts, so no test can hang on a box.
+class BoxCloser {
+public:
+    BoxCloser();
+    ~BoxCloser();
+    QStringList texts() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace velmira::test

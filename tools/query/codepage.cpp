@@ -1,0 +1,118 @@
+#include "codepage.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace velmira {
+
+namespace {
+
+#include "codepage1254.inc"
+
+struct Utf8Form {
+    char bytes[3];
+    unsigned char size;
+};
+
+// Every Windows-1254 character lies in the Basic Multilingual Plane.
+constexpr Utf8Form Encode(char32_t c)
+{
+    if (c < 0x80)
+        return {{static_cast<char>(c), 0, 0}, 1};
+    if (c < 0x800)
+        return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
+    return {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (c & 0x3F))},
+            3};
+}
+
+constexpr std::array<Utf8Form, 256> MakeForms()
+{
+    std::array<Utf8Form, 256> forms{};
+    for (std::size_t b = 0; b < 256; ++b)
+        forms[b] = Encode(kCodePointOfByte[b]);
+    return forms;
+}
+
+constexpr std::array<Utf8Form, 256> kUtf8OfByte = MakeForms();
+
+const std::unordered_map<char32_t, char>& ByteOfCodePoint()
+{
+    static const std::unordered_map<char32_t, char> map = [] {
+        std::unordered_map<char32_t, char> bytes;
+        for (int b = 0; b < 256; ++b)
+            bytes.emplace(kCodePointOfByte[b], static_cast<char>(b));
+        return bytes;
+    }();
+    return map;
+}
+
+// The next code point of well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF); nullopt otherwise.
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    int length = 0;
+    char32_t c = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, c = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, c = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, c = lead & 0x07, least = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (at + static_cast<std::size_t>(length) > text.size())
+        return std::nullopt;
+    for (int i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + static_cast<std::size_t>(i));
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return std::nullopt;
+    at += static_cast<std::size_t>(length);
+    return c;
+}
+
+} // namespace
+
+void AppendDataAsUtf8(std::string& to, std::string_view data)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const auto b = static_cast<unsigned char>(data[i]);
+        if (b < 0x80)
+            continue;
+        to.append(data.substr(start, i - start));
+        const Utf8Form& form = kUtf8OfByte[b];
+        to.append(form.bytes, form.size);
+        start = i + 1;
+    }
+    to.append(data.substr(start));
+}
+
+std::optional<std::string> DataFromUtf8(std::string_view utf8)
+{
+    std::string data;
+    data.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::optional<char32_t> c = NextCodePoint(utf8, at);
+        if (!c)
+            return std::nullopt;
+        const auto found = ByteOfCodePoint().find(*c);
+        if (found == ByteOfCodePoint().end())
+            return std::nullopt;
+        data.push_back(found->second);
+    }
+    return data;
+}
+
+} // namespace velmira

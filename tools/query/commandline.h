@@ -1,0 +1,31 @@
+#pragma once
+// The query tool's command line, read without touching anything.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace velmira {
+
+enum class QueryCommand { Sura, Word, Topic, Search, Letter, Outline, Check, Help };
+
+struct QueryRequest {
+    // -C DIR, each relative to the one before (like make -C); none: the working
+    // directory.
+    std::vector<std::string> directories;
+    bool porcelain = false;
+    bool raw = false;
+    QueryCommand command = QueryCommand::Help;
+    std::string argument;   // as given (UTF-8, or bytes with --raw)
+};
+
+// A one-line explanation of what is wrong with the command line.
+struct UsageError {
+    std::string message;
+};
+
+std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const kQueryUsage;
+
+} // namespace velmira

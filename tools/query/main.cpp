@@ -1,0 +1,191 @@
+// velmira-query: the reader's lookups from the command line, for people who
+// prepare data files and for scripts. It drives the same commands as the
+// windows through a display of its own.
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <variant>
+#include <vector>
+
+#include "app/dictionarycommands.h"
+#include "app/maincommands.h"
+#include "codepage.h"
+#include "commandline.h"
+#include "querydisplay.h"
+#include "recordwriter.h"
+
+#ifdef VELMIRA_HAVE_CHECK
+#include "tools/check/check.h"
+#endif
+
+namespace velmira {
+namespace {
+
+constexpr int kRan = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+int UsageFailure(const std::string& message)
+{
+    const std::string line = "velmira-query: " + message + "\n";
+    (void)!::write(STDERR_FILENO, line.data(), line.size());
+    return kUsage;
+}
+
+// The sura list entry number: plain decimal digits, 1 or more.
+std::optional<std::size_t> EntryNumber(const std::string& text)
+{
+    std::size_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || rest != end || text[0] == '+' || value < 1)
+        return std::nullopt;
+    return value;
+}
+
+std::string NotAnEntry(const std::string& argument, std::size_t entries)
+{
+    return "sura takes an entry of the sura list, 1 to " + std::to_string(entries) + ", not '" + argument + "'";
+}
+
+// sura, word, topic and search: the main window's start-up, then one command;
+// the header and count follow whatever happened.
+int RunMainCommand(const QueryRequest& request, const std::string& argument, RecordWriter& writer)
+{
+    QueryDisplay display(writer);
+    MainCommands commands(display);
+    std::optional<std::size_t> entry;
+    if (request.command == QueryCommand::Sura) {
+        entry = EntryNumber(argument);
+        if (!entry)
+            return UsageFailure(NotAnEntry(argument, SuraNames::kCount));
+    }
+    try {
+        commands.Start();
+    } catch (const std::exception& failure) {
+        writer.Error(failure.what());
+        return kFailed;
+    }
+    if (entry && *entry > commands.SuraList().size())
+        return UsageFailure(NotAnEntry(argument, commands.SuraList().size()));
+
+    int status = kRan;
+    try {
+        switch (request.command) {
+        case QueryCommand::Sura:
+            commands.ReadSura(static_cast<int>(*entry - 1), commands.SuraList()[*entry - 1]);
+            break;
+        case QueryCommand::Word:
+            commands.WordLookup(SelectedNode{argument, false});
+            break;
+        case QueryCommand::Topic:
+            commands.TopicLookup(SelectedNode{argument, false});
+            break;
+        default:
+            commands.QuickSearch(argument);
+            break;
+        }
+    } catch (const std::exception& failure) {
+        writer.Error(failure.what());
+        status = kFailed;
+    }
+    writer.Header(display.Header());
+    writer.Count(display.Count());
+    return status;
+}
+
+int RunOtherCommand(const QueryRequest& request, const std::string& argument, RecordWriter& writer)
+{
+    QueryDisplay display(writer);
+    try {
+        if (request.command == QueryCommand::Letter) {
+            DictionaryCommands(display).LetterClicked(argument);
+        } else if (argument == "tre3") {
+            DictionaryCommands(display).Shown();
+        } else {
+            MainCommands commands(display);
+            if (argument == "tre1")
+                commands.WordTreeMode();
+            else
+                commands.TopicTreeMode();
+        }
+    } catch (const std::exception& failure) {
+        writer.Error(failure.what());
+        return kFailed;
+    }
+    return kRan;
+}
+
+int RunCheck(RecordWriter& writer)
+{
+#ifdef VELMIRA_HAVE_CHECK
+    try {
+        const CheckReport report = CheckDataFolder();
+        for (const CheckProblem& problem : report.problems)
+            writer.Plain(problem.file + ":" + std::to_string(problem.line) + ": " + problem.what);
+        writer.Plain(report.summary);
+        return report.problems.empty() ? kRan : kFailed;
+    } catch (const std::exception& failure) {
+        writer.Error(failure.what());
+        return kFailed;
+    }
+#else
+    (void)writer;
+    return UsageFailure("check is not built into this velmira-query");
+#endif
+}
+
+int Run(const std::vector<std::string>& arguments)
+{
+    const auto parsed = ParseCommandLine(arguments);
+    if (const auto* usage = std::get_if<UsageError>(&parsed))
+        return UsageFailure(usage->message);
+    const QueryRequest& request = std::get<QueryRequest>(parsed);
+    if (request.command == QueryCommand::Help) {
+        (void)!::write(STDOUT_FILENO, kQueryUsage, std::strlen(kQueryUsage));
+        return kRan;
+    }
+
+    std::string argument = request.argument;
+    if (!request.raw) {
+        const std::optional<std::string> data = DataFromUtf8(argument);
+        if (!data)
+            return UsageFailure("the argument '" + argument + "' cannot be written in Windows-1254");
+        argument = *data;
+    }
+    for (const std::string& directory : request.directories) {
+        if (::chdir(directory.c_str()) != 0)
+            return UsageFailure("cannot change to directory '" + directory + "': " + std::strerror(errno));
+    }
+
+    const bool mainCommand = request.command == QueryCommand::Sura || request.command == QueryCommand::Word
+                             || request.command == QueryCommand::Topic || request.command == QueryCommand::Search;
+    RecordWriter::Options options;
+    options.porcelain = request.porcelain;
+    options.raw = request.raw;
+    options.colour = !request.porcelain && ::isatty(STDOUT_FILENO) == 1;
+    options.holdLines = mainCommand;
+    RecordWriter writer(options);
+    int status = kRan;
+    if (mainCommand)
+        status = RunMainCommand(request, argument, writer);
+    else if (request.command == QueryCommand::Check)
+        status = RunCheck(writer);
+    else
+        status = RunOtherCommand(request, argument, writer);
+    writer.Finish();
+    return status;
+}
+
+} // namespace
+} // namespace velmira
+
+int main(int argc, char** argv)
+{
+    return velmira::Run(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The query tool's stand-in for the two windows: the header and count are kept
+// as texts, result lines, tree nodes and user messages go out as they come.
+
+#include <string>
+
+#include "app/dictionarycommands.h"
+#include "app/maincommands.h"
+#include "recordwriter.h"
+
+namespace velmira {
+
+class QueryDisplay : public MainDisplay, public DictionaryDisplay {
+public:
+    explicit QueryDisplay(RecordWriter& writer) : writer_(writer), pane_(writer) {}
+
+    const std::string& Header() const { return header_; }
+    const std::string& Count() const { return count_; }
+
+    void SetHeader(const std::string& text) override { header_ = text; }
+    void SetHeaderHint(const std::string&) override {}
+    void SetHintShown(bool) override {}
+    void SetPlateVisible(bool) override {}
+    void SetCount(const std::string& text) override { count_ = text; }
+    void SetBrowsingMode(BrowsingMode) override {}
+    void FillSuraList(const std::vector<std::string>&) override {}
+    void ShowTree(BrowsingMode mode, const Outline& outline) override;
+    void ShowTree(const Outline& outline) override;
+    ResultPane& Pane() override { return pane_; }
+    void ShowMessage(const std::string& text) override { writer_.Message(text); }
+    void FocusSearchBox() override {}
+    void ShowDictionary() override {}
+
+private:
+    // Holds as many lines as the window's pane; each line goes out at once.
+    class WriterPane : public BoundedPane {
+    public:
+        explicit WriterPane(RecordWriter& writer) : writer_(writer) {}
+
+    private:
+        void DoClear() override {}
+        void DoAppend(const ResultLine& line) override { writer_.Line(line); }
+        RecordWriter& writer_;
+    };
+
+    RecordWriter& writer_;
+    WriterPane pane_;
+    std::string header_;
+    std::string count_;
+};
+
+} // namespace velmira
