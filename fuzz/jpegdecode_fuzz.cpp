@@ -15,6 +15,8 @@
 namespace {
 
 constexpr long long kMaxPixels = 1 << 20;
+// Beyond this the decoder refuses at once, so those are cheap to try.
+constexpr long long kRefusedPixels = 1 << 26;
 
 void Check(bool ok)
 {
@@ -53,10 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(IsJpegError(failure.message()));
         return 0;
     }
-    // A few bytes can announce a picture of thousands of megapixels that libjpeg
-    // then fills in, which only measures the machine. The skin pictures are far
-    // below this; huge sizes are checked on their own in the robustness tests.
-    if (static_cast<long long>(image.Width()) * image.Height() > kMaxPixels)
+    // A few bytes can announce a picture of many megapixels that libjpeg then
+    // fills in, which only measures the machine; the skin pictures are far below
+    // this. Sizes the decoder refuses outright are tried.
+    const long long pixels = static_cast<long long>(image.Width()) * image.Height();
+    if (pixels > kMaxPixels && pixels <= kRefusedPixels)
         return 0;
     if (DecodeOnce(image)) {
         image.SetGrayscale(true);
