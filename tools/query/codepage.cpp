@@ -1,6 +1,7 @@
 #include "codepage.h"
 
 #include <array>
+#include <cstring>
 #include <unordered_map>
 
 namespace velmira {
@@ -86,17 +87,22 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at)
 
 void AppendDataAsUtf8(std::string& to, std::string_view data)
 {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        if (b < 0x80)
+    // Room for the longest form of every byte, cut back afterwards: one pass,
+    // no growth checks per character.
+    const std::size_t start = to.size();
+    to.resize(start + data.size() * 3);
+    char* out = to.data() + start;
+    for (const char c : data) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            *out++ = c;
             continue;
-        to.append(data.substr(start, i - start));
+        }
         const Utf8Form& form = kUtf8OfByte[b];
-        to.append(form.bytes, form.size);
-        start = i + 1;
+        std::memcpy(out, form.bytes, sizeof form.bytes);
+        out += form.size;
     }
-    to.append(data.substr(start));
+    to.resize(static_cast<std::size_t>(out - to.data()));
 }
 
 std::optional<std::string> DataFromUtf8(std::string_view utf8)

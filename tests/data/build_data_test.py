@@ -1,0 +1,218 @@
+"""The data set builder's rules on small inputs: Turkish capitals and order,
+reference ranges, word forms, and the loud failures on bad definitions."""
+
+import io
+import json
+import os
+import sys
+import tarfile
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "dataset"))
+import build_data as b  # noqa: E402
+
+
+def vocabulary(*verses):
+    """Verses given as (sura, verse, text)."""
+    return b.Vocabulary({(n, k): b.WORD.findall(b.turkish_lower(text)) for n, k, text in verses})
+
+
+VERSES = vocabulary(
+    (1, 1, "Cennete girenler ve cennetler"),
+    (1, 2, "Musa'ya dedi ki: Cennet"),
+    (2, 5, "Kıyamet günü gelir"),
+    (2, 6, "O gün ve günah"),
+    (2, 7, "Musa ve Harun"),
+    (3, 1, "İbrahim ile ırmaklar"),
+)
+
+
+class TurkishText(unittest.TestCase):
+    def test_capitals(self):
+        rows = [("Kehf", "KEHF"), ("Âl-i İmrân", "ÂL-İ İMRÂN"), ("Fâtır", "FÂTIR"),
+                ("İhlâs", "İHLÂS"), ("Mü'minûn", "MÜ'MİNÛN"), ("Şuarâ", "ŞUARÂ")]
+        for name, capitals in rows:
+            with self.subTest(name):
+                self.assertEqual(b.turkish_upper(name), capitals)
+
+    def test_alphabetical_order(self):
+        words = ["zekat", "ırmak", "iman", "çocuk", "cennet", "dağ", "Ad", "abdest", "öğüt", "ölüm",
+                 "şükür", "sabır", "Üzeyr", "uyku", "İsa", "Adem", "ağaç"]
+        expected = ["abdest", "Ad", "Adem", "ağaç", "cennet", "çocuk", "dağ", "ırmak", "iman", "İsa",
+                    "öğüt", "ölüm", "sabır", "şükür", "uyku", "Üzeyr", "zekat"]
+        self.assertEqual(sorted(words, key=b.sort_key), expected)
+        self.assertLess(b.sort_key("öğüt"), b.sort_key("ölüm"))
+        self.assertLess(b.sort_key("ırmak"), b.sort_key("iman"))
+        self.assertLess(b.sort_key("cennet"), b.sort_key("çocuk"))
+
+    def test_filing_letter(self):
+        rows = [("ırmak", "I"), ("iman", "İ"), ("İsa", "İ"), ("Âdem", "A"), ("çocuk", "Ç"), ("1x", None)]
+        for word, letter in rows:
+            with self.subTest(word):
+                self.assertEqual(b.first_capital(word), letter)
+
+
+class References(unittest.TestCase):
+    def test_runs_become_ranges(self):
+        rows = [
+            ("single", {(2, 255)}, ["2/255"]),
+            ("run", {(2, 5), (2, 6), (2, 7)}, ["2/5-7"]),
+            ("gap", {(2, 5), (2, 7)}, ["2/5", "2/7"]),
+            ("across suras", {(2, 286), (3, 1)}, ["2/286", "3/1"]),
+            ("sura order", {(10, 1), (9, 2), (9, 1)}, ["9/1-2", "10/1"]),
+        ]
+        for name, verses, fields in rows:
+            with self.subTest(name):
+                self.assertEqual(b.references(verses), fields)
+
+
+class WordForms(unittest.TestCase):
+    def test_forms(self):
+        rows = [
+            ("prefix", ["cennet*"], {(1, 1), (1, 2)}),
+            ("exact", ["cennet"], {(1, 2)}),
+            ("name before apostrophe", ["musa"], {(1, 2), (2, 7)}),
+            ("left out", ["gün*", "-günah*"], {(2, 5), (2, 6)}),
+            ("run of words", ["kıyamet_gün*"], {(2, 5)}),
+            ("dotted capital", ["ibrahim"], {(3, 1)}),
+            ("dotless i", ["ırmak*"], {(3, 1)}),
+        ]
+        for name, spec, verses in rows:
+            with self.subTest(name):
+                self.assertEqual(b.Forms(spec, "test").verses(VERSES), verses)
+
+    def test_bad_forms_fail(self):
+        rows = [
+            ("unknown word", ["tufan"], "test: form 'tufan' matches no word"),
+            ("apostrophe", ["musa'ya"], "test: bad form \"musa'ya\""),
+            ("only leaves", ["-gün*"], "test: no form"),
+        ]
+        for name, spec, message in rows:
+            with self.subTest(name):
+                with self.assertRaises(b.BuildError) as caught:
+                    b.Forms(spec, "test").verses(VERSES)
+                self.assertEqual(str(caught.exception), message)
+
+
+class Definitions(unittest.TestCase):
+    def write(self, text):
+        handle, path = tempfile.mkstemp(suffix=".txt")
+        with os.fdopen(handle, "w", encoding="utf-8") as out:
+            out.write(text)
+        self.addCleanup(os.remove, path)
+        return path
+
+    def test_word_index_and_tree(self):
+        path = self.write("# keys\nMusa: musa\ncennet\nırmak\nİbrahim: ibrahim\n")
+        index, outline, _ = b.build_word_index(path, VERSES)
+        self.assertEqual(index, ["cennet|1/1-2", "ırmak|3/1", "İbrahim|3/1", "Musa|1/2|2/7"])
+        self.assertEqual(outline, ["C", "\tcennet", "I", "\tırmak", "İ", "\tİbrahim", "M", "\tMusa"])
+
+    def test_topic_index_and_tree(self):
+        path = self.write("Kişiler\n\tPeygamberler\n\t\tMusa: musa\n\t\tİbrahim: ibrahim\n\tCennet: cennet*\n")
+        index, outline, _ = b.build_topic_index(path, VERSES)
+        self.assertEqual(index, ["1|Musa|1/2|2/7", "2|İbrahim|3/1", "3|Cennet|1/1-2"])
+        self.assertEqual(outline, ["Kişiler", "\tPeygamberler", "\t\tMusa", "\t\tİbrahim", "\tCennet"])
+
+    def test_bad_definitions_fail(self):
+        rows = [
+            ("key without verse", b.build_word_index, "Harun: harun\nİsa: ırmak*_musa\n",
+             ":2: 'İsa' occurs in no verse"),
+            ("key twice", b.build_word_index, "cennet\ncennet: cennet\n", ":2: key 'cennet' given twice"),
+            ("key with a bar", b.build_word_index, "a|b: musa\n", ":1: 'a|b' holds '|'"),
+            ("trailing blank", b.build_word_index, "cennet \n", ":1: blanks at the end of the line"),
+            ("heading with forms", b.build_topic_index, "Kişiler: musa\n\tMusa: musa\n",
+             ":1: 'Kişiler': a heading has forms"),
+            ("leaf without forms", b.build_topic_index, "Kişiler\n\tMusa\n", ":2: 'Musa': a leaf has no forms"),
+            ("topic without heading", b.build_topic_index, "Musa: musa\n", ":1: 'Musa': a topic needs a heading"),
+            ("level jump", b.build_topic_index, "Kişiler\n\t\tMusa: musa\n", ":2: level 2 after level 0"),
+            ("name twice", b.build_topic_index, "Musa\n\tMusa: musa\n", ":2: 'Musa' stands twice in the tree"),
+        ]
+        for name, build, text, message in rows:
+            with self.subTest(name):
+                path = self.write(text)
+                with self.assertRaises(b.BuildError) as caught:
+                    build(path, VERSES)
+                self.assertEqual(str(caught.exception), path + message)
+
+    def test_dictionary(self):
+        path = self.write("# entries\nCennet: ahiret yurdu.\nÇile: sıkıntı.\nIrmak: nehir.\nİman: inanç.\n")
+        entries, letters = b.build_dictionary(path)
+        self.assertEqual(entries, ["Cennet: ahiret yurdu.", "Çile: sıkıntı.", "Irmak: nehir.", "İman: inanç."])
+        self.assertEqual(letters, ["C", "Ç", "I", "İ"])
+
+    def test_bad_dictionaries_fail(self):
+        rows = [
+            ("out of order", "Çile: a.\nCennet: b.\n", ": not in Turkish alphabetical order near 'Çile'"),
+            ("lower case", "cennet: a.\n", ":1: 'cennet' does not begin with a capital Turkish letter"),
+            ("circumflex", "Âdem: a.\n", ":1: 'Âdem' does not begin with a capital Turkish letter"),
+            ("no explanation", "Cennet:\n", ":1: expected 'Term: explanation'"),
+            ("no Windows-1254 form", "Cennet: a \u2192 b.\n", ":1: U+2192 ('→') has no Windows-1254 form"),
+        ]
+        for name, text, message in rows:
+            with self.subTest(name):
+                path = self.write(text)
+                with self.assertRaises(b.BuildError) as caught:
+                    b.build_dictionary(path)
+                self.assertEqual(str(caught.exception), path + message)
+
+
+class Source(unittest.TestCase):
+    """A package tarball made here, of the real layout, so no download is needed."""
+
+    def tarball(self, suras):
+        handle, path = tempfile.mkstemp(suffix=".tgz")
+        os.close(handle)
+        self.addCleanup(os.remove, path)
+        data = json.dumps(suras).encode("utf-8")
+        with tarfile.open(path, "w:gz") as tar:
+            info = tarfile.TarInfo(b.TRANSLATION_MEMBER)
+            info.size = len(data)
+            tar.addfile(info, io.BytesIO(data))
+        return path
+
+    def suras(self, verse_text="Rahman ve Rahim olan Allah'ın adıyla"):
+        counts = [6236 - 113] + [1] * 113
+        return [{"id": n, "translation": f"Sure {n}", "total_verses": count,
+                 "verses": [{"id": k, "translation": verse_text} for k in range(1, count + 1)]}
+                for n, count in enumerate(counts, 1)]
+
+    def test_loads_names_and_verses(self):
+        names, texts = b.load_translation(self.tarball(self.suras()))
+        self.assertEqual(names[1], "Sure 2")
+        self.assertEqual(sum(map(len, texts)), 6236)
+
+    def test_bad_sources_fail(self):
+        broken_break = self.suras()
+        broken_break[1]["verses"][0]["translation"] = "bir\nsatır"
+        short = self.suras()
+        short[5]["verses"].pop()
+        rows = [
+            ("line break in a verse", broken_break, "sura 2 verse 1: holds a line break"),
+            ("verse list and total differ", short, "sura 6: verse list does not match total_verses"),
+            ("too few suras", self.suras()[:113], "package/dist/quran_tr.json: expected a list of 114 suras"),
+        ]
+        for name, suras, message in rows:
+            with self.subTest(name):
+                with self.assertRaises(b.BuildError) as caught:
+                    b.load_translation(self.tarball(suras))
+                self.assertEqual(str(caught.exception), message)
+
+    def test_unencodable_verse_fails_loudly(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "1.txt")
+            with self.assertRaises(b.BuildError) as caught:
+                b.write_lines(path, ["iyi", "ok \u2192 yön"], "sura 1")
+            self.assertEqual(str(caught.exception), "sura 1 line 2: U+2192 ('→') has no Windows-1254 form")
+
+    def test_lines_end_in_cr_lf(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "1.txt")
+            b.write_lines(path, ["Şükür", "ırmak"], "sura 1")
+            with open(path, "rb") as written:
+                self.assertEqual(written.read(), b"\xde\xfck\xfcr\r\n\xfdrmak\r\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

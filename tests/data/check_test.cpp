@@ -1,0 +1,314 @@
+// The data checker on small data folders written by each test: a clean one,
+// and one per kind of problem with the exact report expected.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/check/check.h"
+
+namespace fs = std::filesystem;
+using velmira::CheckDataFolder;
+using velmira::CheckProblem;
+using velmira::CheckReport;
+
+namespace velmira {
+bool operator==(const CheckProblem& a, const CheckProblem& b) {
+    return a.file == b.file && a.line == b.line && a.what == b.what;
+}
+void PrintTo(const CheckProblem& p, std::ostream* out) {
+    *out << p.file << ":" << p.line << ": " << p.what;
+}
+} // namespace velmira
+
+namespace {
+
+const std::string kWords = "cgi-bin/indexler/kelimeindex.txt";
+const std::string kTopics = "cgi-bin/indexler/konuindex.txt";
+const std::string kTre1 = "cgi-bin/indexler/Tre1";
+const std::string kTre2 = "cgi-bin/indexler/Tre2";
+const std::string kTre3 = "cgi-bin/indexler/Tre3";
+const std::string kDictionary = "cgi-bin/indexler/Sozluk.txt";
+const std::string kNames = "cgi-bin/indexler/sureisimleri.txt";
+
+// Windows-1254 bytes of the Turkish letters the fixtures use.
+const std::string kI = "\xDD";       // İ
+const std::string kc = "\xE7";       // ç
+const std::string kdotless = "\xFD"; // ı
+
+std::string Lines(int count, const std::string& stem) {
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += stem + std::to_string(i) + "\r\n";
+    return text;
+}
+
+// A small data folder that is clean: 114 suras of 3 verses, sura 2 of 10.
+std::map<std::string, std::optional<std::string>> CleanFolder() {
+    std::map<std::string, std::optional<std::string>> files;
+    files[kNames] = Lines(114, "SURE ");
+    for (int n = 1; n <= 114; ++n)
+        files["cgi-bin/sureler/" + std::to_string(n) + ".txt"] = Lines(n == 2 ? 10 : 3, "ayet ");
+    files[kWords] = "cennet|1/1|2/5-7\r\nrahmet|2/10\r\n";
+    files[kTre1] = "C\r\n\tcennet\r\nR\r\n\trahmet\r\n";
+    files[kTopics] = "1|Namaz|2/1-3\r\n2|Oru" + kc + "|3/2\r\n";
+    files[kTre2] = kI + "badetler\r\n\tNamaz\r\n\tOru" + kc + "\r\n";
+    files[kDictionary] = "Cennet: ahiret yurdu.\r\nRahmet: merhamet.\r\n";
+    files[kTre3] = "C\r\nR\r\n";
+    return files;
+}
+
+// Writes a folder into a fresh temporary directory, runs the checker there
+// and goes back.
+class CheckFolder {
+public:
+    explicit CheckFolder(const std::map<std::string, std::optional<std::string>>& files) {
+        root_ = fs::temp_directory_path() /
+                ("velmira-check-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        for (const auto& [path, content] : files) {
+            if (!content)
+                continue;
+            fs::create_directories((root_ / path).parent_path());
+            std::ofstream(root_ / path, std::ios::binary) << *content;
+        }
+    }
+    ~CheckFolder() { fs::remove_all(root_); }
+
+    CheckReport Run() {
+        const fs::path back = fs::current_path();
+        fs::current_path(root_);
+        CheckReport report = CheckDataFolder();
+        fs::current_path(back);
+        return report;
+    }
+    const fs::path& Root() const { return root_; }
+
+private:
+    static inline int counter_ = 0;
+    fs::path root_;
+};
+
+struct Change {
+    std::string file;
+    std::optional<std::string> content;  // nullopt: the file is missing
+};
+
+struct FailureRow {
+    std::string name;
+    std::vector<Change> changes;
+    std::vector<CheckProblem> expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const FailureRow& row) { return out << row.name; }
+
+std::string IndexWithFiller(const std::string& lastLine) {
+    std::string text = "rahmet|2/10\r\n";
+    for (int i = 2; i <= 2001; ++i)
+        text += "rahmet|2/10\r\n";
+    return text + lastLine;
+}
+
+const std::vector<FailureRow> kFailureRows = {
+    {"MissingDataFolder", {}, {{"cgi-bin", 0, "no data folder in the working directory"}}},
+    {"MissingWordIndex", {{kWords, std::nullopt}}, {{kWords, 0, "cannot be read: File not found"}}},
+    {"MissingTopicOutline", {{kTre2, std::nullopt}}, {{kTre2, 0, "Cannot open file cgi-bin/indexler/Tre2"}}},
+    {"MissingSuraFile",
+     {{"cgi-bin/sureler/5.txt", std::nullopt}},
+     {{"cgi-bin/sureler/5.txt", 0, "cannot be read: File not found"}}},
+    {"EmptySuraFile", {{"cgi-bin/sureler/7.txt", ""}}, {{"cgi-bin/sureler/7.txt", 0, "has no verses"}}},
+    {"NamesFileOf113Lines",
+     {{kNames, Lines(113, "SURE ")}},
+     {{kNames, 0, "has 113 lines; the reader takes exactly 114 sura names, one a line"}}},
+    {"EmptySuraName",
+     {{kNames, Lines(3, "SURE ") + "\r\n" + Lines(110, "SURE ")}},
+     {{kNames, 4, "empty sura name"}}},
+    {"SuraNotANumber",
+     {{kWords, "cennet|1/1|2a/5\r\nrahmet|2/10\r\n"}},
+     {{kWords, 1, "reference \"2a/5\": '2a' is not a valid integer value"}}},
+    {"VerseWithTrailingBlank",
+     {{kWords, "cennet|2/5 \r\nrahmet|2/10\r\n"}},
+     {{kWords, 1, "reference \"2/5 \": '5 ' is not a valid integer value"}}},
+    {"RangeWithEmptySide",
+     {{kWords, "cennet|2/5-\r\nrahmet|2/10\r\n"}},
+     {{kWords, 1, "reference \"2/5-\": '' is not a valid integer value"}}},
+    {"ReferenceWithoutSlash",
+     {{kWords, "cennet|25\r\nrahmet|2/10\r\n"}},
+     {{kWords, 1, "reference \"25\": no \"/\" between sura and verse"}}},
+    {"SuraOutsideRange",
+     {{kWords, "cennet|115/1\r\nrahmet|2/10\r\n"}},
+     {{kWords, 1, "reference \"115/1\": sura 115 is outside 1 to 114"}}},
+    {"SuraZero",
+     {{kWords, "cennet|0/1\r\nrahmet|2/10\r\n"}},
+     {{kWords, 1, "reference \"0/1\": sura 0 is outside 1 to 114"}}},
+    {"SuraTextWithLeadingZero",
+     {{kWords, "cennet|02/1\r\nrahmet|2/10\r\n"}},
+     {{kWords, 1, "reference \"02/1\": cannot open cgi-bin/sureler/02.txt: File not found"}}},
+    {"ReferenceToMissingSuraFile",
+     {{"cgi-bin/sureler/2.txt", std::nullopt}},
+     {{"cgi-bin/sureler/2.txt", 0, "cannot be read: File not found"},
+      {kWords, 1, "reference \"2/5-7\": cannot open cgi-bin/sureler/2.txt: File not found"},
+      {kWords, 2, "reference \"2/10\": cannot open cgi-bin/sureler/2.txt: File not found"},
+      {kTopics, 1, "reference \"2/1-3\": cannot open cgi-bin/sureler/2.txt: File not found"}}},
+    {"VerseZero",
+     {{kWords, "cennet|2/0\r\nrahmet|2/10\r\n"}},
+     {{kWords, 1, "reference \"2/0\": verse 0 is below 1"}}},
+    {"NegativeRangeStart",
+     {{kWords, "cennet|2/-1-3\r\nrahmet|2/10\r\n"}},
+     {{kWords, 1, "reference \"2/-1-3\": '' is not a valid integer value"}}},
+    {"VerseBeyondLastLine",
+     {{kWords, "cennet|2/11\r\nrahmet|2/10\r\n"}},
+     {{kWords, 1, "reference \"2/11\": verse 11 is beyond the last line (10) of cgi-bin/sureler/2.txt"}}},
+    {"RangeBeyondLastLine",
+     {{kTopics, "1|Namaz|3/2-4\r\n2|Oru" + kc + "|3/2\r\n"}},
+     {{kTopics, 1, "reference \"3/2-4\": verse 4 is beyond the last line (3) of cgi-bin/sureler/3.txt"}}},
+    {"ReversedRange",
+     {{kWords, "cennet|2/7-5\r\nrahmet|2/10\r\n"}},
+     {{kWords, 1, "reference \"2/7-5\": reversed range: the reader lists nothing for it"}}},
+    {"EmptyFieldBetweenBars",
+     {{kWords, "cennet|1/1||2/3\r\nrahmet|2/10\r\n"}},
+     {{kWords, 1, "empty reference field"}}},
+    {"BarEndingTheLine",
+     {{kWords, "cennet|1/1\r\nrahmet|2/10|\r\n"}},
+     {{kWords, 2, "empty reference field"}}},
+    {"WordLineWithoutBar",
+     {{kWords, "cennet|1/1\r\nrahmet|2/10\r\nsab" + kdotless + "r\r\n"}},
+     {{kWords, 3, "no \"|\": no key and no references"}}},
+    {"TopicLineWithOneBar",
+     {{kTopics, "1|Namaz\r\n2|Oru" + kc + "|3/2\r\n"}},
+     {{kTopics, 1, "fewer than two \"|\": no topic and no references"},
+      {kTre2, 2, "leaf \"Namaz\" is no key of cgi-bin/indexler/konuindex.txt"}}},
+    {"KeyBeyondLine2001",
+     {{kWords, IndexWithFiller("cennet|1/1\r\n")}},
+     {{kWords, 2002, "key \"cennet\" is beyond line 2001 and can never be found"},
+      {kTre1, 2, "leaf \"cennet\" is no key of cgi-bin/indexler/kelimeindex.txt"}}},
+    {"LeafThatIsNoKey",
+     {{kTre1, "C\r\n\tcennet\r\n\tcehennem\r\nR\r\n\trahmet\r\n"}},
+     {{kTre1, 3, "leaf \"cehennem\" is no key of cgi-bin/indexler/kelimeindex.txt"}}},
+    {"LeafWithTrailingBlank",
+     {{kTre1, "C\r\n\tcennet \r\nR\r\n\trahmet\r\n"}},
+     {{kTre1, 2, "leaf \"cennet \" is no key of cgi-bin/indexler/kelimeindex.txt"},
+      {kWords, 1, "key \"cennet\" is reached by no leaf of cgi-bin/indexler/Tre1"}}},
+    {"KeyReachedByNoLeaf",
+     {{kWords, "cennet|1/1\r\nrahmet|2/10\r\nsab" + kdotless + "r|3/1\r\n"}},
+     {{kWords, 3, "key \"sab" + kdotless + "r\" is reached by no leaf of cgi-bin/indexler/Tre1"}}},
+    {"TopicHeadingIsNoLeaf",
+     {{kTopics, "1|Namaz|2/1-3\r\n2|Oru" + kc + "|3/2\r\n3|" + kI + "badetler|1/1\r\n"}},
+     {{kTopics, 3, "key \"" + kI + "badetler\" is reached by no leaf of cgi-bin/indexler/Tre2"}}},
+    {"OutlineLevelError",
+     {{kTre1, "C\r\n\t\tcennet\r\nR\r\n\trahmet\r\n"}},
+     {{kTre1, 2, "Invalid level (2) for item \"cennet\""},
+      {kTre1, 1, "leaf \"C\" is no key of cgi-bin/indexler/kelimeindex.txt"},
+      {kWords, 1, "key \"cennet\" is reached by no leaf of cgi-bin/indexler/Tre1"},
+      {kWords, 2, "key \"rahmet\" is reached by no leaf of cgi-bin/indexler/Tre1"}}},
+    {"LetterWithoutEntries",
+     {{kTre3, "C\r\nR\r\nZ\r\n"}},
+     {{kTre3, 3, "letter \"Z\" has no entries in cgi-bin/indexler/Sozluk.txt"}}},
+    {"LetterNodeOfTwoCharacters",
+     {{kTre3, "C\r\nR\r\nCR\r\n"}},
+     {{kTre3, 3, "letter \"CR\" has no entries in cgi-bin/indexler/Sozluk.txt"}}},
+    {"EntryWhoseLetterHasNoNode",
+     {{kDictionary, "Cennet: ahiret yurdu.\r\nRahmet: merhamet.\r\nSab" + kdotless + "r: dayanmak.\r\n"}},
+     {{kDictionary, 3, "letter \"S\" has no node in cgi-bin/indexler/Tre3"}}},
+    {"LowerCaseEntry",
+     {{kDictionary, "Cennet: ahiret yurdu.\r\nrahmet: merhamet.\r\nRahmet: merhamet.\r\n"}},
+     {{kDictionary, 2, "letter \"r\" has no node in cgi-bin/indexler/Tre3"}}},
+    {"EmptyDictionaryLine",
+     {{kDictionary, "Cennet: ahiret yurdu.\r\n\r\nRahmet: merhamet.\r\n"}},
+     {{kDictionary, 2, "empty line: no letter of cgi-bin/indexler/Tre3 lists it"}}},
+};
+
+class CheckFailure : public testing::TestWithParam<FailureRow> {};
+
+TEST_P(CheckFailure, ReportsExactlyTheProblems) {
+    const FailureRow& row = GetParam();
+    auto files = CleanFolder();
+    if (row.name == "MissingDataFolder")
+        files.clear();
+    for (const Change& change : row.changes)
+        files[change.file] = change.content;
+    CheckReport report = CheckFolder(files).Run();
+    EXPECT_EQ(report.problems, row.expected);
+    EXPECT_NE(report.summary.find(std::to_string(row.expected.size()) +
+                                  (row.expected.size() == 1 ? " problem:" : " problems:")),
+              std::string::npos)
+        << report.summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CheckFailure, testing::ValuesIn(kFailureRows),
+                         [](const auto& info) { return info.param.name; });
+
+struct CleanRow {
+    std::string name;
+    std::vector<Change> changes;
+};
+
+std::ostream& operator<<(std::ostream& out, const CleanRow& row) { return out << row.name; }
+
+std::string WithoutCr(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+const std::vector<CleanRow> kCleanRows = {
+    {"Unchanged", {}},
+    {"LineFeedsOnly", {{kWords, WithoutCr(*CleanFolder()[kWords])}, {kTre1, WithoutCr(*CleanFolder()[kTre1])}}},
+    {"NoBreakAfterLastLine", {{kDictionary, "Cennet: ahiret yurdu.\r\nRahmet: merhamet."}}},
+    {"RangeOfOneVerse", {{kWords, "cennet|2/3-3\r\nrahmet|2/10\r\n"}}},
+    {"LastVerseOfSura", {{kWords, "cennet|114/3\r\nrahmet|2/1-10\r\n"}}},
+    {"SameKeyOnTwoLines", {{kWords, "cennet|1/1\r\nrahmet|2/10\r\ncennet|2/2\r\n"}}},
+    {"KeyOnLine2001", {{kWords, IndexWithFiller("").substr(0, 2000 * 13) + "cennet|1/1\r\n"}}},
+    {"TopicFieldOneHoldsAnything", {{kTopics, "Namaz|Namaz|2/1-3\r\n|Oru" + kc + "|3/2\r\n"}}},
+    {"ThreeLevelTopicTree",
+     {{kTre2, kI + "badetler\r\n\tBedenle\r\n\t\tNamaz\r\n\t\tOru" + kc + "\r\n"}}},
+    {"LeafIndentedByBlanks", {{kTre1, "C\r\n cennet\r\nR\r\n\trahmet\r\n"}}},
+    {"LetterTreeWithHeading", {{kTre3, "Harfler\r\n\tC\r\n\tR\r\n"}, {kDictionary, "Cennet: a.\r\nRahmet: c.\r\n"}}},
+};
+
+class CheckClean : public testing::TestWithParam<CleanRow> {};
+
+TEST_P(CheckClean, ReportsNoProblem) {
+    auto files = CleanFolder();
+    for (const Change& change : GetParam().changes)
+        files[change.file] = change.content;
+    CheckReport report = CheckFolder(files).Run();
+    EXPECT_EQ(report.problems, std::vector<CheckProblem>{});
+    EXPECT_EQ(report.summary.rfind("No problems: ", 0), 0u) << report.summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CheckClean, testing::ValuesIn(kCleanRows),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(CheckSummary, CountsWhatWasRead) {
+    CheckReport report = CheckFolder(CleanFolder()).Run();
+    EXPECT_EQ(report.summary, "No problems: 349 verses, 2 word keys, 2 topics, 2 dictionary entries.");
+}
+
+std::map<fs::path, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& root) {
+    std::map<fs::path, std::pair<std::string, fs::file_time_type>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        std::ostringstream bytes;
+        if (entry.is_regular_file())
+            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        files[entry.path()] = {bytes.str(), entry.last_write_time()};
+    }
+    return files;
+}
+
+TEST(CheckReadOnly, LeavesTheFolderAsItWas) {
+    auto files = CleanFolder();
+    files[kWords] = "cennet|2/7-5||x\r\nrahmet|2/10\r\n";  // problems too
+    CheckFolder folder(files);
+    const auto before = Snapshot(folder.Root());
+    folder.Run();
+    EXPECT_EQ(Snapshot(folder.Root()), before);
+}
+
+} // namespace

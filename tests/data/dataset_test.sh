@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Checks on the built data set through velmira-query: QUERY DATA_DIR CASE.
+# Fails (rather than skips) when the data set is missing, since the test
+# command builds it before running the tests.
+set -euo pipefail
+query=$1
+data=$2
+case=$3
+
+if [ ! -d "$data/cgi-bin" ]; then
+  echo "no data set at $data/cgi-bin (scripts/data.sh builds it)" >&2
+  exit 1
+fi
+
+run() { "$query" -C "$data" --porcelain "$@"; }
+
+# The verse count of a main-window command: its "count" record, "<n> ayet".
+count_of() {
+  local out
+  out=$(run "$@")
+  printf '%s\n' "$out" | awk -F'\t' '$1 == "count" { sub(/ ayet$/, "", $2); n = $2 } END { print n + 0 }'
+}
+
+expect_some() {
+  local n
+  n=$(count_of "$@")
+  if [ "$n" -le 0 ]; then
+    echo "FAIL: '$*' lists no verse" >&2
+    exit 1
+  fi
+  echo "'$*': $n verses"
+}
+
+case $case in
+  check)
+    "$query" -C "$data" check
+    ;;
+  suras)
+    for want in "1 7" "2 286" "114 6"; do
+      set -- $want
+      got=$(count_of sura "$1")
+      if [ "$got" != "$2" ]; then
+        echo "FAIL: sura $1 has $got verses, expected $2" >&2
+        exit 1
+      fi
+    done
+    echo "suras 1, 2 and 114 have 7, 286 and 6 verses"
+    ;;
+  search)
+    expect_some search rahmet
+    ;;
+  word)
+    expect_some word cennet
+    expect_some word Musa
+    ;;
+  topic)
+    expect_some topic Namaz
+    expect_some topic "Allah'ın Rahmeti"
+    ;;
+  letters)
+    # Every letter of the dictionary's tree lists at least one entry.
+    letters=$(run outline tre3 | awk -F'\t' '$1 == "node" { print $4 }')
+    [ -n "$letters" ] || { echo "FAIL: Tre3 has no letters" >&2; exit 1; }
+    for letter in $letters; do
+      entries=$(run letter "$letter" | awk -F'\t' '$1 == "line" && $3 != " "' | wc -l)
+      if [ "$entries" -le 0 ]; then
+        echo "FAIL: letter $letter lists no entry" >&2
+        exit 1
+      fi
+    done
+    echo "every letter of Tre3 lists entries: $(echo $letters | wc -w) letters"
+    ;;
+  *)
+    echo "unknown case $case" >&2
+    exit 2
+    ;;
+esac

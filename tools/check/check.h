@@ -1,0 +1,24 @@
+#pragma once
+// Checks a data folder the way the reader will read it, and reports every
+// problem that would make a lookup fail, list the wrong thing or find nothing.
+
+#include <string>
+#include <vector>
+
+namespace velmira {
+
+struct CheckProblem {
+    std::string file;  // path as the reader opens it, "cgi-bin/indexler/Tre1"
+    int line;          // 1-based; 0 when the problem concerns the whole file
+    std::string what;  // Windows-1254 bytes
+};
+
+struct CheckReport {
+    std::vector<CheckProblem> problems;
+    std::string summary;
+};
+
+// Checks cgi-bin under the working directory. Reads only; changes nothing.
+CheckReport CheckDataFolder();
+
+} // namespace velmira
