@@ -56,6 +56,10 @@ void SetWritable(const fs::path& root, bool writable)
     const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     std::error_code ignored;
     for (const auto& entry : fs::recursive_directory_iterator(root, ignored)) {
+        // The mode of a link is its target's: a link to /dev/zero must not
+        // change /dev/zero.
+        if (entry.is_symlink())
+            continue;
         if (writable)
             fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
         else
@@ -91,8 +95,11 @@ ReadOnlyDataCopy::~ReadOnlyDataCopy()
 {
     std::error_code ignored;
     SetWritable(root_, true);
-    for (const auto& entry : fs::recursive_directory_iterator(root_, ignored))
-        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::add, ignored);
+    for (const auto& entry : fs::recursive_directory_iterator(root_, ignored)) {
+        if (!entry.is_symlink())
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::add,
+                            ignored);
+    }
     fs::remove_all(scratch_, ignored);
 }
 

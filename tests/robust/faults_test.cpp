@@ -8,6 +8,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -171,7 +172,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RemoveAll(r / "cgi-bin/sureler/2.txt");
                       fs::create_directory(r / "cgi-bin/sureler/2.txt");
                   },
-                  ReadSuraAt(1), "File access denied."}),
+                  ReadSuraAt(1), "File access denied."},
+        // Neither may hang the reader nor feed it without end.
+        FaultCase{"SuraFileIsANamedPipe",
+                  [](const fs::path& r) {
+                      RemoveAll(r / "cgi-bin/sureler/2.txt");
+                      ASSERT_EQ(::mkfifo((r / "cgi-bin/sureler/2.txt").c_str(), 0644), 0);
+                  },
+                  ReadSuraAt(1), "File access denied."},
+        FaultCase{"SuraFileLinksToADevice",
+                  [](const fs::path& r) {
+                      RemoveAll(r / "cgi-bin/sureler/2.txt");
+                      fs::create_symlink("/dev/zero", r / "cgi-bin/sureler/2.txt");
+                  },
+                  ReadSuraAt(1), "File access denied."},
+        FaultCase{"OutlineIsANamedPipe",
+                  [](const fs::path& r) {
+                      RemoveAll(r / "cgi-bin/indexler/Tre1");
+                      ASSERT_EQ(::mkfifo((r / "cgi-bin/indexler/Tre1").c_str(), 0644), 0);
+                  },
+                  [](MainCommands& c) { c.WordTreeMode(); }, "Cannot open file cgi-bin/indexler/Tre1."}),
     [](const auto& info) { return info.param.name; });
 
 // A fault the test makes in a child process: the child may give up root or
