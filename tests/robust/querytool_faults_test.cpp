@@ -176,7 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
         ToolFault{"ReferenceClimbingInTheVerseText", [](const fs::path& r) { WriteIndex(r, "yol|2/../../x\r\n"); },
                   {"word", "yol"}, "'../../x' is not a valid integer value."},
         ToolFault{"ReferenceToAnAbsolutePath", [](const fs::path& r) { WriteIndex(r, "yol|/etc/passwd/1\r\n"); },
-                  {"word", "yol"}, "'' is not a valid integer value."}),
+                  {"word", "yol"}, "'' is not a valid integer value."},
+        // The message quotes the field whole, NUL byte included.
+        ToolFault{"NulInAReference", [](const fs::path& r) { WriteIndex(r, std::string("yol|2\0/1\r\n", 10)); },
+                  {"word", "yol"}, std::string("'2") + '\0' + "' is not a valid integer value."}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(QueryFaults, FileWithoutReadPermission)
