@@ -56,6 +56,16 @@ ssize_t ReadSome(int fd, char* to, std::size_t bytes)
     return n;
 }
 
+// Bytes of the file after the read position, 0 when unknown.
+std::size_t RemainingBytes(int fd)
+{
+    struct stat st {};
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    if (at < 0 || ::fstat(fd, &st) != 0 || st.st_size <= at)
+        return 0;
+    return static_cast<std::size_t>(st.st_size - at);
+}
+
 void RemoveCarriageReturns(std::string& line)
 {
     // A CR before the LF belongs to the break and a lone CR is dropped, so no
@@ -134,23 +144,56 @@ bool DataFile::Fill()
 std::string DataFile::NextLine()
 {
     std::string line;
-    for (;;) {
-        if (pos_ == end_ && !Fill())
-            break;  // the last line may lack its break; past the end lines are empty
-        const char* start = buffer_.data() + pos_;
-        const std::size_t available = end_ - pos_;
-        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', available));
-        if (lf != nullptr) {
-            line.append(start, static_cast<std::size_t>(lf - start));
-            pos_ += static_cast<std::size_t>(lf - start) + 1;
+    if (pos_ == end_ && !Fill())
+        return line;  // past the end every line is empty
+    const char* start = buffer_.data() + pos_;
+    const std::size_t available = end_ - pos_;
+    if (const auto* lf = static_cast<const char*>(std::memchr(start, '\n', available))) {
+        line.assign(start, static_cast<std::size_t>(lf - start));
+        pos_ += static_cast<std::size_t>(lf - start) + 1;
+        RemoveCarriageReturns(line);
+        return line;
+    }
+
+    // The line runs on past the buffer: read the rest straight into the line in
+    // pieces that grow with it, so that a line of any length is read whole in
+    // time linear in its length, without copying it through the buffer.
+    // Room for the rest of the file at once (the line cannot be longer), so a
+    // long line is not copied again and again as it grows.
+    line.reserve(available + std::min(RemainingBytes(fd_), kLargestReserve));
+    line.assign(start, available);
+    pos_ = end_ = 0;
+    while (!eof_) {
+        const std::size_t old = line.size();
+        const std::size_t room = line.capacity() - old;
+        const std::size_t piece = room > 0 ? std::min(room, kLargestPiece) : std::clamp(old, kBufferBytes, kLargestPiece);
+        line.resize(old + piece);
+        const ssize_t n = ReadSome(fd_, line.data() + old, piece);
+        if (n < 0) {
+            const int err = errno;
+            line.resize(old);
+            throw Failure(FileErrorMessage(err, path_));
+        }
+        line.resize(old + static_cast<std::size_t>(n));
+        if (n == 0) {
+            eof_ = true;  // the last line may lack its break
             break;
         }
-        // No break in the buffer yet: keep the piece and read on, so a line of
-        // any length comes whole, in time linear in its length.
-        line.append(start, available);
-        pos_ = end_;
+        if (const auto* lf = static_cast<const char*>(std::memchr(line.data() + old, '\n', static_cast<std::size_t>(n)))) {
+            // What follows the break goes back into the buffer for the next lines.
+            const std::size_t at = static_cast<std::size_t>(lf - line.data());
+            const std::size_t rest = line.size() - at - 1;
+            if (buffer_.size() < rest)
+                buffer_.resize(rest);
+            std::memcpy(buffer_.data(), line.data() + at + 1, rest);
+            end_ = rest;
+            line.resize(at);
+            break;
+        }
     }
     RemoveCarriageReturns(line);
+    if (line.capacity() > 2 * line.size() + kBufferBytes)
+        line.shrink_to_fit();  // a short line near the top of a large file
     return line;
 }
 

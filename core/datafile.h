@@ -29,6 +29,8 @@ public:
     bool Exhausted();
 
     static constexpr std::size_t kBufferBytes = 64 * 1024;
+    static constexpr std::size_t kLargestPiece = 8 * 1024 * 1024;      // of a long line's read
+    static constexpr std::size_t kLargestReserve = 256 * 1024 * 1024;  // for a long line at once
 
 private:
     bool Fill();  // refills the buffer; false at the end of the file

@@ -96,6 +96,9 @@ TJpgButton::TJpgButton(QWidget* parent)
     const SkinFont standard{QFont(), palette().color(QPalette::WindowText)};
     font1_ = font2_ = font3_ = standard;
     keyFont1_ = keyFont2_ = keyFont3_ = standard;
+    // Every paint starts from the background colour, which the palette takes
+    // from the parent; a skipped paint leaves just that.
+    setAutoFillBackground(true);
     resize(50, 50);
 }
 

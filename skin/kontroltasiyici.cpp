@@ -187,8 +187,12 @@ void TKontrolTasiyici::mouseDoubleClickEvent(QMouseEvent* event)
     QPointer<TKontrolTasiyici> guard(this);
     if (event->button() == Qt::LeftButton && OnDblclick)
         Raise(this, [&] { OnDblclick(this); });
-    if (guard)
-        mousePressEvent(event);
+    if (!guard)
+        return;
+    // The second press of a double click still reports a button down (a drag may
+    // start with it), but its release is no click.
+    mousePressEvent(event);
+    clickPending_ = false;
 }
 
 void TKontrolTasiyici::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,5 @@
 // Core lookups over a data folder of the real size (bench/gen-data.py), and the
-// line reader on a sura file whose first line is 10 MB or 100 MB long.
+// line reader on a sura file whose first line is 50 MB or 100 MB long.
 //
 //   build/bin/core_bench [--data DIR] [benchmark options]
 //
@@ -119,7 +119,7 @@ void BM_LongFirstLine(benchmark::State& bench)
         bench.SkipWithError("the first line was not read whole");
     bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations()) * static_cast<std::int64_t>(bytes));
 }
-BENCHMARK(BM_LongFirstLine)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongFirstLine)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmira

@@ -201,6 +201,13 @@ TEST_F(OpenFailuresOfTheSystem, UnreadableFileIsAccessDenied)
 TEST_F(OpenFailuresOfTheSystem, TooManyOpenFiles)
 {
     Write("cgi-bin/sureler/1.txt", "x\r\n");
+    // Raise both failures once first: UBSan's type check needs a pipe the first
+    // time it meets a type and would find no descriptor left below.
+    {
+        DataFile warm;
+        FailureOf([&] { warm.Open("cgi-bin/sureler/2.txt"); });
+        FailureOf([&] { ReadWholeFile("cgi-bin/sureler/2.txt"); });
+    }
     rlimit saved {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
     rlimit low = saved;
@@ -225,6 +232,17 @@ TEST_F(OpenFailuresOfTheSystem, TooManyOpenFiles)
     EXPECT_EQ(openErrno, EMFILE);
     EXPECT_EQ(message, "Too many open files");
     EXPECT_EQ(wholeMessage, "Cannot open file cgi-bin/sureler/1.txt");
+}
+
+TEST_F(OpenFailuresOfTheSystem, ReadErrorGivesTheSystemsNumber)
+{
+    // Reading one's own memory from address 0 fails with EIO after a good open.
+    DataFile file;
+    file.Open("/proc/self/mem");
+    EXPECT_EQ(FailureOf([&] { file.AtEnd(); }), "I/O error 5");
+    EXPECT_EQ(FailureOf([&] { file.NextLine(); }), "I/O error 5");
+    file.Finish();
+    EXPECT_EQ(FailureOf([&] { ReadWholeFile("/proc/self/mem"); }), "I/O error 5");
 }
 
 struct ErrnoCase {

@@ -44,6 +44,23 @@ std::string SolidJpeg(int width, int height, const QColor& colour)
     return EncodeJpeg(image);
 }
 
+std::string WithoutQuantTables(const std::string& jpeg)
+{
+    std::string out = jpeg.substr(0, 2);
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[at]) == 0xFF) {
+        const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+        const std::size_t length =
+            static_cast<std::size_t>(static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]));
+        if (marker == 0xDA) // the scan: the tables are all before it
+            break;
+        if (marker != 0xDB)
+            out += jpeg.substr(at, 2 + length);
+        at += 2 + length;
+    }
+    return out + jpeg.substr(at);
+}
+
 std::string Blob(const std::string& jpeg)
 {
     const auto n = static_cast<std::uint32_t>(jpeg.size());

@@ -12,6 +12,9 @@ namespace velmira::test {
 std::string EncodeJpeg(const QImage& image);
 // A width x height picture of one colour.
 std::string SolidJpeg(int width, int height, const QColor& colour);
+// The stream without its quantisation tables: the header still reads, the
+// picture cannot be decoded.
+std::string WithoutQuantTables(const std::string& jpeg);
 // The stored form: a 32-bit little-endian count, then the bytes.
 std::string Blob(const std::string& jpeg);
 

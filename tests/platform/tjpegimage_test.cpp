@@ -15,24 +15,6 @@ using namespace velmira::test;
 
 namespace {
 
-// The stream without its quantisation tables: the header still reads, the
-// picture cannot be decoded.
-std::string WithoutQuantTables(const std::string& jpeg)
-{
-    std::string out = jpeg.substr(0, 2);
-    std::size_t at = 2;
-    while (at + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[at]) == 0xFF) {
-        const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
-        const std::size_t length = static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]);
-        if (marker == 0xDA)
-            break;
-        if (marker != 0xDB)
-            out += jpeg.substr(at, 2 + length);
-        at += 2 + length;
-    }
-    return out + jpeg.substr(at);
-}
-
 // Offset of the start-of-scan marker.
 std::size_t ScanStart(const std::string& jpeg)
 {

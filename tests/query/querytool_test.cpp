@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -246,3 +247,92 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace velmira
+
+#ifdef VELMIRA_HAVE_CHECK
+namespace velmira {
+namespace {
+
+// A folder the checker finds nothing wrong with.
+void WriteCleanData(const ScratchFolder& f)
+{
+    std::string names;
+    for (int n = 1; n <= 114; ++n) {
+        names += testing_support::SuraName(n) + "\r\n";
+        f.Write("cgi-bin/sureler/" + std::to_string(n) + ".txt", "ayet\r\n");
+    }
+    f.Write("cgi-bin/indexler/sureisimleri.txt", names);
+    f.Write("cgi-bin/indexler/kelimeindex.txt", "rahmet|2/1\r\n");
+    f.Write("cgi-bin/indexler/Tre1", "R\r\n\trahmet\r\n");
+    f.Write("cgi-bin/indexler/konuindex.txt", "1|Namaz|1/1\r\n");
+    f.Write("cgi-bin/indexler/Tre2", "\xDD" "badetler\r\n\tNamaz\r\n");
+    f.Write("cgi-bin/indexler/Sozluk.txt", "Ahiret: \xF6te d\xFCnya\r\n");
+    f.Write("cgi-bin/indexler/Tre3", "A\r\n");
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+TEST(ToolCheck, CleanFolderPrintsOnlySummaryAndExitsZero)
+{
+    ScratchFolder folder;
+    WriteCleanData(folder);
+    const auto run = testing_support::RunTool(kTool, {"-C", folder.Path().string(), "check"}, folder.Path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(Lines(run.out).size(), 1u) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ToolCheck, ProblemsOnePerLineInUtf8ThenSummaryAndExitOne)
+{
+    ScratchFolder folder;
+    testing_support::WriteReaderData(folder);
+    const auto run = testing_support::RunTool(kTool, {"-C", folder.Path().string(), "check"}, folder.Path());
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 2u);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].starts_with("cgi-bin/") && lines[i].find(": ") != std::string::npos) << lines[i];
+    EXPECT_NE(run.out.find("\"İbadetler\""), std::string::npos) << "Windows-1254 text shown in UTF-8";
+    EXPECT_NE(run.out.find("cgi-bin/indexler/kelimeindex.txt:5: "), std::string::npos);
+    EXPECT_EQ(run.out.find(":0:"), std::string::npos) << "a whole-file problem has no line number";
+}
+
+TEST(ToolCheck, RawKeepsDataBytes)
+{
+    ScratchFolder folder;
+    testing_support::WriteReaderData(folder);
+    const auto run = testing_support::RunTool(kTool, {"-C", folder.Path().string(), "--raw", "check"}, folder.Path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("\"\xDD" "badetler\""), std::string::npos);
+}
+
+// Every file under the folder with its size and time of last change.
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> Snapshot(
+    const std::filesystem::path& folder)
+{
+    std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const auto size = entry.is_regular_file() ? entry.file_size() : 0;
+        files[entry.path().string()] = {size, entry.last_write_time()};
+    }
+    return files;
+}
+
+TEST(ToolCheck, ChangesNothingInTheFolder)
+{
+    ScratchFolder folder;
+    testing_support::WriteReaderData(folder);
+    const auto before = Snapshot(folder.Path() / "cgi-bin");
+    testing_support::RunTool(kTool, {"-C", folder.Path().string(), "check"}, folder.Path());
+    EXPECT_EQ(Snapshot(folder.Path() / "cgi-bin"), before);
+}
+
+} // namespace
+} // namespace velmira
+#endif

@@ -21,7 +21,16 @@ namespace {
 
 const QColor kBackground(255, 0, 255);
 
-// A parent of a colour no picture has, so what the button leaves undrawn shows.
+SkinFont Coloured(const QColor& colour)
+{
+    QFont font("DejaVu Sans");
+    font.setPixelSize(16);
+    font.setBold(true);
+    return SkinFont{font, colour};
+}
+
+// A parent of a colour no picture has; the button's own background follows it,
+// so what the button leaves undrawn shows in that colour.
 struct Board {
     QWidget window;
     TJpgButton* button;
@@ -52,15 +61,19 @@ struct Board {
     }
     void Press() { Mouse(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton); }
     void DragOff() { Mouse(QEvent::MouseMove, QPointF(-30, -30), Qt::NoButton, Qt::LeftButton); }
-};
 
-SkinFont Coloured(const QColor& colour)
-{
-    QFont font("DejaVu Sans");
-    font.setPixelSize(16);
-    font.setBold(true);
-    return SkinFont{font, colour};
-}
+    // A white 120 x 40 picture; captions in red (Font1), green (Font2 and
+    // KeyFont1) and blue (Font3), all of one face.
+    void ForCaptions()
+    {
+        button->SetGorunum(Solid(120, 40, Qt::white).get());
+        const SkinFont red = Coloured(Qt::red), green = Coloured(Qt::green), blue = Coloured(Qt::blue);
+        button->SetFont1(&red);
+        button->SetFont2(&green);
+        button->SetFont3(&blue);
+        button->SetKeyFont1(&green);
+    }
+};
 
 } // namespace
 
@@ -190,7 +203,6 @@ private slots:
         QVERIFY(Near(board.Shot().pixel(37, 12), Qt::red));
     }
 
-    // Font1 red, Font2 green, Font3 blue, all of one face; the picture is white.
     void captionFontOfEachState_data()
     {
         QTest::addColumn<bool>("enabled");
@@ -214,11 +226,7 @@ private slots:
         QFETCH(QColor, text);
         Board board;
         TJpgButton& b = *board.button;
-        b.SetGorunum(Solid(120, 40, Qt::white).get());
-        const SkinFont red = Coloured(Qt::red), green = Coloured(Qt::green), blue = Coloured(Qt::blue);
-        b.SetFont1(&red);
-        b.SetFont2(&green);
-        b.SetFont3(&blue);
+        board.ForCaptions();
         b.SetCaption("MM");
         b.SetButonTarzi(btCiftDurumlu);
         if (down)
@@ -237,10 +245,7 @@ private slots:
     {
         Board board;
         TJpgButton& b = *board.button;
-        b.SetGorunum(Solid(120, 40, Qt::white).get());
-        const SkinFont red = Coloured(Qt::red), blue = Coloured(Qt::blue);
-        b.SetFont1(&red);
-        b.SetFont3(&blue);
+        board.ForCaptions();
         b.SetCaption("MM");
         QCOMPARE(b.CaptionCizgisi(), 20);
         const QRect left = SpanOf(board.Shot(), Qt::red);
@@ -284,10 +289,7 @@ private slots:
         QFETCH(int, dx);
         Board board;
         TJpgButton& b = *board.button;
-        b.SetGorunum(Solid(120, 40, Qt::white).get());
-        const SkinFont red = Coloured(Qt::red), blue = Coloured(Qt::blue);
-        b.SetFont1(&red);
-        b.SetFont3(&blue);
+        board.ForCaptions();
         b.SetCaption("MM");
         b.SetAlignment(alignment);
         b.SetCapYatayKayma(dx);
@@ -302,9 +304,7 @@ private slots:
     {
         Board board;
         TJpgButton& b = *board.button;
-        b.SetGorunum(Solid(120, 40, Qt::white).get());
-        const SkinFont green = Coloured(Qt::green);
-        b.SetKeyFont1(&green);
+        board.ForCaptions();
         b.SetKeyCaption("W");
         QCOMPARE(CountNear(board.Shot(), Qt::green), 0); // key strip 0 wide
         b.SetKeyWidth(30);
@@ -318,9 +318,7 @@ private slots:
     {
         Board board;
         TJpgButton& b = *board.button;
-        b.SetGorunum(Solid(120, 40, Qt::white).get());
-        const SkinFont red = Coloured(Qt::red);
-        b.SetFont1(&red);
+        board.ForCaptions();
         b.SetCaption("M");
         const QRect plain = SpanOf(board.Shot(), Qt::red);
         b.SetCaption("&M"); // the M underlined, the ampersand not drawn

@@ -451,6 +451,34 @@ private slots:
         QCOMPARE(b->mask(), ShapeRegion(bsYuvarlak, 75, 25, 4));
     }
 
+    // Each copied value goes through its own setter: twelve repaints (two of them
+    // through the size change) and the final one; none for the size when it
+    // stays.
+    void sourceChangeRepaints_data()
+    {
+        QTest::addColumn<QSize>("sourceSize");
+        QTest::addColumn<bool>("twice");
+        QTest::addColumn<int>("paints");
+        QTest::newRow("source of another size") << QSize(60, 30) << false << 13;
+        QTest::newRow("source of the same size") << QSize(75, 25) << false << 11;
+        QTest::newRow("the current source again") << QSize(60, 30) << true << 1;
+    }
+    void sourceChangeRepaints()
+    {
+        QFETCH(QSize, sourceSize);
+        QFETCH(bool, twice);
+        QFETCH(int, paints);
+        Stage stage;
+        stage.radio->resize(sourceSize);
+        if (twice)
+            stage.button->SetGoruntuKaynagi(stage.radio);
+        QCoreApplication::processEvents();
+        stage.log.clear();
+        stage.button->SetGoruntuKaynagi(stage.radio);
+        QCOMPARE(stage.log.count("B:paint"), paints);
+        QCOMPARE(stage.button->size(), sourceSize);
+    }
+
     void sourceSetBackToNone()
     {
         QWidget parent;

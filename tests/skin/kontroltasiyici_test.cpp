@@ -204,6 +204,24 @@ private slots:
         QVERIFY(Near(Shot(c).pixel(50, 50), Qt::blue));
     }
 
+    // The second press reports a button down, so a drag can start with it, but
+    // its release is no click.
+    void doubleClickOnTheBackground()
+    {
+        QWidget window;
+        window.resize(200, 200);
+        TKontrolTasiyici& c = *new TKontrolTasiyici(&window);
+        QStringList seen;
+        c.OnMouseDown = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { seen << "down"; };
+        c.OnMouseUp = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { seen << "up"; };
+        c.OnClick = [&](QObject*) { seen << "click"; };
+        c.OnDblclick = [&](QObject* sender) { seen << (sender == &c ? "double" : "wrong sender"); };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 40));
+        QCOMPARE(seen, (QStringList{"down", "up", "click", "double", "down", "up"}));
+    }
+
     void visibleHidesAndShowsTheChildren()
     {
         QWidget window;

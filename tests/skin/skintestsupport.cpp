@@ -18,20 +18,7 @@ std::unique_ptr<TJPEGImage> Solid(int width, int height, const QColor& colour)
 
 std::string DamagedJpeg(int width, int height)
 {
-    const std::string jpeg = SolidJpeg(width, height, Qt::red);
-    std::string out = jpeg.substr(0, 2);
-    std::size_t at = 2;
-    while (at + 4 <= jpeg.size()) {
-        const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
-        const std::size_t length =
-            static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]);
-        if (marker == 0xDA)
-            break;
-        if (marker != 0xDB)
-            out += jpeg.substr(at, 2 + length);
-        at += 2 + length;
-    }
-    return out + jpeg.substr(at);
+    return WithoutQuantTables(SolidJpeg(width, height, Qt::red));
 }
 
 std::unique_ptr<TJPEGImage> Damaged(int width, int height)

@@ -136,8 +136,11 @@ int RunCheck(RecordWriter& writer)
 #ifdef VELMIRA_HAVE_CHECK
     try {
         const CheckReport report = CheckDataFolder();
-        for (const CheckProblem& problem : report.problems)
-            writer.Plain(problem.file + ":" + std::to_string(problem.line) + ": " + problem.what);
+        // "file:line: what", or "file: what" for a problem of the whole file.
+        for (const CheckProblem& problem : report.problems) {
+            const std::string line = problem.line > 0 ? ":" + std::to_string(problem.line) : std::string();
+            writer.Plain(problem.file + line + ": " + problem.what);
+        }
         writer.Plain(report.summary);
         return report.problems.empty() ? kRan : kFailed;
     } catch (const std::exception& failure) {
