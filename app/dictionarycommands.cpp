@@ -1,5 +1,6 @@
 #include "app/dictionarycommands.h"
 
+#include "app/reloadoutline.h"
 #include "core/lookups.h"
 #include "core/paths.h"
 
@@ -7,16 +8,7 @@ namespace velmira {
 
 void DictionaryCommands::Shown()
 {
-    const unsigned before = letterOutline_.Generation();
-    try {
-        LoadOutline(letterOutline_, std::string(kLetterOutlineFile));
-    } catch (...) {
-        // A level error has replaced the nodes with those placed before it.
-        if (letterOutline_.Generation() != before)
-            display_.ShowTree(letterOutline_);
-        throw;
-    }
-    display_.ShowTree(letterOutline_);
+    ReloadOutline(letterOutline_, kLetterOutlineFile, [this] { display_.ShowTree(letterOutline_); });
 }
 
 void DictionaryCommands::LetterClicked(const std::optional<std::string>& nodeText)

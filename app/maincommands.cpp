@@ -1,31 +1,11 @@
 #include "app/maincommands.h"
 
+#include "app/reloadoutline.h"
 #include "core/datafile.h"
 #include "core/lookups.h"
 #include "core/paths.h"
 
 namespace velmira {
-
-namespace {
-
-// Loads an outline and lets the view rebuild its tree whenever the nodes were
-// replaced, also when the load stopped at a level error half-way; an outline
-// that could not be opened keeps its nodes and the view stays as it is.
-template <typename Show>
-void LoadAndShow(Outline& outline, std::string_view path, Show show)
-{
-    const unsigned before = outline.Generation();
-    try {
-        LoadOutline(outline, std::string(path));
-    } catch (...) {
-        if (outline.Generation() != before)
-            show();
-        throw;
-    }
-    show();
-}
-
-} // namespace
 
 void MainCommands::Start()
 {
@@ -63,7 +43,7 @@ void MainCommands::TreeMode(BrowsingMode mode, Outline& outline, const std::stri
     display_.SetPlateVisible(false);
     display_.Pane().Clear();
     display_.SetBrowsingMode(mode);
-    LoadAndShow(outline, path, [&] { display_.ShowTree(mode, outline); });
+    ReloadOutline(outline, path, [&] { display_.ShowTree(mode, outline); });
 }
 
 void MainCommands::ReadSura(int position, const std::string& entryText)

@@ -155,11 +155,10 @@ std::string DataFile::NextLine()
         return line;
     }
 
-    // The line runs on past the buffer: read the rest straight into the line in
-    // pieces that grow with it, so that a line of any length is read whole in
-    // time linear in its length, without copying it through the buffer.
-    // Room for the rest of the file at once (the line cannot be longer), so a
-    // long line is not copied again and again as it grows.
+    // The line runs on past the buffer: read the rest straight into the line,
+    // so that a line of any length is read whole in time linear in its length.
+    // Room for the rest of the file is made at once (the line cannot be
+    // longer), so a long line is not copied again and again as it grows.
     line.reserve(available + std::min(RemainingBytes(fd_), kLargestReserve));
     line.assign(start, available);
     pos_ = end_ = 0;

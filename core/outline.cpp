@@ -5,6 +5,25 @@
 
 namespace velmira {
 
+Outline::~Outline()
+{
+    RemoveAll();
+}
+
+void Outline::RemoveAll()
+{
+    // Node by node, so that a deeply nested tree cannot exhaust the call stack
+    // the way the nested destructors would.
+    std::vector<std::unique_ptr<OutlineNode>> pending = std::move(roots_);
+    roots_.clear();
+    while (!pending.empty()) {
+        std::unique_ptr<OutlineNode> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : node->children)
+            pending.push_back(std::move(child));
+    }
+}
+
 void Outline::Visit(const std::function<void(const OutlineNode&)>& visit) const
 {
     // An explicit stack, so that a deeply nested file cannot exhaust the call stack.
@@ -25,7 +44,7 @@ void LoadOutline(Outline& tree, const std::string& path)
     // Read first: when the file cannot be opened the tree keeps its nodes.
     const std::string bytes = ReadWholeFile(path);
 
-    tree.roots_.clear();
+    tree.RemoveAll();
     ++tree.generation_;
 
     OutlineNode* previous = nullptr;

@@ -19,6 +19,11 @@ struct OutlineNode {
 
 class Outline {
 public:
+    Outline() = default;
+    ~Outline();
+    Outline(Outline&&) noexcept = default;
+    Outline& operator=(Outline&&) noexcept = default;
+
     const std::vector<std::unique_ptr<OutlineNode>>& Roots() const { return roots_; }
     bool Empty() const { return roots_.empty(); }
     // Bumped each time the nodes are replaced, so a view knows when to redraw.
@@ -28,6 +33,7 @@ public:
 
 private:
     friend void LoadOutline(Outline& tree, const std::string& path);
+    void RemoveAll();
     std::vector<std::unique_ptr<OutlineNode>> roots_;
     unsigned generation_ = 0;
 };

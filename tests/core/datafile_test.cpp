@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Line255", std::string(255, 'x') + "\r\nz", {std::string(255, 'x'), "z"}, ""},
         LineCase{"Line1000", std::string(1000, 'y') + "\r\n", {std::string(1000, 'y')}, ""},
         LineCase{"CrLfAcrossBufferEdge", kBufferLine + "\r\nnext\r\n", {kBufferLine, "next"}, ""},
+        LineCase{"SeveralLongLines",
+                 std::string(100'000, 'a') + "\r\n" + std::string(200'000, 'b') + "\r\n" + std::string(70'000, 'c') + "\r\nd",
+                 {std::string(100'000, 'a'), std::string(200'000, 'b'), std::string(70'000, 'c'), "d"}, ""},
         LineCase{"LineOfThreeBuffers", std::string(3 * DataFile::kBufferBytes + 5, 'w') + "\nz",
                  {std::string(3 * DataFile::kBufferBytes + 5, 'w'), "z"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });

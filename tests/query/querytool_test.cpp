@@ -240,10 +240,52 @@ INSTANTIATE_TEST_SUITE_P(
         ToolRow{"OutlineName", {"outline", "Tre1"}, "", "outline takes tre1, tre2 or tre3, not 'Tre1'"},
         ToolRow{"ArgumentNotInWindows1254", {"word", "Ā"}, "", "the argument 'Ā' cannot be written in Windows-1254"},
         ToolRow{"ArgumentNotUtf8", {"search", "ab\xFF"}, "", "the argument 'ab\xFF' cannot be written in Windows-1254"},
+        ToolRow{"ArgumentWithLineBreak", {"search", "ab\ncd"}, "", "the argument cannot hold a line break"},
+        ToolRow{"ArgumentWithCarriageReturn", {"word", "ab\r"}, "", "the argument cannot hold a line break"},
         ToolRow{"DirectoryMissing", {"-C", "nowhere", "sura", "1"}, "",
                 "cannot change to directory 'nowhere': No such file or directory"},
         ToolRow{"DirectoryOptionWithoutDirectory", {"-C"}, "", "option -C needs a directory"}),
     RowName);
+
+// A terminal shows reference lines in blue; the line discipline turns each
+// "\n" into "\r\n".
+TEST(ToolTerminal, ReferenceLinesInBlueOnATerminal)
+{
+    ScratchFolder folder;
+    testing_support::WriteReaderData(folder);
+    const auto run = testing_support::RunToolOnTerminal(kTool, {"-C", folder.Path().string(), "word", "uzak"});
+    if (!run)
+        GTEST_SKIP() << "no pseudo-terminal here";
+    EXPECT_EQ(run->exitCode, 0);
+    EXPECT_EQ(run->out,
+              "uzak KELİMESİ İLE İLGİLİ AYETLER\r\n"
+              "-\r\n"
+              "\033[34m(BAKARA/9)\033[0m\r\n"
+              "1 ayet\r\n");
+}
+
+TEST(ToolTerminal, PorcelainHasNoColourOnATerminal)
+{
+    ScratchFolder folder;
+    testing_support::WriteReaderData(folder);
+    const auto run =
+        testing_support::RunToolOnTerminal(kTool, {"-C", folder.Path().string(), "--porcelain", "word", "uzak"});
+    if (!run)
+        GTEST_SKIP() << "no pseudo-terminal here";
+    EXPECT_EQ(run->out.find('\033'), std::string::npos);
+}
+
+TEST(ToolOutput, FullDiskIsAFailure)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    ScratchFolder folder;
+    testing_support::WriteReaderData(folder);
+    const auto run =
+        testing_support::RunTool(kTool, {"-C", folder.Path().string(), "sura", "2"}, folder.Path(), "/dev/full");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "velmira-query: cannot write the output: No space left on device\n");
+}
 
 } // namespace
 } // namespace velmira

@@ -164,6 +164,10 @@ int Run(const std::vector<std::string>& arguments)
         return kRan;
     }
 
+    // Texts come from single-line controls in the windows; a line break would
+    // also split a porcelain record.
+    if (request.argument.find_first_of("\r\n") != std::string::npos)
+        return UsageFailure("the argument cannot hold a line break");
     std::string argument = request.argument;
     if (!request.raw) {
         const std::optional<std::string> data = DataFromUtf8(argument);
@@ -192,6 +196,12 @@ int Run(const std::vector<std::string>& arguments)
     else
         status = RunOtherCommand(request, argument, writer);
     writer.Finish();
+    // Output that did not reach its file is a failure, not a result.
+    if (writer.WriteError() != 0) {
+        const std::string line = "velmira-query: cannot write the output: " + std::string(std::strerror(writer.WriteError())) + "\n";
+        (void)!::write(STDERR_FILENO, line.data(), line.size());
+        return kFailed;
+    }
     return status;
 }
 

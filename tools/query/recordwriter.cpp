@@ -14,17 +14,19 @@ constexpr std::size_t kChunk = 1 << 16;
 constexpr std::string_view kBlue = "\033[34m";
 constexpr std::string_view kPlain = "\033[0m";
 
-void WriteAll(int fd, std::string_view bytes)
+// Returns 0, or the error number of the write that failed.
+int WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return;  // a closed pipe or a full disk: nothing sensible is left to do
+            return errno;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+    return 0;
 }
 
 std::string_view ColourName(LineColour colour)
@@ -155,7 +157,9 @@ void RecordWriter::WriteOut(bool force)
 {
     if (out_.size() < kChunk && !force)
         return;
-    WriteAll(STDOUT_FILENO, out_);
+    // After a failed write nothing more goes out; the caller reports it once.
+    if (writeError_ == 0)
+        writeError_ = WriteAll(STDOUT_FILENO, out_);
     out_.clear();
 }
 
@@ -165,7 +169,7 @@ void RecordWriter::Finish()
     held_.clear();
     WriteOut(true);
     if (!error_.empty()) {
-        WriteAll(STDERR_FILENO, error_);
+        (void)WriteAll(STDERR_FILENO, error_);
         error_.clear();
     }
 }

@@ -40,6 +40,8 @@ public:
 
     // Writes everything out; a held error goes to stderr last.
     void Finish();
+    // The error number of the first write to stdout that failed, or 0.
+    int WriteError() const { return writeError_; }
 
 private:
     void Text(std::string& to, std::string_view text) const;
@@ -51,6 +53,7 @@ private:
     std::string held_;
     std::string error_;
     bool headerWritten_ = false;
+    int writeError_ = 0;
 };
 
 } // namespace velmira

@@ -1,0 +1,15 @@
+#pragma once
+// Every command of the two windows runs inside RunCommand: a failure ends the
+// command where it happened and is shown in the error box; nothing escapes into
+// Qt's event dispatch.
+
+#include <functional>
+
+class QWidget;
+
+namespace velmira {
+
+// Returns false when the command failed (after the error box was closed).
+bool RunCommand(QWidget* window, const std::function<void()>& command);
+
+} // namespace velmira

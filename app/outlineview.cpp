@@ -1,0 +1,127 @@
+#include "app/outlineview.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include "app/datatext.h"
+#include "platform/textcodec.h"
+
+namespace velmira {
+namespace {
+
+void AddChildren(QTreeWidgetItem* item, const OutlineNode& node)
+{
+    for (const auto& child : node.children) {
+        auto* childItem = new QTreeWidgetItem(item, QStringList(FromData(child->text)));
+        childItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        AddChildren(childItem, *child);
+    }
+}
+
+QTreeWidgetItem* Find(QTreeWidgetItem* item, const QString& text)
+{
+    if (item->text(0) == text)
+        return item;
+    for (int i = 0; i < item->childCount(); ++i) {
+        if (QTreeWidgetItem* found = Find(item->child(i), text))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool NodeTextFits(int textLeft, int textWidth, int viewportWidth)
+{
+    return textLeft + textWidth <= viewportWidth;
+}
+
+OutlineView::OutlineView(QWidget* parent) : QTreeWidget(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setIndentation(19);
+    setRootIsDecorated(true);
+    setItemsExpandable(true);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header()->setStretchLastSection(true);
+}
+
+void OutlineView::Fill(const Outline& outline)
+{
+    clear();
+    QList<QTreeWidgetItem*> roots;
+    roots.reserve(static_cast<qsizetype>(outline.Roots().size()));
+    for (const auto& root : outline.Roots()) {
+        auto* item = new QTreeWidgetItem(QStringList(FromData(root->text)));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        AddChildren(item, *root);
+        roots.append(item);
+    }
+    addTopLevelItems(roots);
+    setCurrentItem(nullptr);
+    clearSelection();
+}
+
+std::optional<ClickedNode> OutlineView::SelectedNode() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    const QTreeWidgetItem* item = selected.first();
+    return ClickedNode{DataTextOf(item->text(0)), item->childCount() > 0};
+}
+
+QTreeWidgetItem* OutlineView::FindNode(const QString& text) const
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (QTreeWidgetItem* found = Find(topLevelItem(i), text))
+            return found;
+    }
+    return nullptr;
+}
+
+void OutlineView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit Clicked();
+}
+
+QItemSelectionModel::SelectionFlags OutlineView::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const
+{
+    // A click on empty space keeps the selected node, whose lookup then runs.
+    if (!index.isValid() && event
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
+            || event->type() == QEvent::MouseMove))
+        return QItemSelectionModel::NoUpdate;
+    return QTreeWidget::selectionCommand(index, event);
+}
+
+bool OutlineView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTreeWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QTreeWidgetItem* item = itemAt(help->pos());
+    if (item) {
+        const QRect rect = visualItemRect(item);
+        const int textWidth = QFontMetrics(font()).horizontalAdvance(item->text(0)) + 6;
+        if (!NodeTextFits(rect.left(), textWidth, viewport()->width())) {
+            QToolTip::showText(help->globalPos(), item->text(0), viewport(), rect);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
+
+} // namespace velmira

@@ -1,0 +1,49 @@
+#pragma once
+// A tree of outline nodes (word, topic or letter tree). A left click anywhere in
+// it (on a node, an expand button or empty space) raises Clicked, and the command
+// then takes the node selected at that moment; moving the selection by keyboard
+// raises nothing. Node labels can be edited in place, and a node whose text does
+// not fit shows it whole as a tooltip.
+
+#include <QTreeWidget>
+#include <optional>
+#include <string>
+
+#include "core/outline.h"
+
+namespace velmira {
+
+// The selected node as the commands see it: its current text and whether it
+// has children.
+struct ClickedNode {
+    std::string text;  // Windows-1254
+    bool hasChildren = false;
+};
+
+// Whether a node's text, starting at textLeft, shows whole in a viewport
+// viewportWidth wide.
+bool NodeTextFits(int textLeft, int textWidth, int viewportWidth);
+
+class OutlineView : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    explicit OutlineView(QWidget* parent = nullptr);
+
+    // Replaces every node by the outline's, collapsed, with nothing selected.
+    void Fill(const Outline& outline);
+    std::optional<ClickedNode> SelectedNode() const;
+    // The item of the first node with this text, depth first (for tests and tools).
+    QTreeWidgetItem* FindNode(const QString& text) const;
+
+signals:
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    bool viewportEvent(QEvent* event) override;
+};
+
+} // namespace velmira

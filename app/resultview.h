@@ -1,0 +1,69 @@
+#pragma once
+// A read-only result pane: wrapping lines in black (0, 0, 0) or blue (0, 0, 255)
+// that a person can select and copy with the mouse and with Ctrl+A, Ctrl+C.
+//
+// A command's lines go into one edit block (ResultView::Batch), so the pane lays
+// them out once; the block is closed also when the command fails, and the lines
+// appended before the failure stay.
+
+#include <QColor>
+#include <QPlainTextEdit>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+#include "core/result.h"
+
+namespace velmira {
+
+class ResultView : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit ResultView(QWidget* parent = nullptr);
+
+    // The pane the lookups write to; it refuses lines beyond kPaneCapacity.
+    BoundedPane& Pane() { return pane_; }
+
+    // One command's appends. Nesting is allowed; the outermost closes the block.
+    class Batch {
+    public:
+        explicit Batch(ResultView& view);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ResultView& view_;
+    };
+
+    // Lays out what the open batch has appended so far, before something (a
+    // message box) lets the window repaint while the command still runs.
+    void Flush();
+
+    static QColor ColourOf(LineColour colour, const QColor& paneDefault);
+
+private:
+    class ViewPane : public BoundedPane {
+    public:
+        explicit ViewPane(ResultView& view) : view_(view) {}
+
+    protected:
+        void DoClear() override;
+        void DoAppend(const ResultLine& line) override;
+
+    private:
+        ResultView& view_;
+    };
+
+    void BeginBatch();
+    void EndBatch();
+    void AppendLine(const ResultLine& line);
+    void ClearLines();
+
+    ViewPane pane_;
+    QTextCursor cursor_;
+    int batchDepth_ = 0;
+    bool changed_ = false;
+};
+
+} // namespace velmira

@@ -1,0 +1,69 @@
+#include "app/skinsetup.h"
+
+#include "app/programfonts.h"
+#include "skin/skinpictures.h"
+
+namespace velmira {
+namespace {
+
+void LoadPicture(TJPEGImage& image, std::string_view name)
+{
+    const std::string_view blob = SkinPictureBlob(name);
+    if (!blob.empty())
+        image.LoadFromBlob(blob);
+}
+
+SkinFont ButtonFont()
+{
+    return SkinFont{SansSerifFont(8), QColor(Qt::black)};
+}
+
+} // namespace
+
+TKontrolTasiyici* MakeSkinContainer(QWidget* window, const QSize& size, int captionLine, std::string_view picture)
+{
+    auto* container = new TKontrolTasiyici(window);
+    container->setGeometry(QRect(QPoint(0, 0), size));
+    container->SetAlignment(taLeftJustify);
+    container->SetKoseYuvarlama(0);
+    LoadPicture(container->GorunumImage(), picture);
+    container->SetSctrecth(false);
+    container->SetCaptionCizgisi(captionLine);
+    return container;
+}
+
+TJpgButton* MakeSkinButton(TKontrolTasiyici* container, const SkinButtonSettings& settings)
+{
+    auto* button = new TJpgButton(container);
+    button->SetLoading(true);
+    button->setGeometry(settings.geometry);
+    button->SetButonTarzi(settings.style);
+    button->SetDurum(drYukarida);
+    button->SetKeyCapYatayKayma(1);
+    button->SetKeyCapDikeyKayma(1);
+    button->SetCapYatayKayma(0);
+    button->SetCapDikeyKayma(0);
+    button->SetKeyCaptionCizgisi(settings.captionLine);
+    button->SetKeyAlignment(taLeftJustify);
+    for (SkinFont* font : {&button->KeyFont1Ref(), &button->KeyFont2Ref(), &button->KeyFont3Ref(), &button->Font1Ref(),
+                           &button->Font2Ref(), &button->Font3Ref()})
+        *font = ButtonFont();
+    button->SetAlignment(taLeftJustify);
+    button->SetKoseYuvarlama(10);
+    button->SetButonSekli(bsDikdortgen);
+    LoadPicture(button->GorunumImage(), settings.gorunum);
+    if (!settings.klik.empty())
+        LoadPicture(button->KlikImage(), settings.klik);
+    button->SetSctrecth(false);
+    button->SetCaptionCizgisi(settings.captionLine);
+    button->SetKeyWidth(0);
+    button->SetLoading(false);
+    return button;
+}
+
+void ResolveImageSource(TJpgButton* button)
+{
+    button->SetGoruntuKaynagi(button);
+}
+
+} // namespace velmira

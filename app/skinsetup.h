@@ -1,0 +1,32 @@
+#pragma once
+// Builds the skin controls of the two windows as their descriptions give them:
+// position and size first, then the settings in declaration order, the fonts and
+// the stored pictures filled in place (no setter, no size taken from a picture),
+// and the image source resolved last.
+
+#include <QRect>
+#include <string_view>
+
+#include "skin/jpgbutton.h"
+#include "skin/kontroltasiyici.h"
+
+namespace velmira {
+
+struct SkinButtonSettings {
+    QRect geometry;
+    TButonTarzi style = btButon;
+    int captionLine = 12;              // CaptionCizgisi and KeyCaptionCizgisi
+    std::string_view gorunum;          // picture names in skin/pictures
+    std::string_view klik;             // empty: no Klik picture
+};
+
+// The container at (0, 0) filling a window of the given size.
+TKontrolTasiyici* MakeSkinContainer(QWidget* window, const QSize& size, int captionLine, std::string_view picture);
+
+// A button on the container. Its source is left for ResolveImageSource.
+TJpgButton* MakeSkinButton(TKontrolTasiyici* container, const SkinButtonSettings& settings);
+
+// Each button names itself as its image source, once the whole window is built.
+void ResolveImageSource(TJpgButton* button);
+
+} // namespace velmira

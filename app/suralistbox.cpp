@@ -1,0 +1,84 @@
+#include "app/suralistbox.h"
+
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "app/datatext.h"
+#include "platform/textcodec.h"
+
+namespace velmira {
+
+SuraListBox::SuraListBox(QWidget* parent) : QListWidget(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        movedSincePress_ = true;
+        if (row >= 0 && !focusing_)
+            emit Clicked();
+    });
+}
+
+void SuraListBox::AddEntries(const QStringList& entries)
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    for (const QString& entry : entries) {
+        auto* item = new QListWidgetItem(entry, this);
+        item->setSizeHint(QSize(0, kItemHeight));
+    }
+}
+
+void SuraListBox::Fill(const std::vector<std::string>& entries)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& entry : entries)
+        texts.append(FromData(entry));
+    AddEntries(texts);
+}
+
+void SuraListBox::FillDesignTime(const QStringList& entries)
+{
+    AddEntries(entries);
+}
+
+std::string SuraListBox::SelectedText() const
+{
+    const QListWidgetItem* item = currentItem();
+    return item ? DataTextOf(item->text()) : std::string();
+}
+
+void SuraListBox::focusInEvent(QFocusEvent* event)
+{
+    // Taking the focus selects nothing: no entry is read until one is chosen.
+    const bool hadCurrent = currentRow() >= 0;
+    focusing_ = true;
+    QListWidget::focusInEvent(event);
+    focusing_ = false;
+    if (!hadCurrent && currentRow() >= 0) {
+        const QSignalBlocker blocker(this);
+        selectionModel()->clear();
+    }
+}
+
+void SuraListBox::mousePressEvent(QMouseEvent* event)
+{
+    rowAtPress_ = currentRow();
+    movedSincePress_ = false;
+    QListWidget::mousePressEvent(event);
+}
+
+void SuraListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    // A click on the entry already selected reads it again.
+    if (event->button() == Qt::LeftButton && !movedSincePress_ && rowAtPress_ >= 0
+        && row(itemAt(event->position().toPoint())) == rowAtPress_ && currentRow() == rowAtPress_)
+        emit Clicked();
+}
+
+} // namespace velmira

@@ -1,0 +1,43 @@
+#pragma once
+// The sura list: a list box that raises Clicked whenever its selection moves,
+// by mouse or by keyboard, and also when the selected entry is clicked again.
+
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+namespace velmira {
+
+class SuraListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit SuraListBox(QWidget* parent = nullptr);
+
+    // Replaces the entries (Windows-1254 texts) without raising Clicked.
+    void Fill(const std::vector<std::string>& entries);
+    void FillDesignTime(const QStringList& entries);
+
+    // Position of the selected entry, -1 when none.
+    int SelectedPosition() const { return currentRow(); }
+    std::string SelectedText() const;
+
+    static constexpr int kItemHeight = 14;
+
+signals:
+    void Clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void AddEntries(const QStringList& entries);
+
+    int rowAtPress_ = -1;
+    bool movedSincePress_ = false;
+    bool focusing_ = false;
+};
+
+} // namespace velmira

@@ -1,0 +1,322 @@
+#include "app/unit1.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "app/commandguard.h"
+#include "app/datatext.h"
+#include "app/hintlabel.h"
+#include "app/outlineview.h"
+#include "app/programfonts.h"
+#include "app/resultview.h"
+#include "app/searchbox.h"
+#include "app/skinsetup.h"
+#include "app/suralistbox.h"
+#include "app/unit2.h"
+#include "platform/messageboxes.h"
+#include "platform/textcodec.h"
+#include "skin/jpgbutton.h"
+#include "skin/kontroltasiyici.h"
+
+namespace velmira {
+namespace {
+
+// The system colour for inactive caption text, behind the result pane.
+const QColor kInactiveCaptionText(216, 228, 248);
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), commands_(*this)
+{
+    setWindowTitle(QStringLiteral("Velmira"));
+    setFont(SansSerifFont(8));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 255));
+    setPalette(palette);
+    setFixedSize(kClientWidth, kClientHeight);
+    CreateControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls()
+{
+    KontrolTasiyici1 = MakeSkinContainer(this, QSize(kClientWidth, kClientHeight), 275, "main-background.jpg");
+    KontrolTasiyici1->OnMouseDown = [this](QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+        KontrolTasiyici1MouseDown(button, x, y);
+    };
+    // The container holds the mouse after a press on it, so the moves and the
+    // release of a drag reach the window through it, wherever the pointer is.
+    KontrolTasiyici1->OnMouseMove = [this](QObject*, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
+        FormMouseMove(x, y);
+    };
+    KontrolTasiyici1->OnMouseUp = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        FormMouseUp();
+    };
+
+    Label1 = new HintLabel(KontrolTasiyici1);
+    Label1->setGeometry(283, 40, 3, 13);
+    Label1->setFont(TahomaFont(8));
+
+    Label3 = new HintLabel(KontrolTasiyici1);
+    Label3->setGeometry(53, 518, 52, 13);
+    Label3->setFont(TahomaFont(8));
+    Label3->SetText(QStringLiteral("Hızlı Arama"));
+
+    Label4 = new HintLabel(KontrolTasiyici1);
+    Label4->setGeometry(288, 520, 3, 13);
+
+    TreeView1 = new OutlineView(KontrolTasiyici1);
+    TreeView1->setGeometry(21, 81, 242, 421);
+    TreeView1->setFont(TahomaFont(9));
+    SetTextColour(TreeView1, QColor(0, 0, 255));
+    connect(TreeView1, &OutlineView::Clicked, this, &TForm1::TreeView1Click);
+
+    ListBox1 = new SuraListBox(KontrolTasiyici1);
+    ListBox1->setGeometry(21, 81, 242, 421);
+    ListBox1->setFont(TahomaFont(9));
+    SetTextColour(ListBox1, QColor(0, 0, 255));
+    ListBox1->FillDesignTime({QStringLiteral("KEHF"), QStringLiteral("MERYEM"), QStringLiteral("TAHA"),
+                              QStringLiteral("NAS")});
+    connect(ListBox1, &SuraListBox::Clicked, this, &TForm1::ListBox1Click);
+
+    TreeView2 = new OutlineView(KontrolTasiyici1);
+    TreeView2->setGeometry(21, 81, 242, 421);
+    TreeView2->setFont(TahomaFont(8));
+    SetTextColour(TreeView2, QColor(0, 0, 255));
+    connect(TreeView2, &OutlineView::Clicked, this, &TForm1::TreeView2Click);
+
+    RichEdit1 = new ResultView(KontrolTasiyici1);
+    RichEdit1->setGeometry(283, 81, 342, 421);
+    RichEdit1->setFont(TahomaFont(9, true));
+    QPalette panePalette = RichEdit1->palette();
+    panePalette.setColor(QPalette::Base, kInactiveCaptionText);
+    panePalette.setColor(QPalette::Text, QColor(0, 0, 0));
+    RichEdit1->setPalette(panePalette);
+
+    Edit1 = new SearchBox(KontrolTasiyici1);
+    Edit1->setGeometry(113, 515, 110, 19);
+    Edit1->setFont(TahomaFont(8));
+
+    JpgButton1 = MakeSkinButton(KontrolTasiyici1, {QRect(24, 39, 75, 25), btEtkilesimli, 12, "sureler-up.jpg", "sureler-down.jpg"});
+    JpgButton1->OnAsagida = [this](QObject*) { SurelerBtnClick(); };
+    JpgButton2 = MakeSkinButton(KontrolTasiyici1, {QRect(106, 39, 75, 25), btEtkilesimli, 12, "kelimeler-up.jpg", "kelimeler-down.jpg"});
+    JpgButton2->OnAsagida = [this](QObject*) { KelimelerBtnClick(); };
+    JpgButton3 = MakeSkinButton(KontrolTasiyici1, {QRect(189, 40, 75, 25), btEtkilesimli, 12, "konular-up.jpg", "konular-down.jpg"});
+    JpgButton3->OnAsagida = [this](QObject*) { KonularBtnClick(); };
+    JpgButton4 = MakeSkinButton(KontrolTasiyici1, {QRect(625, 7, 14, 14), btEtkilesimli, 12, "close-up.jpg", "close-down.jpg"});
+    JpgButton4->OnClick = [this](QObject*) { JpgButton4Click(); };
+    Label2 = MakeSkinButton(KontrolTasiyici1, {QRect(345, 52, 215, 20), btButon, 10, "plate.jpg", {}});
+    JpgButton5 = MakeSkinButton(KontrolTasiyici1, {QRect(550, 512, 75, 25), btButon, 12, "sozluk-up.jpg", "sozluk-down.jpg"});
+    JpgButton5->OnClick = [this](QObject*) { SozlukBtnClick(); };
+    JpgButton6 = MakeSkinButton(KontrolTasiyici1, {QRect(230, 511, 35, 25), btButon, 12, "ara-up.jpg", "ara-down.jpg"});
+    JpgButton6->OnClick = [this](QObject*) { AraBtnClick(); };
+    for (TJpgButton* button : {JpgButton1, JpgButton2, JpgButton3, JpgButton4, Label2, JpgButton5, JpgButton6})
+        ResolveImageSource(button);
+
+    setTabOrder(TreeView1, ListBox1);
+    setTabOrder(ListBox1, TreeView2);
+    setTabOrder(TreeView2, RichEdit1);
+    setTabOrder(RichEdit1, Edit1);
+}
+
+void TForm1::FormCreate()
+{
+    drag_.Dragging = false;
+    RunCommand(this, [this] { commands_.Start(); });
+}
+
+void TForm1::RunPaneCommand(const std::function<void()>& command)
+{
+    RunCommand(this, [&] {
+        ResultView::Batch batch(*RichEdit1);
+        command();
+    });
+}
+
+void TForm1::SurelerBtnClick()
+{
+    RunPaneCommand([this] { commands_.SuraListMode(); });
+}
+
+void TForm1::KelimelerBtnClick()
+{
+    RunPaneCommand([this] { commands_.WordTreeMode(); });
+}
+
+void TForm1::KonularBtnClick()
+{
+    RunPaneCommand([this] { commands_.TopicTreeMode(); });
+}
+
+void TForm1::ListBox1Click()
+{
+    RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
+}
+
+namespace {
+
+std::optional<SelectedNode> NodeOf(const OutlineView& tree)
+{
+    const std::optional<ClickedNode> node = tree.SelectedNode();
+    if (!node)
+        return std::nullopt;
+    return SelectedNode{node->text, node->hasChildren};
+}
+
+} // namespace
+
+void TForm1::TreeView1Click()
+{
+    RunPaneCommand([this] { commands_.WordLookup(NodeOf(*TreeView1)); });
+}
+
+void TForm1::TreeView2Click()
+{
+    RunPaneCommand([this] { commands_.TopicLookup(NodeOf(*TreeView2)); });
+}
+
+void TForm1::AraBtnClick()
+{
+    RunPaneCommand([this] { commands_.QuickSearch(DataTextOf(Edit1->text())); });
+}
+
+void TForm1::SozlukBtnClick()
+{
+    RunCommand(this, [this] { commands_.Dictionary(); });
+}
+
+void TForm1::JpgButton4Click()
+{
+    close();
+}
+
+void TForm1::KontrolTasiyici1MouseDown(Qt::MouseButton, int x, int y)
+{
+    if (!StartsDrag(*KontrolTasiyici1, QPoint(x, y)))
+        return;
+    drag_.DragStartX = x;
+    drag_.DragStartY = y;
+    drag_.Dragging = true;
+}
+
+void TForm1::FormMouseMove(int x, int y)
+{
+    if (drag_.Dragging)
+        move(DraggedTopLeft(pos(), drag_, x, y));
+}
+
+void TForm1::FormMouseUp()
+{
+    drag_.Dragging = false;
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    FormMouseMove(p.x(), p.y());
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent*)
+{
+    FormMouseUp();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(CentredTopLeft(screen->virtualGeometry(), size()));
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The dictionary window goes with the main window.
+    if (form2_)
+        form2_->hide();
+    QWidget::closeEvent(event);
+}
+
+void TForm1::SetHeader(const std::string& text)
+{
+    Label1->SetText(FromData(text));
+}
+
+void TForm1::SetHeaderHint(const std::string& text)
+{
+    Label1->SetHint(FromData(text));
+}
+
+void TForm1::SetHintShown(bool shown)
+{
+    Label1->SetHintShown(shown);
+}
+
+void TForm1::SetPlateVisible(bool visible)
+{
+    if (Label2->Visible() != visible)
+        Label2->SetVisible(visible);
+}
+
+void TForm1::SetCount(const std::string& text)
+{
+    Label4->SetText(FromData(text));
+}
+
+void TForm1::SetBrowsingMode(BrowsingMode mode)
+{
+    // Hide first, then show, as the mode commands do.
+    ListBox1->setVisible(mode == BrowsingMode::SuraList);
+    TreeView1->setVisible(mode == BrowsingMode::WordTree);
+    TreeView2->setVisible(mode == BrowsingMode::TopicTree);
+}
+
+void TForm1::FillSuraList(const std::vector<std::string>& entries)
+{
+    ListBox1->Fill(entries);
+}
+
+void TForm1::ShowTree(BrowsingMode mode, const Outline& outline)
+{
+    (mode == BrowsingMode::TopicTree ? TreeView2 : TreeView1)->Fill(outline);
+}
+
+ResultPane& TForm1::Pane()
+{
+    return RichEdit1->Pane();
+}
+
+void TForm1::ShowMessage(const std::string& text)
+{
+    RichEdit1->Flush();
+    ShowUserMessage(isVisible() ? this : nullptr, text);
+}
+
+void TForm1::FocusSearchBox()
+{
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
+}
+
+void TForm1::ShowDictionary()
+{
+    if (form2_)
+        form2_->ShowWindow();
+}
+
+} // namespace velmira

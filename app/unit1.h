@@ -1,0 +1,105 @@
+#pragma once
+// The main window Form1: the skinned container with the three list controls
+// (sura list, word tree, topic tree), the result pane, the quick search, the
+// mode, dictionary and close buttons, the header with its plate and the count.
+// Every command is MainCommands'; the window wires its controls to them and
+// shows what they set.
+
+#include <QWidget>
+
+#include "app/maincommands.h"
+#include "app/windowdrag.h"
+
+class QLabel;
+
+namespace velmira {
+
+class HintLabel;
+class OutlineView;
+class ResultView;
+class SearchBox;
+class SuraListBox;
+class TForm2;
+class TJpgButton;
+class TKontrolTasiyici;
+
+class TForm1 : public QWidget, public MainDisplay {
+    Q_OBJECT
+
+public:
+    // Builds the controls, then runs FormCreate (an error box on failure).
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void SetDictionaryWindow(TForm2* form2) { form2_ = form2; }
+    const MainCommands& Commands() const { return commands_; }
+    const WindowDrag& Drag() const { return drag_; }
+
+    static constexpr int kClientWidth = 650;
+    static constexpr int kClientHeight = 550;
+
+    // The controls, in creation order.
+    TKontrolTasiyici* KontrolTasiyici1 = nullptr;
+    HintLabel* Label1 = nullptr;
+    HintLabel* Label3 = nullptr;
+    HintLabel* Label4 = nullptr;
+    OutlineView* TreeView1 = nullptr;
+    SuraListBox* ListBox1 = nullptr;
+    OutlineView* TreeView2 = nullptr;
+    ResultView* RichEdit1 = nullptr;
+    SearchBox* Edit1 = nullptr;
+    TJpgButton* JpgButton1 = nullptr;
+    TJpgButton* JpgButton2 = nullptr;
+    TJpgButton* JpgButton3 = nullptr;
+    TJpgButton* JpgButton4 = nullptr;
+    TJpgButton* Label2 = nullptr;
+    TJpgButton* JpgButton5 = nullptr;
+    TJpgButton* JpgButton6 = nullptr;
+
+    // The event handlers.
+    void FormCreate();
+    void SurelerBtnClick();
+    void KelimelerBtnClick();
+    void KonularBtnClick();
+    void ListBox1Click();
+    void TreeView1Click();
+    void TreeView2Click();
+    void AraBtnClick();
+    void SozlukBtnClick();
+    void JpgButton4Click();
+    void KontrolTasiyici1MouseDown(Qt::MouseButton button, int x, int y);
+    void FormMouseMove(int x, int y);
+    void FormMouseUp();
+
+    // MainDisplay.
+    void SetHeader(const std::string& text) override;
+    void SetHeaderHint(const std::string& text) override;
+    void SetHintShown(bool shown) override;
+    void SetPlateVisible(bool visible) override;
+    void SetCount(const std::string& text) override;
+    void SetBrowsingMode(BrowsingMode mode) override;
+    void FillSuraList(const std::vector<std::string>& entries) override;
+    void ShowTree(BrowsingMode mode, const Outline& outline) override;
+    ResultPane& Pane() override;
+    void ShowMessage(const std::string& text) override;
+    void FocusSearchBox() override;
+    void ShowDictionary() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void CreateControls();
+    // Runs a command that writes to the result pane, in one edit block.
+    void RunPaneCommand(const std::function<void()>& command);
+
+    MainCommands commands_;
+    WindowDrag drag_;
+    TForm2* form2_ = nullptr;
+    bool placed_ = false;
+};
+
+} // namespace velmira

@@ -1,0 +1,158 @@
+#include "app/unit2.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "app/commandguard.h"
+#include "app/outlineview.h"
+#include "app/programfonts.h"
+#include "app/resultview.h"
+#include "app/skinsetup.h"
+#include "skin/jpgbutton.h"
+#include "skin/kontroltasiyici.h"
+
+namespace velmira {
+namespace {
+
+// The system colour of tooltip backgrounds, behind the entries pane.
+const QColor kInfoBackground(255, 255, 225);
+// The system button face, covered by the container.
+const QColor kButtonFace(236, 233, 216);
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), commands_(*this)
+{
+    setWindowTitle(QStringLiteral("Sözlük"));
+    setFont(SansSerifFont(8));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kButtonFace);
+    setPalette(palette);
+    setFixedSize(kClientWidth, kClientHeight);
+    // Closing the main window ends the program; this one only hides.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    // The covered push button of the description is left out: it lies under the
+    // container and does nothing.
+    KontrolTasiyici1 = MakeSkinContainer(this, QSize(kClientWidth, kClientHeight), 245, "dictionary-background.jpg");
+    KontrolTasiyici1->OnMouseDown = [this](QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+        KontrolTasiyici1MouseDown(button, x, y);
+    };
+    KontrolTasiyici1->OnMouseMove = [this](QObject*, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
+        FormMouseMove(x, y);
+    };
+    KontrolTasiyici1->OnMouseUp = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        FormMouseUp();
+    };
+
+    JpgButton1 = MakeSkinButton(KontrolTasiyici1, {QRect(376, 6, 14, 14), btButon, 7, "close-up.jpg", "close-down.jpg"});
+    JpgButton1->OnClick = [this](QObject*) { KapatBtnClick(); };
+
+    TreeView1 = new OutlineView(KontrolTasiyici1);
+    TreeView1->setGeometry(24, 48, 41, 388);
+    TreeView1->setFont(SansSerifFont(8));
+    connect(TreeView1, &OutlineView::Clicked, this, &TForm2::TreeView1Click);
+
+    RichEdit1 = new ResultView(KontrolTasiyici1);
+    RichEdit1->setGeometry(72, 48, 297, 388);
+    RichEdit1->setFont(TahomaFont(8, true));
+    QPalette panePalette = RichEdit1->palette();
+    panePalette.setColor(QPalette::Base, kInfoBackground);
+    panePalette.setColor(QPalette::Text, QColor(0, 0, 0));
+    RichEdit1->setPalette(panePalette);
+
+    ResolveImageSource(JpgButton1);
+    setTabOrder(TreeView1, RichEdit1);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::ShowWindow()
+{
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(CentredTopLeft(screen->virtualGeometry(), size()));
+    }
+    FormShow();
+}
+
+void TForm2::FormShow()
+{
+    RunCommand(this, [this] { commands_.Shown(); });
+}
+
+void TForm2::TreeView1Click()
+{
+    RunCommand(this, [this] {
+        ResultView::Batch batch(*RichEdit1);
+        const std::optional<ClickedNode> node = TreeView1->SelectedNode();
+        commands_.LetterClicked(node ? std::optional<std::string>(node->text) : std::nullopt);
+    });
+}
+
+void TForm2::KapatBtnClick()
+{
+    hide();
+}
+
+void TForm2::KontrolTasiyici1MouseDown(Qt::MouseButton, int x, int y)
+{
+    if (!StartsDrag(*KontrolTasiyici1, QPoint(x, y)))
+        return;
+    drag_.DragStartX = x;
+    drag_.DragStartY = y;
+    drag_.Dragging = true;
+}
+
+void TForm2::FormMouseMove(int x, int y)
+{
+    if (drag_.Dragging)
+        move(DraggedTopLeft(pos(), drag_, x, y));
+}
+
+void TForm2::FormMouseUp()
+{
+    drag_.Dragging = false;
+}
+
+void TForm2::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    FormMouseMove(p.x(), p.y());
+}
+
+void TForm2::mouseReleaseEvent(QMouseEvent*)
+{
+    FormMouseUp();
+}
+
+void TForm2::ShowTree(const Outline& outline)
+{
+    TreeView1->Fill(outline);
+}
+
+ResultPane& TForm2::Pane()
+{
+    return RichEdit1->Pane();
+}
+
+} // namespace velmira

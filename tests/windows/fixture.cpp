@@ -1,0 +1,131 @@
+#include "fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "app/resultview.h"
+#include "platform/textcodec.h"
+
+namespace velmira::test {
+
+std::string Cp(const char* utf8)
+{
+    return *ToData(QString::fromUtf8(utf8));
+}
+
+namespace {
+
+void WriteFile(const QString& path, const std::string& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+} // namespace
+
+DataFolder::DataFolder() : previous_(QDir::currentPath())
+{
+    std::string names = Cp("FATİHA\r\nBAKARA\r\n");
+    for (int n = 3; n <= 114; ++n)
+        names += "SURE" + std::to_string(n) + "\r\n";
+    Write("indexler/sureisimleri.txt", names);
+    Write("sureler/1.txt", Cp("Hamd Allah'adır\r\nO rahmet sahibidir\r\nDin gününün sahibi\r\n"));
+    Write("sureler/2.txt", Cp("Elif lam mim\r\nRahmet ve merhamet\r\nAllah rahmet eder\r\nNamaz kılın\r\nSon ayet\r\n"));
+    Write("sureler/3.txt", "");
+    for (int n = 4; n <= 114; ++n)
+        Write("sureler/" + std::to_string(n) + ".txt", "bir ayet\r\n");
+    Write("indexler/kelimeindex.txt", Cp("rahmet|1/2|2/1-2\r\nHarfler|2/4\r\nbozuk|1/1|115/1\r\nhiç|2/9-8\r\n"));
+    Write("indexler/Tre1", Cp("R\r\n\trahmet\r\n\tbilinmez\r\nHarfler\r\n\tbozuk\r\n"));
+    Write("indexler/konuindex.txt",
+          Cp("1|Namaz|2/4\r\n2|Peygamberlerin kıssaları ve onlardan alınan dersler|1/3\r\n"));
+    Write("indexler/Tre2", Cp("İbadetler\r\n\tNamaz\r\n\tPeygamberlerin kıssaları ve onlardan alınan dersler\r\n"));
+    Write("indexler/Tre3", Cp("A\r\nB\r\nÇ\r\n"));
+    Write("indexler/Sozluk.txt",
+          Cp("Ahiret: öbür dünya\r\nAyet: Kuran'ın bir cümlesi\r\nBerat: kurtuluş belgesi\r\nÇile: sıkıntı\r\n"));
+    QDir::setCurrent(dir_.path());
+}
+
+DataFolder::~DataFolder()
+{
+    QDir::setCurrent(previous_);
+}
+
+void DataFolder::Write(const std::string& relative, const std::string& bytes)
+{
+    WriteFile(dir_.filePath(QStringLiteral("cgi-bin/") + QString::fromStdString(relative)), bytes);
+}
+
+void DataFolder::Remove(const std::string& relative)
+{
+    QFile::remove(dir_.filePath(QStringLiteral("cgi-bin/") + QString::fromStdString(relative)));
+}
+
+EmptyFolder::EmptyFolder() : previous_(QDir::currentPath())
+{
+    QDir::setCurrent(dir_.path());
+}
+
+EmptyFolder::~EmptyFolder()
+{
+    QDir::setCurrent(previous_);
+}
+
+BoxCloser::BoxCloser()
+{
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+    timer_.start();
+}
+
+void BoxCloser::Poll()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return;
+    ClosedBox closed{box->windowTitle(), box->text(), int(box->icon()), int(box->buttons().size())};
+    boxes_.append(closed);
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->done(0);
+}
+
+QList<ShownLine> ShownLines(const QPlainTextEdit& pane)
+{
+    QList<ShownLine> lines;
+    const QTextDocument* document = pane.document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (!block.next().isValid() && block.text().isEmpty())
+            break;  // the break after the last line
+        QColor colour;
+        const QTextBlock::iterator fragments = block.begin();
+        if (!fragments.atEnd())
+            colour = fragments.fragment().charFormat().foreground().color();
+        lines.append({block.text(), colour});
+    }
+    return lines;
+}
+
+QList<ShownLine> Expected(const std::vector<ResultLine>& lines, const QColor& paneDefault)
+{
+    QList<ShownLine> expected;
+    for (const ResultLine& line : lines) {
+        const QString text = FromData(line.text);
+        QColor colour = ResultView::ColourOf(line.colour, paneDefault);
+        if (text.isEmpty())
+            colour = QColor();  // an empty line has no fragment to carry a colour
+        expected.append({text, colour});
+    }
+    return expected;
+}
+
+} // namespace velmira::test

@@ -1,0 +1,90 @@
+#pragma once
+// A small data folder written by the tests themselves, and helpers that close
+// the modal boxes a command opens.
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/result.h"
+
+class QPlainTextEdit;
+
+namespace velmira::test {
+
+// Windows-1254 bytes of a UTF-8 literal.
+std::string Cp(const char* utf8);
+
+// cgi-bin with 114 sura files, both indices, the three outlines and the
+// dictionary; the working directory is the folder while it lives.
+class DataFolder {
+public:
+    DataFolder();
+    ~DataFolder();
+    QString Path() const { return dir_.path(); }
+    // Replaces (or with remove, deletes) one file under cgi-bin.
+    void Write(const std::string& relative, const std::string& bytes);
+    void Remove(const std::string& relative);
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// The working directory is an empty folder while it lives.
+class EmptyFolder {
+public:
+    EmptyFolder();
+    ~EmptyFolder();
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// What a box looked like when it was closed.
+struct ClosedBox {
+    QString title;
+    QString text;
+    int icon = 0;         // QMessageBox::Icon
+    int buttonCount = 0;
+};
+
+// Closes every modal box that opens while it lives, with its OK button, and
+// records it. The boxes are closed before the test goes on, so a failing
+// assertion never leaves one open.
+class BoxCloser : public QObject {
+public:
+    BoxCloser();
+    const QList<ClosedBox>& Boxes() const { return boxes_; }
+
+private:
+    void Poll();
+    QTimer timer_;
+    QList<ClosedBox> boxes_;
+};
+
+// A pane that keeps what a lookup wrote, as the oracle for a window's pane.
+class RecordingPane : public ResultPane {
+public:
+    void Clear() override { lines.clear(); }
+    void Append(const ResultLine& line) override { lines.push_back(line); }
+    std::vector<ResultLine> lines;
+};
+
+// A pane's lines as shown: text and colour of each line before the final break.
+struct ShownLine {
+    QString text;
+    QColor colour;
+    bool operator==(const ShownLine&) const = default;
+};
+QList<ShownLine> ShownLines(const QPlainTextEdit& pane);
+QList<ShownLine> Expected(const std::vector<ResultLine>& lines, const QColor& paneDefault);
+
+} // namespace velmira::test

@@ -1,0 +1,135 @@
+// The result pane's lines and colours, its edit block across a failing command,
+// and the Tahoma clone as the program loads it.
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainterPath>
+#include <QAbstractTextDocumentLayout>
+#include <QRawFont>
+#include <QtTest>
+
+#include "app/programfonts.h"
+#include "app/resultview.h"
+#include "core/failure.h"
+#include "fixture.h"
+
+using namespace velmira;
+using namespace velmira::test;
+
+class PanesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesKeepTheirColours();
+    void linesBeforeAFailureStay();
+    void messageBoxSeesTheLinesSoFar();
+    void tahomaCloneIsLoadedWithItsOutlines();
+    void otherBytesAreNoFont();
+};
+
+void PanesTest::linesKeepTheirColours()
+{
+    ResultView view;
+    QPalette palette = view.palette();
+    palette.setColor(QPalette::Text, QColor(10, 20, 30));
+    view.setPalette(palette);
+    {
+        ResultView::Batch batch(view);
+        view.Pane().Clear();
+        view.Pane().Append({"verse", LineColour::Black});
+        view.Pane().Append({"(REF/1)", LineColour::Blue});
+        view.Pane().Append({"entry", LineColour::Default});
+    }
+    const QList<ShownLine> expected{{"verse", QColor(0, 0, 0)}, {"(REF/1)", QColor(0, 0, 255)},
+                                    {"entry", QColor(10, 20, 30)}};
+    QCOMPARE(ShownLines(view), expected);
+    // Each line ends with a break, as in a rich text pane.
+    QCOMPARE(view.toPlainText(), QStringLiteral("verse\n(REF/1)\nentry\n"));
+
+    view.Pane().Clear();
+    QVERIFY(ShownLines(view).isEmpty());
+}
+
+void PanesTest::linesBeforeAFailureStay()
+{
+    ResultView view;
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    bool failed = false;
+    try {
+        ResultView::Batch batch(view);
+        view.Pane().Clear();
+        view.Pane().Append({"one", LineColour::Black});
+        view.Pane().Append({"two", LineColour::Blue});
+        throw Failure("File not found");
+    } catch (const Failure&) {
+        failed = true;
+    }
+    QVERIFY(failed);
+    QCOMPARE(ShownLines(view).size(), 2);
+    // The edit block is closed: the document lays out and takes the next command.
+    QVERIFY(view.document()->documentLayout()->documentSize().height() > 0);
+    {
+        ResultView::Batch batch(view);
+        view.Pane().Clear();
+        view.Pane().Append({"three", LineColour::Black});
+    }
+    QCOMPARE(ShownLines(view), (QList<ShownLine>{{"three", QColor(0, 0, 0)}}));
+}
+
+void PanesTest::messageBoxSeesTheLinesSoFar()
+{
+    ResultView view;
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    ResultView::Batch batch(view);
+    view.Pane().Clear();
+    view.Pane().Append({"before the box", LineColour::Black});
+    view.Flush();
+    // The window repaints behind a box while the command still runs.
+    view.repaint();
+    QCOMPARE(view.document()->blockCount(), 2);
+    QVERIFY(view.document()->documentLayout()->documentSize().height() > 0);
+}
+
+void PanesTest::tahomaCloneIsLoadedWithItsOutlines()
+{
+    QFile file("/usr/share/wine/fonts/tahoma.ttf");
+    if (!file.open(QIODevice::ReadOnly))
+        QSKIP("fonts-wine is not installed");
+    const QByteArray original = file.readAll();
+    const QByteArray patched = OutlineOnlyFont(original);
+    QCOMPARE(patched.size(), original.size());
+    QVERIFY(original.contains("EBDT"));
+    QVERIFY(!patched.left(12 + 16 * 32).contains("EBDT"));
+    QVERIFY(!patched.left(12 + 16 * 32).contains("EBLC"));
+
+    // The dotted capital I fits within the line the controls give the text.
+    const QRawFont raw(patched, 12);
+    QVERIFY(raw.isValid());
+    const QString dottedI = QString::fromUtf8("İ");
+    const quint32 glyph = raw.glyphIndexesForString(dottedI).value(0);
+    QVERIFY(glyph != 0);
+    const QRectF bounds = raw.pathForGlyph(glyph).boundingRect();
+    // Its advance is its stem with a bearing each side, not the serifed I's.
+    const qreal advance = raw.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
+    QVERIFY2(advance <= 2 * bounds.left() + bounds.width() + 1, qPrintable(QString::number(advance)));
+    QVERIFY(advance >= bounds.right());
+    QVERIFY2(-bounds.top() <= raw.ascent() + 0.5, qPrintable(QString("glyph top %1, ascent %2")
+                                                              .arg(-bounds.top()).arg(raw.ascent())));
+}
+
+void PanesTest::otherBytesAreNoFont()
+{
+    const QByteArray notAFont("plain text, not a font at all");
+    QCOMPARE(OutlineOnlyFont(notAFont), notAFont);
+    QCOMPARE(OutlineOnlyFont(QByteArray()), QByteArray());
+    QByteArray truncated("\x00\x01\x00\x00\x00\x30", 6);  // claims 48 tables, holds none
+    QCOMPARE(OutlineOnlyFont(truncated), truncated);
+}
+
+QTEST_MAIN(PanesTest)
+#include "panes_test.moc"
