@@ -134,6 +134,13 @@ class Session:
             raise Failed(f"cannot read pixel ({x}, {y}) of {shot}")
         return tuple(out)
 
+    def region(self, shot, x, y, width, height):
+        """Rows of RGB triples of a part of a screenshot."""
+        data = run(["convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "rgb:-"]).stdout
+        if len(data) != width * height * 3:
+            raise Failed(f"cannot read a {width}x{height} region of {shot}")
+        return [[tuple(data[(r * width + c) * 3:(r * width + c) * 3 + 3]) for c in range(width)] for r in range(height)]
+
     def expect_colour(self, shot, x, y, colour, what, tolerance=28):
         actual = self.pixel(shot, x, y)
         if any(abs(a - c) > tolerance for a, c in zip(actual, colour)):
@@ -200,17 +207,27 @@ def scenario(s):
     s.expect_colour(shot, x + 106 + 3, y + 39 + 12, (174, 188, 227), "Kelimeler held face")
     s.expect_colour(shot, x + 24 + 3, y + 39 + 12, (51, 57, 179), "Sureler idle face")
 
-    # A word: select the first heading, open it, step to its first word, and
-    # click in the tree; the lookup takes the node selected then.
+    # A word: select the first heading, open it with the keyboard, and click its
+    # first word, found on the screen as the first line of blue tree text (the
+    # heading itself is drawn highlighted).
     nodes = [r for r in s.query("outline", "tre1") if r[0] == "node"]
-    first_word = next(r[3] for r in nodes[1:] if r[1] == "1")
-    if nodes[0][2] != "1" or nodes[1][3] != first_word:
+    first_word = nodes[1][3]
+    if nodes[0][2] != "1" or nodes[1][1] != "1":
         raise Failed("the word outline does not start with a heading and its first word")
     s.click(x + 21 + 30, y + 81 + 6)
     s.xdo("key", "Right")
-    s.xdo("key", "Down")
-    time.sleep(0.2)
-    s.click(x + 21 + 200, y + 81 + 410)
+    time.sleep(0.3)
+    tree = s.region(s.shot("opened"), x + 21 + 19, y + 81, 120, 200)
+    inked = [any(b > 150 and r < 120 and g < 120 for r, g, b in row) for row in tree]
+    bands = []
+    for row, ink in enumerate(inked):
+        if ink and (row == 0 or not inked[row - 1]):
+            bands.append([row, row])
+        elif ink:
+            bands[-1][1] = row
+    if not bands:
+        raise Failed("the opened word tree shows no word")
+    s.click(x + 21 + 38 + 8, y + 81 + (bands[0][0] + bands[0][1]) // 2)
     shot = s.shot("word")
     s.expect_colour(shot, x + 345 + 3, y + 52 + 3, (164, 175, 229), "plate shown after the word lookup")
     compare_pane(s.copy_pane(x + 283 + 150, y + 81 + 200), s.expected_pane("word", first_word),

@@ -15,6 +15,7 @@
 #include "app/dictionarycommands.h"
 #include "app/maincommands.h"
 #include "codepage.h"
+#include "core/failure.h"
 #include "commandline.h"
 #include "querydisplay.h"
 #include "recordwriter.h"
@@ -29,6 +30,15 @@ namespace {
 constexpr int kRan = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
+
+// The whole message: what() of a Failure stops at a NUL byte that came from a
+// data file.
+std::string MessageOf(const std::exception& failure)
+{
+    if (const auto* ours = dynamic_cast<const Failure*>(&failure))
+        return ours->message();
+    return failure.what();
+}
 
 int UsageFailure(const std::string& message)
 {
@@ -70,7 +80,7 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
     try {
         commands.Start();
     } catch (const std::exception& failure) {
-        writer.Error(failure.what());
+        writer.Error(MessageOf(failure));
         return kFailed;
     }
     if (entry && *entry > commands.SuraList().size())
@@ -93,7 +103,7 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
             break;
         }
     } catch (const std::exception& failure) {
-        writer.Error(failure.what());
+        writer.Error(MessageOf(failure));
         status = kFailed;
     }
     writer.Header(display.Header());
@@ -117,7 +127,7 @@ int RunOtherCommand(const QueryRequest& request, const std::string& argument, Re
                 commands.TopicTreeMode();
         }
     } catch (const std::exception& failure) {
-        writer.Error(failure.what());
+        writer.Error(MessageOf(failure));
         return kFailed;
     }
     return kRan;
@@ -136,7 +146,7 @@ int RunCheck(RecordWriter& writer)
         writer.Plain(report.summary);
         return report.problems.empty() ? kRan : kFailed;
     } catch (const std::exception& failure) {
-        writer.Error(failure.what());
+        writer.Error(MessageOf(failure));
         return kFailed;
     }
 #else
