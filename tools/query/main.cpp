@@ -15,8 +15,8 @@
 #include "app/dictionarycommands.h"
 #include "app/maincommands.h"
 #include "codepage.h"
-#include "core/failure.h"
 #include "commandline.h"
+#include "core/failure.h"
 #include "querydisplay.h"
 #include "recordwriter.h"
 
