@@ -31,16 +31,18 @@ bool UnusablePath(const std::string& path)
 int OpenForReading(const std::string& path)
 {
     int fd;
+    // Non-blocking, so that a named pipe in the data folder cannot hold the open.
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return -errno;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        // A directory opens on Linux but is no data file.
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        // A directory opens on Linux but is no data file; a pipe or a device
+        // (a link to /dev/zero) would hang the reader or feed it without end.
         ::close(fd);
-        return -EISDIR;
+        return S_ISDIR(st.st_mode) ? -EISDIR : -EACCES;
     }
     return fd;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "core/failure.h"
 
@@ -36,6 +37,9 @@ extern "C" void DropMessage(j_common_ptr, int) {}
 extern "C" void DropOutput(j_common_ptr) {}
 
 enum class Stage { HeaderOnly, Decode };
+
+// The largest picture decoded: 8192 x 8192 pixels.
+constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
 
 // Returns 0 on success, else libjpeg's message code. Only plain data lives in
 // this frame across the setjmp; the picture belongs to the caller.
@@ -74,10 +78,17 @@ int RunDecoder(const std::uint8_t* bytes, std::size_t size, bool gray, Stage sta
     } else {
         cinfo.out_color_space = JCS_RGB;
     }
+    // A few damaged header bytes can announce a picture of gigabytes, which would
+    // take the machine's memory or, when the allocation fails, leave no rows to
+    // decode into. Skin pictures are window-sized; far larger ones are refused.
+    if (static_cast<std::uint64_t>(cinfo.image_width) * cinfo.image_height > kMaxPixels)
+        ERREXIT1(&cinfo, JERR_IMAGE_TOO_BIG, 0);
     jpeg_start_decompress(&cinfo);
 
     *picture = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
                       gray ? QImage::Format_Indexed8 : QImage::Format_RGB888);
+    if (picture->isNull())
+        ERREXIT1(&cinfo, JERR_OUT_OF_MEMORY, 0);
     if (gray) {
         QList<QRgb> table(cinfo.actual_number_of_colors);
         for (int i = 0; i < cinfo.actual_number_of_colors; ++i) {

@@ -16,6 +16,7 @@
 #include "app/maincommands.h"
 #include "codepage.h"
 #include "commandline.h"
+#include "core/failure.h"
 #include "querydisplay.h"
 #include "recordwriter.h"
 
@@ -29,6 +30,15 @@ namespace {
 constexpr int kRan = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
+
+// The whole message: what() of a Failure stops at a NUL byte that came from a
+// data file.
+std::string MessageOf(const std::exception& failure)
+{
+    if (const auto* ours = dynamic_cast<const Failure*>(&failure))
+        return ours->message();
+    return failure.what();
+}
 
 int UsageFailure(const std::string& message)
 {
@@ -50,6 +60,8 @@ std::optional<std::size_t> EntryNumber(const std::string& text)
 
 std::string NotAnEntry(const std::string& argument, std::size_t entries)
 {
+    if (entries == 0)
+        return "the sura list is empty, so there is no entry '" + argument + "'";
     return "sura takes an entry of the sura list, 1 to " + std::to_string(entries) + ", not '" + argument + "'";
 }
 
@@ -63,12 +75,12 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
     if (request.command == QueryCommand::Sura) {
         entry = EntryNumber(argument);
         if (!entry)
-            return UsageFailure(NotAnEntry(argument, SuraNames::kCount));
+            return UsageFailure("sura takes the number of an entry of the sura list, not '" + argument + "'");
     }
     try {
         commands.Start();
     } catch (const std::exception& failure) {
-        writer.Error(failure.what());
+        writer.Error(MessageOf(failure));
         return kFailed;
     }
     if (entry && *entry > commands.SuraList().size())
@@ -91,7 +103,7 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
             break;
         }
     } catch (const std::exception& failure) {
-        writer.Error(failure.what());
+        writer.Error(MessageOf(failure));
         status = kFailed;
     }
     writer.Header(display.Header());
@@ -115,7 +127,7 @@ int RunOtherCommand(const QueryRequest& request, const std::string& argument, Re
                 commands.TopicTreeMode();
         }
     } catch (const std::exception& failure) {
-        writer.Error(failure.what());
+        writer.Error(MessageOf(failure));
         return kFailed;
     }
     return kRan;
@@ -134,7 +146,7 @@ int RunCheck(RecordWriter& writer)
         writer.Plain(report.summary);
         return report.problems.empty() ? kRan : kFailed;
     } catch (const std::exception& failure) {
-        writer.Error(failure.what());
+        writer.Error(MessageOf(failure));
         return kFailed;
     }
 #else

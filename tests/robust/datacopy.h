@@ -1,0 +1,50 @@
+#pragma once
+// A read-only copy of the small data folder for one test, optionally changed
+// before it is locked (a file taken away, an index line added). Every file and
+// folder loses its write permission; since root writes anyway, the copy also
+// keeps a listing of every entry (path, mode, size, bytes) taken when it was
+// locked, and Verify() compares it with the folder as it is now.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace velmira::test {
+
+class ReadOnlyDataCopy {
+public:
+    // change runs on the copy's top folder (which holds cgi-bin) before it is locked.
+    explicit ReadOnlyDataCopy(const std::function<void(const std::filesystem::path&)>& change = {});
+    ~ReadOnlyDataCopy();
+    ReadOnlyDataCopy(const ReadOnlyDataCopy&) = delete;
+    ReadOnlyDataCopy& operator=(const ReadOnlyDataCopy&) = delete;
+
+    // The folder that holds cgi-bin (or holds nothing, when the change removed it).
+    const std::filesystem::path& Root() const { return root_; }
+    // Empty when nothing changed since the copy was locked, else what changed.
+    std::string Verify() const;
+
+    // Helpers for the change.
+    static void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+    static std::string ReadFile(const std::filesystem::path& path);
+
+private:
+    std::filesystem::path scratch_;  // owned temporary folder
+    std::filesystem::path root_;     // scratch_/data
+    std::string listing_;
+};
+
+// The working directory for a scope.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::filesystem::path& folder);
+    ~WorkingDirectory();
+
+private:
+    std::filesystem::path previous_;
+};
+
+// Number of file descriptors this process holds open.
+int OpenDescriptorCount();
+
+} // namespace velmira::test
