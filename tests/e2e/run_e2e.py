@@ -193,8 +193,19 @@ def pane_lines(text):
     return lines
 
 
-def compare_pane(copied, expected, what):
-    lines = pane_lines(copied)
+def compare_pane(session, x, y, expected, what, attempts=3):
+    """Copies the pane and compares it. On a loaded machine a click can reach
+    the window before it has settled, so a copy that took the wrong control's
+    text is tried again; a pane that is wrong every time fails."""
+    for attempt in range(attempts):
+        lines = pane_lines(session.copy_pane(x, y))
+        if lines == expected:
+            return
+        time.sleep(0.5)
+    check_lines(lines, expected, what)
+
+
+def check_lines(lines, expected, what):
     if lines != expected:
         for i, (a, b) in enumerate(zip(lines, expected)):
             if a != b:
@@ -242,14 +253,13 @@ def scenario(s):
     bands = poll("the opened word tree to show its words", word_lines, timeout=20, interval=0.3)
     s.click(x + 21 + 38 + 8, y + 81 + (bands[0][0] + bands[0][1]) // 2)
     s.settle("word", [(x + 345 + 3, y + 52 + 3, (164, 175, 229), "plate shown after the word lookup")])
-    compare_pane(s.copy_pane(x + 283 + 150, y + 81 + 200), s.expected_pane("word", first_word),
-                 f"word {first_word!r}")
+    compare_pane(s, x + 283 + 150, y + 81 + 200, s.expected_pane("word", first_word), f"word {first_word!r}")
 
     # A sura: back to the list and pick its second entry.
     s.click(x + 24 + 37, y + 39 + 12)
     s.click(x + 21 + 60, y + 81 + 14 + 7)
     s.shot("sura")
-    compare_pane(s.copy_pane(x + 283 + 150, y + 81 + 200), s.expected_pane("sura", "2"), "sura 2")
+    compare_pane(s, x + 283 + 150, y + 81 + 200, s.expected_pane("sura", "2"), "sura 2")
 
     # The quick search.
     word = next(w for w in ("rahmet", "satır", "deniz") if s.expected_pane("search", w))
@@ -258,7 +268,7 @@ def scenario(s):
     s.xdo("type", "--delay", "30", word)
     s.click(x + 230 + 17, y + 511 + 12)
     s.settle("search", [(x + 345 + 3, y + 52 + 3, (164, 175, 229), "plate shown after the search")])
-    compare_pane(s.copy_pane(x + 283 + 150, y + 81 + 200), s.expected_pane("search", word), f"search {word!r}")
+    compare_pane(s, x + 283 + 150, y + 81 + 200, s.expected_pane("search", word), f"search {word!r}")
 
     # Sözlük opens centred over the desktop, and its close button hides it.
     s.click(x + 550 + 37, y + 512 + 12)
@@ -270,8 +280,7 @@ def scenario(s):
     s.expect_colour(shot, dx + 376 + 7, dy + 6 + 0, (255, 255, 255), "dictionary close rim", tolerance=40)
     letters = [r[3] for r in s.query("outline", "tre3") if r[0] == "node"]
     s.click(dx + 24 + 8, dy + 48 + 6)
-    compare_pane(s.copy_pane(dx + 72 + 150, dy + 48 + 200), s.expected_pane("letter", letters[0]),
-                 f"letter {letters[0]!r}")
+    compare_pane(s, dx + 72 + 150, dy + 48 + 200, s.expected_pane("letter", letters[0]), f"letter {letters[0]!r}")
     s.click(dx + 376 + 7, dy + 6 + 7)
     s.window("Sözlük", visible=False)
     s.shot("closed")
