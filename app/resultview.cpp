@@ -47,7 +47,11 @@ void ResultView::BeginBatch()
     if (batchDepth_++ > 0)
         return;
     changed_ = false;
+    black_.setForeground(ColourOf(LineColour::Black, QColor()));
+    blue_.setForeground(ColourOf(LineColour::Blue, QColor()));
+    default_.setForeground(palette().color(QPalette::Text));
     cursor_ = QTextCursor(document());
+    cursor_.movePosition(QTextCursor::End);
     cursor_.beginEditBlock();
 }
 
@@ -86,21 +90,24 @@ void ResultView::ViewPane::DoAppend(const ResultLine& line)
 void ResultView::ClearLines()
 {
     Batch batch(*this);
-    cursor_.select(QTextCursor::Document);
-    cursor_.removeSelectedText();
-    cursor_.setBlockCharFormat(QTextCharFormat());
+    // Dropping the whole document is far cheaper than removing its text.
+    cursor_.endEditBlock();
+    clear();
+    cursor_ = QTextCursor(document());
+    cursor_.beginEditBlock();
     changed_ = true;
 }
 
 void ResultView::AppendLine(const ResultLine& line)
 {
     Batch batch(*this);
-    QTextCharFormat format;
-    format.setForeground(ColourOf(line.colour, palette().color(QPalette::Text)));
-    cursor_.movePosition(QTextCursor::End);
-    // Each line is followed by a line break, as in a rich text pane.
-    cursor_.insertText(FromData(line.text), format);
-    cursor_.insertBlock(QTextBlockFormat(), format);
+    const QTextCharFormat& format =
+        line.colour == LineColour::Black ? black_ : line.colour == LineColour::Blue ? blue_ : default_;
+    // Each line is followed by a line break, as in a rich text pane; one insert
+    // of both is the cheapest way into the document.
+    QString text = FromData(line.text);
+    text += QChar(u'\n');
+    cursor_.insertText(text, format);
     changed_ = true;
 }
 

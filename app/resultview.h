@@ -62,6 +62,7 @@ private:
 
     ViewPane pane_;
     QTextCursor cursor_;
+    QTextCharFormat black_, blue_, default_;
     int batchDepth_ = 0;
     bool changed_ = false;
 };

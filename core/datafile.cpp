@@ -118,9 +118,19 @@ void DataFile::Open(const std::string& path)
     if (fd < 0)
         throw Failure(FileErrorMessage(-fd, path));
     fd_ = fd;
-    buffer_.resize(kBufferBytes);
+    EnsureBuffer(kBufferBytes);
     pos_ = end_ = 0;
     eof_ = false;
+}
+
+void DataFile::EnsureBuffer(std::size_t bytes)
+{
+    // Left uninitialised: zero-filling 64 KiB for every file opened was a third
+    // of a whole search's work, and every byte is written by a read before use.
+    if (bufferBytes_ >= bytes)
+        return;
+    buffer_ = std::make_unique_for_overwrite<char[]>(bytes);
+    bufferBytes_ = bytes;
 }
 
 bool DataFile::Fill()
@@ -129,7 +139,7 @@ bool DataFile::Fill()
         throw Failure(FileErrorMessage(EBADF, path_));
     if (eof_)
         return false;
-    const ssize_t n = ReadSome(fd_, buffer_.data(), buffer_.size());
+    const ssize_t n = ReadSome(fd_, buffer_.get(), bufferBytes_);
     if (n < 0)
         throw Failure(FileErrorMessage(errno, path_));
     pos_ = 0;
@@ -146,7 +156,7 @@ std::string DataFile::NextLine()
     std::string line;
     if (pos_ == end_ && !Fill())
         return line;  // past the end every line is empty
-    const char* start = buffer_.data() + pos_;
+    const char* start = buffer_.get() + pos_;
     const std::size_t available = end_ - pos_;
     if (const auto* lf = static_cast<const char*>(std::memchr(start, '\n', available))) {
         line.assign(start, static_cast<std::size_t>(lf - start));
@@ -182,9 +192,8 @@ std::string DataFile::NextLine()
             // What follows the break goes back into the buffer for the next lines.
             const std::size_t at = static_cast<std::size_t>(lf - line.data());
             const std::size_t rest = line.size() - at - 1;
-            if (buffer_.size() < rest)
-                buffer_.resize(rest);
-            std::memcpy(buffer_.data(), line.data() + at + 1, rest);
+            EnsureBuffer(rest);
+            std::memcpy(buffer_.get(), line.data() + at + 1, rest);
             end_ = rest;
             line.resize(at);
             break;

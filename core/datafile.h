@@ -1,6 +1,7 @@
 #pragma once
 // Reading data files: line by line (DataFile) or in one piece (SplitLines).
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,12 @@ public:
 
 private:
     bool Fill();  // refills the buffer; false at the end of the file
+    void EnsureBuffer(std::size_t bytes);
 
     std::string path_;
     int fd_ = -1;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t bufferBytes_ = 0;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;

@@ -146,6 +146,21 @@ class Session:
         if any(abs(a - c) > tolerance for a, c in zip(actual, colour)):
             raise Failed(f"{what}: pixel ({x}, {y}) is {actual}, expected about {colour}")
 
+    def settle(self, label, checks, timeout=20.0):
+        """Screenshots until every (x, y, colour, what) check holds; a slow
+        machine may still be drawing."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.shot(label)
+            try:
+                for x, y, colour, what in checks:
+                    self.expect_colour(shot, x, y, colour, what)
+                return shot
+            except Failed:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.25)
+
     def copy_pane(self, x, y):
         """Selects all of the pane at (x, y) and copies it."""
         # An empty clipboard first, so the copy is not mistaken for an older one;
@@ -192,9 +207,7 @@ def scenario(s):
     expected_place = ((SCREEN[0] - MAIN_SIZE[0]) // 2, (SCREEN[1] - MAIN_SIZE[1]) // 2)
     if (x, y) != expected_place:
         raise Failed(f"main window at {(x, y)}, expected centred at {expected_place}")
-    time.sleep(0.5)
-    shot = s.shot("start")
-    s.expect_colour(shot, x + 300, y + 8, (24, 34, 100), "navy title strip")
+    shot = s.settle("start", [(x + 300, y + 8, (24, 34, 100), "navy title strip")])
     s.expect_colour(shot, x + 21, y + 14, (64, 224, 234), "title Velmira", tolerance=70)
     s.expect_colour(shot, x + 24 + 3, y + 39 + 12, (51, 57, 179), "Sureler idle face")
     s.expect_colour(shot, x + 625 + 0, y + 7 + 7, (255, 255, 255), "close button rim", tolerance=40)
@@ -203,9 +216,8 @@ def scenario(s):
 
     # Kelimeler: the word tree in place of the sura list.
     s.click(x + 106 + 37, y + 39 + 12)
-    shot = s.shot("kelimeler")
-    s.expect_colour(shot, x + 106 + 3, y + 39 + 12, (174, 188, 227), "Kelimeler held face")
-    s.expect_colour(shot, x + 24 + 3, y + 39 + 12, (51, 57, 179), "Sureler idle face")
+    s.settle("kelimeler", [(x + 106 + 3, y + 39 + 12, (174, 188, 227), "Kelimeler held face"),
+                           (x + 24 + 3, y + 39 + 12, (51, 57, 179), "Sureler idle face")])
 
     # A word: select the first heading, open it with the keyboard, and click its
     # first word, found on the screen as the first line of blue tree text (the
@@ -216,20 +228,20 @@ def scenario(s):
         raise Failed("the word outline does not start with a heading and its first word")
     s.click(x + 21 + 30, y + 81 + 6)
     s.xdo("key", "Right")
-    time.sleep(0.3)
-    tree = s.region(s.shot("opened"), x + 21 + 19, y + 81, 120, 200)
-    inked = [any(b > 150 and r < 120 and g < 120 for r, g, b in row) for row in tree]
-    bands = []
-    for row, ink in enumerate(inked):
-        if ink and (row == 0 or not inked[row - 1]):
-            bands.append([row, row])
-        elif ink:
-            bands[-1][1] = row
-    if not bands:
-        raise Failed("the opened word tree shows no word")
+
+    def word_lines():
+        tree = s.region(s.shot("opened"), x + 21 + 19, y + 81, 120, 200)
+        inked = [any(b > 150 and r < 120 and g < 120 for r, g, b in row) for row in tree]
+        bands = []
+        for row, ink in enumerate(inked):
+            if ink and (row == 0 or not inked[row - 1]):
+                bands.append([row, row])
+            elif ink:
+                bands[-1][1] = row
+        return bands
+    bands = poll("the opened word tree to show its words", word_lines, timeout=20, interval=0.3)
     s.click(x + 21 + 38 + 8, y + 81 + (bands[0][0] + bands[0][1]) // 2)
-    shot = s.shot("word")
-    s.expect_colour(shot, x + 345 + 3, y + 52 + 3, (164, 175, 229), "plate shown after the word lookup")
+    s.settle("word", [(x + 345 + 3, y + 52 + 3, (164, 175, 229), "plate shown after the word lookup")])
     compare_pane(s.copy_pane(x + 283 + 150, y + 81 + 200), s.expected_pane("word", first_word),
                  f"word {first_word!r}")
 
@@ -245,8 +257,7 @@ def scenario(s):
     s.xdo("key", "ctrl+a")
     s.xdo("type", "--delay", "30", word)
     s.click(x + 230 + 17, y + 511 + 12)
-    shot = s.shot("search")
-    s.expect_colour(shot, x + 345 + 3, y + 52 + 3, (164, 175, 229), "plate shown after the search")
+    s.settle("search", [(x + 345 + 3, y + 52 + 3, (164, 175, 229), "plate shown after the search")])
     compare_pane(s.copy_pane(x + 283 + 150, y + 81 + 200), s.expected_pane("search", word), f"search {word!r}")
 
     # Sözlük opens centred over the desktop, and its close button hides it.
@@ -255,9 +266,7 @@ def scenario(s):
     expected_place = ((SCREEN[0] - DICT_SIZE[0]) // 2, (SCREEN[1] - DICT_SIZE[1]) // 2)
     if (dx, dy) != expected_place:
         raise Failed(f"dictionary window at {(dx, dy)}, expected centred at {expected_place}")
-    time.sleep(0.3)
-    shot = s.shot("dictionary")
-    s.expect_colour(shot, dx + 200, dy + 8, (24, 34, 100), "dictionary title strip")
+    shot = s.settle("dictionary", [(dx + 200, dy + 8, (24, 34, 100), "dictionary title strip")])
     s.expect_colour(shot, dx + 376 + 7, dy + 6 + 0, (255, 255, 255), "dictionary close rim", tolerance=40)
     letters = [r[3] for r in s.query("outline", "tre3") if r[0] == "node"]
     s.click(dx + 24 + 8, dy + 48 + 6)
@@ -274,10 +283,11 @@ def scenario(s):
         s.xdo("mousemove", x + 400 - 10 * step, y + 30 + 8 * step)
         time.sleep(0.03)
     s.xdo("mouseup", 1)
-    time.sleep(0.3)
-    moved = s.window("Velmira")
-    if moved != (x - 50, y + 40):
-        raise Failed(f"main window dragged to {moved}, expected {(x - 50, y + 40)}")
+    try:
+        moved = poll("the dragged window", lambda: s.window("Velmira") == (x - 50, y + 40) and (x - 50, y + 40),
+                     timeout=10, interval=0.2)
+    except Failed:
+        raise Failed(f"main window dragged to {s.window('Velmira')}, expected {(x - 50, y + 40)}")
 
     # The close button ends the program.
     s.click(moved[0] + 625 + 7, moved[1] + 7 + 7)

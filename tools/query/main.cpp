@@ -15,8 +15,8 @@
 #include "app/dictionarycommands.h"
 #include "app/maincommands.h"
 #include "codepage.h"
-#include "core/failure.h"
 #include "commandline.h"
+#include "core/failure.h"
 #include "querydisplay.h"
 #include "recordwriter.h"
 
@@ -60,6 +60,8 @@ std::optional<std::size_t> EntryNumber(const std::string& text)
 
 std::string NotAnEntry(const std::string& argument, std::size_t entries)
 {
+    if (entries == 0)
+        return "the sura list is empty, so there is no entry '" + argument + "'";
     return "sura takes an entry of the sura list, 1 to " + std::to_string(entries) + ", not '" + argument + "'";
 }
 
@@ -73,7 +75,7 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
     if (request.command == QueryCommand::Sura) {
         entry = EntryNumber(argument);
         if (!entry)
-            return UsageFailure(NotAnEntry(argument, SuraNames::kCount));
+            return UsageFailure("sura takes the number of an entry of the sura list, not '" + argument + "'");
     }
     try {
         commands.Start();
