@@ -93,6 +93,7 @@ void ResultView::ClearLines()
     // Dropping the whole document is far cheaper than removing its text.
     cursor_.endEditBlock();
     clear();
+    linesInBlock_ = 0;
     cursor_ = QTextCursor(document());
     cursor_.beginEditBlock();
     changed_ = true;
@@ -103,10 +104,16 @@ void ResultView::AppendLine(const ResultLine& line)
     Batch batch(*this);
     const QTextCharFormat& format =
         line.colour == LineColour::Black ? black_ : line.colour == LineColour::Blue ? blue_ : default_;
-    // Each line is followed by a line break, as in a rich text pane; one insert
-    // of both is the cheapest way into the document.
+    // Each line is followed by a line break, as in a rich text pane: a line
+    // separator, or a paragraph end for every kLinesPerBlock-th line. Copying
+    // turns both into newlines.
     QString text = FromData(line.text);
-    text += QChar(u'\n');
+    if (++linesInBlock_ < kLinesPerBlock) {
+        text += QChar(QChar::LineSeparator);
+    } else {
+        text += QChar(u'\n');
+        linesInBlock_ = 0;
+    }
     cursor_.insertText(text, format);
     changed_ = true;
 }

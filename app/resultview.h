@@ -42,6 +42,11 @@ public:
 
     static QColor ColourOf(LineColour colour, const QColor& paneDefault);
 
+    // Lines are held in the document's paragraphs this many at a time, each
+    // ended by a line separator: the document's cost is per paragraph, and a
+    // long result fills several times faster so.
+    static constexpr int kLinesPerBlock = 16;
+
 private:
     class ViewPane : public BoundedPane {
     public:
@@ -64,6 +69,7 @@ private:
     QTextCursor cursor_;
     QTextCharFormat black_, blue_, default_;
     int batchDepth_ = 0;
+    int linesInBlock_ = 0;
     bool changed_ = false;
 };
 

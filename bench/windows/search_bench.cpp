@@ -62,7 +62,7 @@ void WindowSearch(benchmark::State& state)
         form.AraBtnClick();
         form.repaint();  // the result as a person sees it: laid out and painted
     }
-    state.counters["lines"] = form.RichEdit1->document()->blockCount() - 1;
+    state.counters["lines"] = double(form.RichEdit1->toPlainText().count(QChar(u'\n')));
 }
 BENCHMARK(WindowSearch)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -101,16 +101,31 @@ void BoxCloser::Poll()
 
 QList<ShownLine> ShownLines(const QPlainTextEdit& pane)
 {
+    // A paragraph holds several lines, each ended by a line separator; the
+    // last line of a full paragraph is ended by the paragraph itself.
     QList<ShownLine> lines;
     const QTextDocument* document = pane.document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (!block.next().isValid() && block.text().isEmpty())
-            break;  // the break after the last line
-        QColor colour;
-        const QTextBlock::iterator fragments = block.begin();
-        if (!fragments.atEnd())
-            colour = fragments.fragment().charFormat().foreground().color();
-        lines.append({block.text(), colour});
+        ShownLine current;
+        bool open = false;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QColor colour = fragment.charFormat().foreground().color();
+            for (const QChar ch : fragment.text()) {
+                if (ch == QChar::LineSeparator) {
+                    lines.append(current);
+                    current = ShownLine();
+                    open = false;
+                    continue;
+                }
+                if (!open)
+                    current.colour = colour;
+                open = true;
+                current.text += ch;
+            }
+        }
+        if (open)
+            lines.append(current);
     }
     return lines;
 }

@@ -1,6 +1,8 @@
 // The result pane's lines and colours, its edit block across a failing command,
 // and the Tahoma clone as the program loads it.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -22,6 +24,7 @@ class PanesTest : public QObject {
 
 private slots:
     void linesKeepTheirColours();
+    void manyLinesKeepOrderColourAndCopy();
     void linesBeforeAFailureStay();
     void messageBoxSeesTheLinesSoFar();
     void tahomaCloneIsLoadedWithItsOutlines();
@@ -49,6 +52,29 @@ void PanesTest::linesKeepTheirColours()
 
     view.Pane().Clear();
     QVERIFY(ShownLines(view).isEmpty());
+}
+
+void PanesTest::manyLinesKeepOrderColourAndCopy()
+{
+    // More lines than one paragraph holds, so they span several.
+    ResultView view;
+    QList<ShownLine> expected;
+    QStringList texts;
+    {
+        ResultView::Batch batch(view);
+        view.Pane().Clear();
+        for (int i = 0; i < 3 * ResultView::kLinesPerBlock + 5; ++i) {
+            const bool blue = i % 3 == 2;
+            const std::string text = "line " + std::to_string(i);
+            view.Pane().Append({text, blue ? LineColour::Blue : LineColour::Black});
+            expected.append({QString::fromStdString(text), blue ? QColor(0, 0, 255) : QColor(0, 0, 0)});
+            texts << QString::fromStdString(text);
+        }
+    }
+    QCOMPARE(ShownLines(view), expected);
+    view.selectAll();
+    view.copy();
+    QCOMPARE(QApplication::clipboard()->text(), texts.join('\n') + '\n');
 }
 
 void PanesTest::linesBeforeAFailureStay()
@@ -91,7 +117,7 @@ void PanesTest::messageBoxSeesTheLinesSoFar()
     view.Flush();
     // The window repaints behind a box while the command still runs.
     view.repaint();
-    QCOMPARE(view.document()->blockCount(), 2);
+    QCOMPARE(ShownLines(view), (QList<ShownLine>{{"before the box", QColor(0, 0, 0)}}));
     QVERIFY(view.document()->documentLayout()->documentSize().height() > 0);
 }
 
