@@ -203,8 +203,8 @@ struct ChildReport {
     std::string count;
 };
 
-ChildReport RunInChild(const fs::path& folder, const std::function<void()>& before, const Command& command,
-                       const std::function<void()>& after)
+ChildReport RunInChild(const fs::path& folder, const std::function<void(MainCommands&)>& before,
+                       const Command& command, const std::function<void()>& after)
 {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -217,7 +217,7 @@ ChildReport RunInChild(const fs::path& folder, const std::function<void()>& befo
             Display display;
             MainCommands commands(display);
             fs::current_path(folder);
-            before();
+            before(commands);
             report = BoxTextOf([&] { command(commands); });
             after();
             report += '\n' + BoxTextOf([&] { commands.ReadSura(0, "Fatiha"); });
@@ -258,7 +258,7 @@ TEST(Robust, FileWithoutReadPermission)
     });
     const ChildReport report = RunInChild(
         copy.Root(),
-        [] {
+        [](MainCommands&) {
             if (::geteuid() != 0)
                 return;
             const passwd* nobody = ::getpwnam("nobody");
@@ -275,14 +275,19 @@ TEST(Robust, FileWithoutReadPermission)
 }
 
 // The limit is set just above the descriptors in use, so the command's own open
-// is the one refused; with the limit back, the next command works.
+// is the one refused; with the limit back, the next command works. A command
+// that works and one that fails run first: UBSan's type checks need a pipe the
+// first time they meet a type, and with no descriptor left they would report a
+// false fault.
 TEST(Robust, TooManyOpenFiles)
 {
     const ReadOnlyDataCopy copy;
     rlimit saved{};
     const ChildReport report = RunInChild(
         copy.Root(),
-        [&] {
+        [&](MainCommands& commands) {
+            commands.ReadSura(0, "Fatiha");
+            BoxTextOf([&] { commands.ReadSura(114, "none"); });
             ::getrlimit(RLIMIT_NOFILE, &saved);
             const int lowestFree = ::dup(0);
             ::close(lowestFree);

@@ -210,6 +210,10 @@ TEST_F(QueryFaults, FileWithoutReadPermission)
 // it for the index, so the sura file of the first reference is refused.
 TEST_F(QueryFaults, TooManyOpenFiles)
 {
+#ifdef VELMIRA_SANITIZED
+    GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own (a pipe for each new type check); "
+                    "the plain build runs this case, and robust.Robust.TooManyOpenFiles runs sanitized";
+#endif
     {
         const ReadOnlyDataCopy copy;
         const ToolRun run = Query(copy, {"word", "deniz"}, [] {
