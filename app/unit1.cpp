@@ -205,11 +205,8 @@ void TForm1::JpgButton4Click()
 
 void TForm1::KontrolTasiyici1MouseDown(Qt::MouseButton, int x, int y)
 {
-    if (!StartsDrag(*KontrolTasiyici1, QPoint(x, y)))
-        return;
-    drag_.DragStartX = x;
-    drag_.DragStartY = y;
-    drag_.Dragging = true;
+    if (StartsDrag(*KontrolTasiyici1, QPoint(x, y)))
+        drag_.Begin(x, y);
 }
 
 void TForm1::FormMouseMove(int x, int y)
@@ -220,7 +217,7 @@ void TForm1::FormMouseMove(int x, int y)
 
 void TForm1::FormMouseUp()
 {
-    drag_.Dragging = false;
+    drag_.End();
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event)

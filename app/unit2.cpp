@@ -116,11 +116,8 @@ void TForm2::KapatBtnClick()
 
 void TForm2::KontrolTasiyici1MouseDown(Qt::MouseButton, int x, int y)
 {
-    if (!StartsDrag(*KontrolTasiyici1, QPoint(x, y)))
-        return;
-    drag_.DragStartX = x;
-    drag_.DragStartY = y;
-    drag_.Dragging = true;
+    if (StartsDrag(*KontrolTasiyici1, QPoint(x, y)))
+        drag_.Begin(x, y);
 }
 
 void TForm2::FormMouseMove(int x, int y)
@@ -131,7 +128,7 @@ void TForm2::FormMouseMove(int x, int y)
 
 void TForm2::FormMouseUp()
 {
-    drag_.Dragging = false;
+    drag_.End();
 }
 
 void TForm2::mouseMoveEvent(QMouseEvent* event)

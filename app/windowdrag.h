@@ -14,6 +14,14 @@ struct WindowDrag {
     bool Dragging = false;
     int DragStartX = 0;  // client pixels of the mouse-down point
     int DragStartY = 0;
+
+    void Begin(int x, int y)
+    {
+        DragStartX = x;
+        DragStartY = y;
+        Dragging = true;
+    }
+    void End() { Dragging = false; }
 };
 
 // The window's new top-left corner for a pointer now at (x, y) in client pixels.
