@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every command of the two windows runs inside RunCommand: a failure ends the
 // command where it happened and is shown in the error box; nothing escapes into

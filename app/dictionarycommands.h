@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dictionary window's two commands without any widget: showing the window
 // reloads the letter tree; a click on a letter lists its entries.

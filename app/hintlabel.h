@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A transparent text label that sizes itself to its text, with a hint that the
 // label shows itself: while its flag is on, resting the pointer on the label

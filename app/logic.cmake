@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The toolkit-free command logic of the two windows; the windows and the query
 # tool both drive it.
 add_library(app_logic STATIC

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader: the main window and the hidden dictionary window, run until the
 // main window closes. It takes no command line; the data folder cgi-bin is
 // looked for in the working directory.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's commands without any widget: what each command does to the
 // header, the header hint, the plate, the count, the browsing mode, the trees and

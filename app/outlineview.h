@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A tree of outline nodes (word, topic or letter tree). A left click anywhere in
 // it (on a node, an expand button or empty space) raises Clicked, and the command

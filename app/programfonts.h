@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fonts the windows are drawn in. The controls ask for Tahoma and for MS
 // Sans Serif; the program loads the Tahoma clone of fonts-wine itself (fontconfig

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A read-only result pane: wrapping lines in black (0, 0, 0) or blue (0, 0, 255)
 // that a person can select and copy with the mouse and with Ctrl+A, Ctrl+C.

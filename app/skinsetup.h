@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Builds the skin controls of the two windows as their descriptions give them:
 // position and size first, then the settings in declaration order, the fonts and

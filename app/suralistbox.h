@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sura list: a list box that raises Clicked whenever its selection moves,
 // by mouse or by keyboard, and also when the selected entry is clicked again.

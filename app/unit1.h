@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window Form1: the skinned container with the three list controls
 // (sura list, word tree, topic tree), the result pane, the quick search, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dictionary window Form2: a narrow letter tree and the entries pane on a
 // skinned container. Created hidden; each time it goes from hidden to visible it

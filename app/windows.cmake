@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two windows and the reader program. They need the command logic, the skin
 # controls and the text conversion; until those are in the tree only the rest builds.
 if(NOT (TARGET app_logic AND TARGET skin AND TARGET textcodec AND TARGET skinpictures))

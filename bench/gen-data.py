@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a data folder of the real size for the benchmarks: OUTDIR/cgi-bin.
 
 114 suras with 6,236 lines in all (about 900 KB of made-up Turkish-looking

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A failed step of a command: a file that cannot be opened, a text that is not a
 // number, a pane that refuses a line. It ends the running command at that step;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The four lookups that turn a user's choice into result lines, and the texts
 // that go with them. Each throws Failure at the failing step; lines appended

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Outline trees (Tre1, Tre2, Tre3): one node per line, nesting by leading tabs
 // and blanks.

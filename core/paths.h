@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the data files are, relative to the working directory. Paths are built
 // with "/" and shown in messages exactly as built.

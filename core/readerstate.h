@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program-wide state of the reader: the sura names loaded at start-up and
 // the count of verses the last lookup listed.

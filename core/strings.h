@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The string rules every lookup rests on. All work on bytes (Windows-1254 text);
 // positions count from 1.

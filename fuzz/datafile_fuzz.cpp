@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // DataFile line reading against a plain model of the line rules: LF ends a line,
 // every CR is dropped, other bytes stay; AtEnd also before a 0x1A byte; reads
 // past the end give empty lines. The input is sometimes placed just before the

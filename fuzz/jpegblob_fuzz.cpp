@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stored form of a skin picture: a 32-bit little-endian count, then the JPEG
 // bytes. Any bytes either load (header read, size known) or fail with a message,
 // and the image keeps what it had before a failed load.

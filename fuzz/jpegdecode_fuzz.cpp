@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // JPEG decoding, in colour and in gray: a stream either decodes to a picture of
 // the size its header gave, or fails with "JPEG error #<code>" and then draws
 // nothing more.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Long fuzz runs: each target for SECONDS (default 600), at most JOBS (default 2)
 # at a time, in the fuzz build folder BUILD (default build-fuzz). Each run starts
 # from the committed seeds plus what earlier long runs found (BUILD/longrun/<t>/),

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora in fuzz/corpus/<target>/ from the small data folder,
 the skin pictures and the line, number and reference cases the tests check.
 Run from the repository's top folder; the output is committed, so a build never

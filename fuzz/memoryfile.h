@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A file in memory with a path the core can open like any data file, so a fuzz
 // run never touches the disk and never writes into a data folder.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number from text: every text either converts to the value a plain model gives,
 // or fails with exactly "'<text>' is not a valid integer value".
 

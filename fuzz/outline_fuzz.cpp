@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The outline loader on any file: it loads, or stops with the level error and
 // keeps the nodes placed before the bad line. Either way the tree is sound
 // (levels, parents, has-children flags) and a second load gives the same tree.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SplitLines against a plain model: text runs to the first NUL; CR LF, LF and a
 // lone CR each end a line; a break at the very end adds no line.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An index line's reference fields through ListVerseRef, on a read-only copy of
 // the small data folder. Every field lists verses or fails with one of the
 // lookup's messages; no open ever leaves cgi-bin/sureler; no file stays open;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two kinds of box the program shows: the error box for a failed command and
 // the plain message box of the quick search. Both are modal and return when OK

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The JPEG picture object, window shapes and message boxes over Qt Widgets and libjpeg.
 add_library(platform STATIC
   messageboxes.cpp

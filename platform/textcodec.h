@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Windows-1254 text (the data files' and the program's own) to and from Unicode,
 // at the display boundary. Conversion goes through Qt's ICU converter; the seven

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One skin picture: the compressed JPEG stream, decoded through libjpeg into a
 // cached picture the first time it is drawn. Loading reads only the header, so a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window shape of the skin controls: the control shows and takes clicks only
 // inside a rectangle, a rounded rectangle or an ellipse laid over a box one pixel

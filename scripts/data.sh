@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the real Turkish data set into data/cgi-bin when it is missing or out of date.
 set -euo pipefail
 cd "$(dirname "$0")/.."

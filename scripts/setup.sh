@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the data set and the tests need.
 # Quick and silent when everything is already there; safe to run again and again.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The test suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan/), then a short run of every fuzz target (build-fuzz/). Both
 # folders are kept and reused, so a second run only rebuilds what changed; the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test through CTest, without a display.
 # Exits non-zero on any failure.
 set -euo pipefail

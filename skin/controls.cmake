@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two skin controls: the container that carries a window's controls and the
 # image button.
 add_library(skin STATIC

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DOUTPUT=file.cpp -DFOLDER=dir -DPICTURES=a.jpg;b.jpg -P embedpictures.cmake
 # Writes each picture as a byte array in its stored form: the JPEG byte count as
 # 32-bit little-endian, then the JPEG bytes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The skinned image button: draws one of three JPEG pictures by its state,
 // up to two one-line texts over them, shapes its window, and behaves as a push

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The skinned container: fills a window, carries all of its other controls and
 // draws the window's JPEG background, an optional caption on a settable line and

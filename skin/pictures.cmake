@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The skin pictures of both windows, packaged into the program in their stored
 # form (a 32-bit little-endian count, then the JPEG bytes). The pictures in
 # pictures/ are made by tools/skingen and committed, so a build never redraws them.

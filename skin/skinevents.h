@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Events of the skin controls: plain callables that receive the control as
 // sender, raised synchronously. Raise() keeps every exception inside: a failure

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The skin pictures packaged into the program, each in its stored form: a 32-bit
 // little-endian count N, then N bytes of JPEG (baseline JFIF, 8 bits, three

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Core lookups over a data folder of the real size (bench/gen-data.py), and the
 // line reader on a sura file whose first line is 50 MB or 100 MB long.
 //

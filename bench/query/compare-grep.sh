@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process time of "velmira-query --porcelain search WORD" beside
 # "grep -F -n" with the same two forms (lower, capitalised) over the same 114
 # sura files, on a generated data folder of the real size. The two commands run

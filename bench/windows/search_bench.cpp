@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quick search for "allah" on the real data set (about 2,300 verses, 4,600
 // pane lines): the core lookup into a plain list, against the same command run
 // through the main window, its result laid out and painted in the pane.

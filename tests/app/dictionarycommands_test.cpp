@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dictionary window's commands: the letter tree and the entries pane.
 
 #include <gtest/gtest.h>

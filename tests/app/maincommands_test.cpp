@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's commands: every effect on the display, in order, for each
 // command of the window, on a small data folder written by the test.
 

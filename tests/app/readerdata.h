@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small data folder with every file the reader asks for, in Windows-1254 with
 // CR LF breaks, shaped so that each command's paths and edge cases can be seen.

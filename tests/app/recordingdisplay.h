@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A display for the command tests: logs every effect in the order the commands
 // make them ("header=...", "plate=1", "black=...") and keeps the final state.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lookups over small data folders written by each test: sura names, the
 // sura reader, the word and topic indices, the quick search and the dictionary.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Outline files: nesting by leading tabs and blanks, the level error and what
 // a failed load leaves in the tree.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed small data folder (tests/fixtures/small) works end to end:
 // other tools and the run command rely on it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // String rules, numbers, the error box text and the program's own texts.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared pieces of the core tests: a temporary working folder that holds a
 // data folder written by the test, and a pane that records what it gets.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The data set builder's rules on small inputs: Turkish capitals and order,
 reference ranges, word forms, and the loud failures on bad definitions."""
 

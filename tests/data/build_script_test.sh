@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tools/dataset/build-data.sh on a copy of the builder beside the package
 # tarball that scripts/data.sh has already fetched, so no download happens:
 # it builds, is quiet and untouched when up to date, rebuilds when a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data checker on small data folders written by each test: a clean one,
 // and one per kind of problem with the exact report expected.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks on the built data set through velmira-query: QUERY DATA_DIR CASE.
 # Fails (rather than skips) when the data set is missing, since the test
 # command builds it before running the tests.

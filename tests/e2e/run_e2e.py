@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the reader on a private Xvfb display as a person would.
 
 It presses "Kelimeler", picks a word in the tree, picks a sura, types a word

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The error box and the plain message box: modal, one OK button, the right icon,
 // caption and text.
 

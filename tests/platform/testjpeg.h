@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // JPEG pictures for the tests, encoded here with libjpeg so every test states the
 // colours and sizes it draws with.

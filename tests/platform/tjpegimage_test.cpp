@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The JPEG picture object: header-only loading, lazy and cached decoding, gray
 // mode, sharing on assign, and libjpeg's failures as "JPEG error #<code>".
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window shape rule: rectangle, rounded rectangle and ellipse over a box one
 // pixel larger than the control, applied as the widget's mask.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velmira-query as a whole process: its records, its conversions and its exit
 // statuses, on small data folders written by the tests. Expected texts here are
 // UTF-8, as the tool prints them (except under --raw).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A skin picture whose header reads but whose stream cannot be decoded, in the
 // container and in a button on it: the paint ends, the error box shows the
 // libjpeg code once, nothing crashes, and the controls still take clicks.

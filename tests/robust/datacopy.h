@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A read-only copy of the small data folder for one test, optionally changed
 // before it is locked (a file taken away, an index line added). Every file and

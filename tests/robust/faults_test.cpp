@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Faults of the data folder and of the system, driven through the main window's
 // commands on read-only copies of the small data folder. Each fault ends the
 // command with its exact error-box text, leaves no file open, changes nothing in

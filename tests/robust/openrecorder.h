@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Records the path of every open() the program makes. Linked with
 // -Wl,--wrap=open -Wl,--wrap=open64, so it sees the core's own opens too.

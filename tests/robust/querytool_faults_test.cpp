@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The same faults through velmira-query, each run as its own process on a
 // read-only copy of the small data folder: the exact "error" record, exit status
 // 1, the data folder unchanged, and the next run on an intact folder works.

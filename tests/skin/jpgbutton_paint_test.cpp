@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The image button's paint: which picture each state draws and where, gray mode,
 // the source's pictures, captions with their fonts, lines, alignments and
 // shifts, the hide-and-show with its skipped paint, and a damaged picture.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The image button's model: styles, the state change with its radio group, the
 // order of repaints and events, press, release, enter, leave, drags and double
 // clicks, the image setters' size effects and the image source.

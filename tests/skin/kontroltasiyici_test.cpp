@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The skinned container: initial values, the caption line on resize, the paint
 // (panel base, picture centred or stretched, caption, OnPaint), the setters'
 // actions, gray mode with input still working, visibility, shape, a damaged

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the skin control tests share: pictures of one colour, a button that logs
 // its paints and events, pixel checks, and closing the error boxes a test opens.

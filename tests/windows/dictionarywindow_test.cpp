@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dictionary window: hidden at start-up, shown by the main window's Sözlük
 // button, reloading its letter tree on each showing while the entries pane and
 // its place stay; its close button, its own drag and its tooltips.

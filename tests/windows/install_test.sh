@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a temporary prefix: the two programs, the desktop entry
 # pointing at the installed data folder, its icon and the data set builder.
 set -euo pipefail

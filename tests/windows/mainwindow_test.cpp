@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on a small data folder: its controls, its start-up with and
 // without data, each command's effects on header, plate, count, hint and pane,
 // the failures and user messages, the mode buttons' radio group and dragging.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The result pane's lines and colours, its edit block across a failing command,
 // and the Tahoma clone as the program loads it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The packaged skin pictures: the sizes and the JPEG form the controls expect,
 // and the committed files being exactly what the generator draws.
 

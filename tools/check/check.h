@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Checks a data folder the way the reader will read it, and reports every
 // problem that would make a lookup fail, list the wrong thing or find nothing.

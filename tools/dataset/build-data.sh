@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Turkish data folder OUTDIR/cgi-bin on this machine, from the npm
 # package quran-json 3.1.2 and our own key list, topic tree and dictionary.
 # The translation may not be redistributed, so it is never committed: it is

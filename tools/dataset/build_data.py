@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the Turkish data folder cgi-bin from the quran-json package.
 
 Input: the package tarball (read in place, never unpacked), and our own three

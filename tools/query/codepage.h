@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Windows-1254 <-> UTF-8 for the query tool's output and arguments. The code page
 // is taken at build time from the same converter the windows use (textcodec),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the Windows-1254 code page as the converter sees it: the code point of
 // every byte, for the query tool, which converts without loading the toolkit
 // at run time. Run at build time; fails when a byte does not round-trip.

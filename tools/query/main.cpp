@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velmira-query: the reader's lookups from the command line, for people who
 // prepare data files and for scripts. It drives the same commands as the
 // windows through a display of its own.

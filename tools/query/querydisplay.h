@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The query tool's stand-in for the two windows: the header and count are kept
 // as texts, result lines, tree nodes and user messages go out as they come.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the query tool prints: porcelain records (one per line, tab-separated,
 // text last, in the order things happen) or text for people. Output is

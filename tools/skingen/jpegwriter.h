@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Baseline JFIF encoding of a skin picture: 8 bits, three components, every
 // sampling factor 1x1 so thin coloured text keeps its edges.

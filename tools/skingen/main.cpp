@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velmira-skingen OUTDIR: draws the skin pictures of both windows and the
 // desktop icon into OUTDIR. The output is committed in skin/pictures/.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The artwork of both windows: the two backgrounds and the button faces, each
 // at the exact size of the control that shows it, and the desktop icon.
