@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -95,6 +96,23 @@ void OutlineView::mouseReleaseEvent(QMouseEvent* event)
     QTreeWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         emit Clicked();
+}
+
+void OutlineView::keyPressEvent(QKeyEvent* event)
+{
+    const bool runsLookup = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                             || event->key() == Qt::Key_Space)
+                            && !(event->modifiers() & ~Qt::KeypadModifier);
+    QTreeWidgetItem* current = currentItem();
+    if (!runsLookup || !current) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // Focus by Tab makes the first node current without selecting it; the
+    // lookup takes the selected node.
+    setCurrentItem(current);
+    emit Clicked();
 }
 
 QItemSelectionModel::SelectionFlags OutlineView::selectionCommand(const QModelIndex& index,

@@ -6,7 +6,9 @@
 // it (on a node, an expand button or empty space) raises Clicked, and the command
 // then takes the node selected at that moment; moving the selection by keyboard
 // raises nothing. Node labels can be edited in place, and a node whose text does
-// not fit shows it whole as a tooltip.
+// not fit shows it whole as a tooltip. The arrow keys move the current node
+// without a lookup; Return or Space selects it and raises Clicked, as a click
+// on it would.
 
 #include <QTreeWidget>
 #include <optional>
@@ -44,6 +46,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     bool viewportEvent(QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "app/skinsetup.h"
 
 #include "app/programfonts.h"
+#include "skin/jpgbuttonaccessible.h"
 #include "skin/skinpictures.h"
 
 namespace velmira {
@@ -60,6 +61,12 @@ TJpgButton* MakeSkinButton(TKontrolTasiyici* container, const SkinButtonSettings
     button->SetSctrecth(false);
     button->SetCaptionCizgisi(settings.captionLine);
     button->SetKeyWidth(0);
+    if (settings.name.empty()) {
+        button->setFocusPolicy(Qt::NoFocus);
+        SetKind(*button, ButtonKind::Picture);
+    } else {
+        button->setAccessibleName(QString::fromUtf8(settings.name.data(), static_cast<qsizetype>(settings.name.size())));
+    }
     button->SetLoading(false);
     return button;
 }

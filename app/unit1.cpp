@@ -10,6 +10,7 @@
 
 #include "app/commandguard.h"
 #include "app/datatext.h"
+#include "app/desktop.h"
 #include "app/hintlabel.h"
 #include "app/outlineview.h"
 #include "app/programfonts.h"
@@ -21,6 +22,7 @@
 #include "platform/messageboxes.h"
 #include "platform/textcodec.h"
 #include "skin/jpgbutton.h"
+#include "skin/jpgbuttonaccessible.h"
 #include "skin/kontroltasiyici.h"
 
 namespace velmira {
@@ -113,18 +115,20 @@ void TForm1::CreateControls()
     Edit1->setGeometry(113, 515, 110, 19);
     Edit1->setFont(TahomaFont(8));
 
-    JpgButton1 = MakeSkinButton(KontrolTasiyici1, {QRect(24, 39, 75, 25), btEtkilesimli, 12, "sureler-up.jpg", "sureler-down.jpg"});
+    JpgButton1 = MakeSkinButton(KontrolTasiyici1, {QRect(24, 39, 75, 25), btEtkilesimli, 12, "sureler-up.jpg", "sureler-down.jpg", "Sureler"});
     JpgButton1->OnAsagida = [this](QObject*) { SurelerBtnClick(); };
-    JpgButton2 = MakeSkinButton(KontrolTasiyici1, {QRect(106, 39, 75, 25), btEtkilesimli, 12, "kelimeler-up.jpg", "kelimeler-down.jpg"});
+    JpgButton2 = MakeSkinButton(KontrolTasiyici1, {QRect(106, 39, 75, 25), btEtkilesimli, 12, "kelimeler-up.jpg", "kelimeler-down.jpg", "Kelimeler"});
     JpgButton2->OnAsagida = [this](QObject*) { KelimelerBtnClick(); };
-    JpgButton3 = MakeSkinButton(KontrolTasiyici1, {QRect(189, 40, 75, 25), btEtkilesimli, 12, "konular-up.jpg", "konular-down.jpg"});
+    JpgButton3 = MakeSkinButton(KontrolTasiyici1, {QRect(189, 40, 75, 25), btEtkilesimli, 12, "konular-up.jpg", "konular-down.jpg", "Konular"});
     JpgButton3->OnAsagida = [this](QObject*) { KonularBtnClick(); };
-    JpgButton4 = MakeSkinButton(KontrolTasiyici1, {QRect(625, 7, 14, 14), btEtkilesimli, 12, "close-up.jpg", "close-down.jpg"});
+    JpgButton4 = MakeSkinButton(KontrolTasiyici1, {QRect(625, 7, 14, 14), btEtkilesimli, 12, "close-up.jpg", "close-down.jpg", "Kapat"});
+    // One of the mode buttons' group by its style, but a plain button to a reader.
+    SetKind(*JpgButton4, ButtonKind::Push);
     JpgButton4->OnClick = [this](QObject*) { JpgButton4Click(); };
-    Label2 = MakeSkinButton(KontrolTasiyici1, {QRect(345, 52, 215, 20), btButon, 10, "plate.jpg", {}});
-    JpgButton5 = MakeSkinButton(KontrolTasiyici1, {QRect(550, 512, 75, 25), btButon, 12, "sozluk-up.jpg", "sozluk-down.jpg"});
+    Label2 = MakeSkinButton(KontrolTasiyici1, {QRect(345, 52, 215, 20), btButon, 10, "plate.jpg", {}, {}});
+    JpgButton5 = MakeSkinButton(KontrolTasiyici1, {QRect(550, 512, 75, 25), btButon, 12, "sozluk-up.jpg", "sozluk-down.jpg", "Sözlük"});
     JpgButton5->OnClick = [this](QObject*) { SozlukBtnClick(); };
-    JpgButton6 = MakeSkinButton(KontrolTasiyici1, {QRect(230, 511, 35, 25), btButon, 12, "ara-up.jpg", "ara-down.jpg"});
+    JpgButton6 = MakeSkinButton(KontrolTasiyici1, {QRect(230, 511, 35, 25), btButon, 12, "ara-up.jpg", "ara-down.jpg", "Ara"});
     JpgButton6->OnClick = [this](QObject*) { AraBtnClick(); };
     for (TJpgButton* button : {JpgButton1, JpgButton2, JpgButton3, JpgButton4, Label2, JpgButton5, JpgButton6})
         ResolveImageSource(button);
@@ -133,6 +137,22 @@ void TForm1::CreateControls()
     setTabOrder(ListBox1, TreeView2);
     setTabOrder(TreeView2, RichEdit1);
     setTabOrder(RichEdit1, Edit1);
+    // The skin buttons follow, in reading order; the close button ends the chain.
+    setTabOrder(Edit1, JpgButton1);
+    setTabOrder(JpgButton1, JpgButton2);
+    setTabOrder(JpgButton2, JpgButton3);
+    setTabOrder(JpgButton3, JpgButton6);
+    setTabOrder(JpgButton6, JpgButton5);
+    setTabOrder(JpgButton5, JpgButton4);
+
+    // Names for screen readers; the search box is named by its label.
+    ListBox1->setAccessibleName(QStringLiteral("Sureler"));
+    TreeView1->setAccessibleName(QStringLiteral("Kelimeler"));
+    TreeView2->setAccessibleName(QStringLiteral("Konular"));
+    RichEdit1->setAccessibleName(QStringLiteral("Sonuçlar"));
+    Label3->setBuddy(Edit1);
+    // Return in the search box searches, as Ara does.
+    connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::AraBtnClick);
 }
 
 void TForm1::FormCreate()
@@ -208,7 +228,7 @@ void TForm1::JpgButton4Click()
 
 void TForm1::KontrolTasiyici1MouseDown(Qt::MouseButton, int x, int y)
 {
-    if (StartsDrag(*KontrolTasiyici1, QPoint(x, y)))
+    if (StartsDrag(*KontrolTasiyici1, QPoint(x, y)) && !MoveByCompositor(*this))
         drag_.Begin(x, y);
 }
 
@@ -315,8 +335,10 @@ void TForm1::FocusSearchBox()
 
 void TForm1::ShowDictionary()
 {
-    if (form2_)
+    if (form2_) {
+        StayOverOwner(*form2_, this);
         form2_->ShowWindow();
+    }
 }
 
 } // namespace velmira

@@ -4,11 +4,13 @@
 #include "app/unit2.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
 
 #include "app/commandguard.h"
+#include "app/desktop.h"
 #include "app/outlineview.h"
 #include "app/programfonts.h"
 #include "app/resultview.h"
@@ -51,7 +53,7 @@ TForm2::TForm2(QWidget* parent)
         FormMouseUp();
     };
 
-    JpgButton1 = MakeSkinButton(KontrolTasiyici1, {QRect(376, 6, 14, 14), btButon, 7, "close-up.jpg", "close-down.jpg"});
+    JpgButton1 = MakeSkinButton(KontrolTasiyici1, {QRect(376, 6, 14, 14), btButon, 7, "close-up.jpg", "close-down.jpg", "Kapat"});
     JpgButton1->OnClick = [this](QObject*) { KapatBtnClick(); };
 
     TreeView1 = new OutlineView(KontrolTasiyici1);
@@ -68,7 +70,13 @@ TForm2::TForm2(QWidget* parent)
     RichEdit1->setPalette(panePalette);
 
     ResolveImageSource(JpgButton1);
+    // Tree, pane, close button. Qt 6.4's setTabOrder leaves the chain as it is
+    // when asked to put a widget after one that comes later, so the close
+    // button goes behind the tree first and the pane in between.
+    setTabOrder(TreeView1, JpgButton1);
     setTabOrder(TreeView1, RichEdit1);
+    TreeView1->setAccessibleName(QStringLiteral("Harfler"));
+    RichEdit1->setAccessibleName(QStringLiteral("Sözlük"));
 }
 
 TForm2::~TForm2() = default;
@@ -119,7 +127,7 @@ void TForm2::KapatBtnClick()
 
 void TForm2::KontrolTasiyici1MouseDown(Qt::MouseButton, int x, int y)
 {
-    if (StartsDrag(*KontrolTasiyici1, QPoint(x, y)))
+    if (StartsDrag(*KontrolTasiyici1, QPoint(x, y)) && !MoveByCompositor(*this))
         drag_.Begin(x, y);
 }
 
@@ -143,6 +151,18 @@ void TForm2::mouseMoveEvent(QMouseEvent* event)
 void TForm2::mouseReleaseEvent(QMouseEvent*)
 {
     FormMouseUp();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window as its close button does; the controls let it
+    // through unless they use it themselves (a node being edited).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        KapatBtnClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm2::ShowTree(const Outline& outline)

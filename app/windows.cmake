@@ -9,6 +9,8 @@ endif()
 add_library(windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/commandguard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/datatext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop.h
   ${CMAKE_CURRENT_LIST_DIR}/hintlabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/outlineview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/programfonts.cpp

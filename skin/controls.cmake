@@ -3,8 +3,12 @@
 # The two skin controls: the container that carries a window's controls and the
 # image button.
 add_library(skin STATIC
+  focusmark.cpp
+  focusmark.h
   jpgbutton.cpp
   jpgbutton.h
+  jpgbuttonaccessible.cpp
+  jpgbuttonaccessible.h
   kontroltasiyici.cpp
   kontroltasiyici.h
   skinevents.cpp

@@ -3,12 +3,16 @@
 
 #include "skin/jpgbutton.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include "core/failure.h"
 #include "platform/messageboxes.h"
+#include "skin/focusmark.h"
+#include "skin/jpgbuttonaccessible.h"
 
 namespace velmira {
 
@@ -102,6 +106,9 @@ TJpgButton::TJpgButton(QWidget* parent)
     // Every paint starts from the background colour, which the palette takes
     // from the parent; a skipped paint leaves just that.
     setAutoFillBackground(true);
+    // Reached by Tab, never by a click: a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
+    InstallJpgButtonAccessibility();
     resize(50, 50);
 }
 
@@ -157,6 +164,7 @@ void TJpgButton::SetDurum(TDurum value)
         break;
     }
     repaint();
+    NotifyCheckedChanged(this);
     RaiseEvent(durum_ == drAsagida ? OnAsagida : OnYukarida);
 }
 
@@ -399,6 +407,15 @@ void TJpgButton::mousePressEvent(QMouseEvent* event)
     // The second press of a double click is not a press.
     if (event->flags() & Qt::MouseEventCreatedDoubleClick)
         return;
+    // The mouse takes over a press begun by a key, and the mark goes: the
+    // person is using the mouse now.
+    heldKey_ = 0;
+    focusMark_ = false;
+    Press();
+}
+
+void TJpgButton::Press()
+{
     QPointer<TJpgButton> guard(this);
     if (enabled_) {
         mouseHeld_ = true;
@@ -428,12 +445,93 @@ void TJpgButton::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
+    Release(mouseInside_);
+}
+
+void TJpgButton::Release(bool over)
+{
     mouseHeld_ = false;
     QPointer<TJpgButton> guard(this);
-    if (mouseInside_ && enabled_ && OnClick)
+    if (over && enabled_ && OnClick)
         RaiseEvent(OnClick);
     if (guard)
         repaint();
+}
+
+void TJpgButton::Click()
+{
+    QPointer<TJpgButton> guard(this);
+    heldKey_ = Qt::Key_Space;
+    Press();
+    if (!guard)
+        return;
+    heldKey_ = 0;
+    Release(true);
+}
+
+namespace {
+
+bool IsClickKey(const QKeyEvent& event)
+{
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    return event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+void TJpgButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsClickKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // Held down, the key repeats; the button stays pressed once.
+    if (event->isAutoRepeat() || heldKey_ != 0 || mouseHeld_)
+        return;
+    heldKey_ = event->key();
+    Press();
+}
+
+void TJpgButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!IsClickKey(*event)) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || event->key() != heldKey_)
+        return;
+    heldKey_ = 0;
+    Release(true);
+}
+
+void TJpgButton::focusInEvent(QFocusEvent* event)
+{
+    // No QWidget::focusInEvent: its deferred repaint would add a paint that
+    // nothing asked for. The mark shows for focus that came by Tab; the
+    // window's own return keeps the mark it had.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        focusMark_ = true;
+    else if (event->reason() != Qt::ActiveWindowFocusReason)
+        focusMark_ = false;
+    if (focusMark_)
+        repaint();
+}
+
+void TJpgButton::focusOutEvent(QFocusEvent* event)
+{
+    const bool markShown = focusMark_;
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        focusMark_ = false;
+    // A key that held the button lets go without a click once the focus is gone.
+    if (heldKey_ != 0) {
+        heldKey_ = 0;
+        Release(false);
+    } else if (markShown) {
+        repaint();
+    }
 }
 
 void TJpgButton::mouseMoveEvent(QMouseEvent* event)
@@ -491,6 +589,8 @@ void TJpgButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     try {
         DrawFace(painter, look, face);
+        if (FocusMarkShown())
+            FocusMark{rect()}.Paint(painter);
     } catch (const Failure& failure) {
         ReportPaintFailure(failure.message());
     } catch (const std::exception& error) {

@@ -6,7 +6,9 @@
 // up to two one-line texts over them, shapes its window, and behaves as a push
 // button, a two-state toggle or a member of the radio group of its sibling
 // buttons. Every setter acts at once (repaint or shape rebuild), without
-// comparing with the old value.
+// comparing with the old value. Space or Return on a button that has the
+// keyboard focus, and a screen reader's press action, go through the same press
+// and release as the left mouse button.
 
 #include <QPointer>
 #include <QWidget>
@@ -148,8 +150,18 @@ public:
     bool MouseInside() const { return mouseInside_; }
     bool MouseHeld() const { return mouseHeld_; }
 
-    // The look the button is in now.
-    ButtonLook Look() const { return LookOf(enabled_, durum_ == drAsagida, mouseInside_, mouseHeld_); }
+    // The look the button is in now. A press by key acts as a press with the
+    // pointer over the button.
+    ButtonLook Look() const
+    {
+        return LookOf(enabled_, durum_ == drAsagida, mouseInside_ || heldKey_ != 0, mouseHeld_);
+    }
+
+    // A whole left click, press then release over the button, as a screen
+    // reader's press action asks for it.
+    void Click();
+    // Whether the dotted focus mark is drawn: keyboard focus that came by Tab.
+    bool FocusMarkShown() const { return focusMark_ && hasFocus(); }
 
     // Sets the shape for the current size as the widget's mask, then repaints.
     void UpdateShape();
@@ -172,8 +184,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The left button's press and release, for the mouse, the keys and the
+    // press action alike; over: whether the release happens over the button.
+    void Press();
+    void Release(bool over);
     const TJpgButton& Source() const;
     void DrawFace(QPainter& painter, ButtonLook look, FaceImage face) const;
     void HideAndShow();
@@ -198,6 +218,8 @@ private:
     bool madeTransparent_ = false;
     bool mouseInside_ = false;
     bool mouseHeld_ = false;
+    int heldKey_ = 0;  // the key that holds the button pressed, 0 for none
+    bool focusMark_ = false;
     bool enabled_ = true;
     bool visible_ = true;
     bool sctrecth_ = false;

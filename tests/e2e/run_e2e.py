@@ -56,6 +56,7 @@ class Session:
         self.reader = None
         self.display = None
         self.env = None
+        self.helpers = []  # other programs of the session, stopped before the X server
 
     # --- the X server and the program ---------------------------------------
     def start_x(self):
@@ -89,9 +90,26 @@ class Session:
                 self.xvfb.kill()
         self.xvfb = None
 
-    def start_reader(self):
-        self.reader = subprocess.Popen([self.args.reader], cwd=self.data_dir, env=self.env,
+    def start_reader(self, env=None):
+        self.reader = subprocess.Popen([self.args.reader], cwd=self.data_dir, env=env or self.env,
                                        stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.work, "reader.log"), "wb"))
+
+    def start_helper(self, cmd, env=None, log=None):
+        """Starts a program the session needs beside the reader."""
+        out = open(os.path.join(self.work, log), "wb") if log else subprocess.DEVNULL
+        process = subprocess.Popen(cmd, env=env or self.env, stdout=out, stderr=subprocess.STDOUT)
+        self.helpers.append(process)
+        return process
+
+    def stop_helpers(self):
+        for process in reversed(self.helpers):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        self.helpers = []
 
     def stop_reader(self):
         if self.reader and self.reader.poll() is None:
@@ -307,7 +325,7 @@ def scenario(s):
         raise Failed(f"the reader ended with {s.reader.returncode}")
 
 
-def main():
+def options():
     parser = argparse.ArgumentParser()
     parser.add_argument("--reader", required=True)
     parser.add_argument("--query", required=True)
@@ -316,8 +334,14 @@ def main():
     args = parser.parse_args()
     for name in ("reader", "query", "source", "output"):
         setattr(args, name, os.path.abspath(getattr(args, name)))
+    return args
 
-    missing = [t for t in ("Xvfb", "xdotool", "xclip", "import", "convert", "xdpyinfo") if not shutil.which(t)]
+
+def drive(args, scenario, passed, tools=(), start=None):
+    """Runs one scenario on a private X server: starts it and the reader (or
+    what start does after the X server is up), keeps the screenshots and logs
+    of a failed run in the output folder. Returns the exit status."""
+    missing = [t for t in ("Xvfb", "xdotool", "xclip", "import", "convert", "xdpyinfo", *tools) if not shutil.which(t)]
     if missing:
         print("skipped: missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
         return SKIP
@@ -330,7 +354,10 @@ def main():
     failure = None
     try:
         session.start_x()
-        session.start_reader()
+        if start:
+            start(session)
+        else:
+            session.start_reader()
         scenario(session)
     except Exception as error:  # every failure keeps its screenshots
         failure = error
@@ -340,6 +367,7 @@ def main():
             pass
     finally:
         session.stop_reader()
+        session.stop_helpers()
         session.stop_x()
 
     if failure:
@@ -350,8 +378,12 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
         return 1
     shutil.rmtree(work, ignore_errors=True)
-    print("passed: Kelimeler, a word, a sura, the search, Sözlük, a drag and the close button")
+    print(passed)
     return 0
+
+
+def main():
+    return drive(options(), scenario, "passed: Kelimeler, a word, a sura, the search, Sözlük, a drag and the close button")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What a screen reader sees of a skin button: a push button, a toggle or a
+// radio button (checked while down) named by its caption, whose press action is
+// the button's own left click. A button that only shows a picture is a graphic
+// without actions.
+
+#include <QAccessibleWidget>
+#include <cstdint>
+
+namespace velmira {
+
+class TJpgButton;
+
+enum class ButtonKind : std::uint8_t { Push, Toggle, Radio, Picture };
+
+// The kind set for the button, else the one its style gives: members of a radio
+// group are radio buttons, two-state buttons toggles, the rest push buttons.
+[[nodiscard]] ButtonKind KindOf(const TJpgButton& button);
+void SetKind(TJpgButton& button, ButtonKind kind);
+
+class JpgButtonAccessible : public QAccessibleWidget {
+public:
+    explicit JpgButtonAccessible(TJpgButton* button);
+
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    // The name: the accessible name given to the widget, else its caption, else
+    // its key caption.
+    QString text(QAccessible::Text t) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    TJpgButton* Button() const;
+};
+
+// Every TJpgButton is shown through JpgButtonAccessible from then on; calling
+// it again does nothing.
+void InstallJpgButtonAccessibility();
+
+// Tells a listening screen reader that the button went down or up.
+void NotifyCheckedChanged(TJpgButton* button);
+
+} // namespace velmira

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The reader as a screen reader sees it, through AT-SPI on a private D-Bus
+session and Xvfb display.
+
+Every control must have its role and name; the three mode buttons are radio
+buttons whose checked state follows the mode. Only AT-SPI drives the program:
+the press action of Kelimeler switches to the word tree, the search box's text
+is set through its editable text and Ara's press action searches; the result
+pane read through its Text interface must equal what velmira-query prints.
+"""
+
+import os
+import shutil
+import sys
+
+from run_e2e import SKIP, Failed, check_lines, drive, options, pane_lines, poll
+
+# Run again inside a private session bus, which starts the accessibility bus.
+if not os.environ.get("VELMIRA_PRIVATE_BUS"):
+    if not shutil.which("dbus-run-session"):
+        print("skipped: missing dbus-run-session (scripts/setup.sh installs it)")
+        sys.exit(SKIP)
+    os.environ["VELMIRA_PRIVATE_BUS"] = "1"
+    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
+
+try:
+    import pyatspi
+except ImportError:
+    print("skipped: missing python3-pyatspi (scripts/setup.sh installs it)")
+    sys.exit(SKIP)
+
+# (role, name) of each control a screen reader must find in the main window.
+EXPECTED = [
+    ("radio button", "Sureler"),
+    ("radio button", "Kelimeler"),
+    ("radio button", "Konular"),
+    ("push button", "Ara"),
+    ("push button", "Sözlük"),
+    ("push button", "Kapat"),
+    ("list", "Sureler"),
+    ("tree", "Kelimeler"),
+    ("tree", "Konular"),
+    ("text", "Sonuçlar"),
+    ("text", "Hızlı Arama"),
+]
+
+
+def walk(node, depth=0):
+    if node is None or depth > 12:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
+def reader_window():
+    """The main window among the applications on the accessibility bus."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None:
+            continue
+        for i in range(app.childCount):
+            window = app.getChildAtIndex(i)
+            if window is not None and window.name == "Velmira":
+                return window
+    return None
+
+
+def controls(window):
+    """(role name, name) -> the accessible, for the named controls that show."""
+    found = {}
+    for node in walk(window):
+        name = node.name
+        if name:
+            found.setdefault((node.getRoleName(), name), node)
+    return found
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for wanted in ("press", "click", "Press"):
+        if wanted in names:
+            action.doAction(names.index(wanted))
+            return
+    raise Failed(f"{node.name!r} has no press action, only {names}")
+
+
+def states(node):
+    return node.getState()
+
+
+def scenario(s):
+    window = poll("the main window on the accessibility bus", reader_window, timeout=60, interval=0.3)
+    found = {}
+
+    def complete():
+        found.clear()
+        found.update(controls(window))
+        return all(e in found for e in EXPECTED)
+    try:
+        poll("the named controls", complete, timeout=20, interval=0.3)
+    except Failed:
+        missing = [e for e in EXPECTED if e not in found]
+        raise Failed(f"not found through AT-SPI: {missing}; named: {sorted(found)}")
+
+    # The search box is labelled by the "Hızlı Arama" label.
+    box = found[("text", "Hızlı Arama")]
+    labels = [r.getTarget(i).name for r in box.getRelationSet()
+              if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
+    if "Hızlı Arama" not in labels:
+        raise Failed(f"the search box is labelled by {labels}, not by the label Hızlı Arama")
+
+    # The mode buttons: Sureler is not yet down; Kelimeler's press action
+    # checks it and shows the word tree in place of the list.
+    tabs = {name: found[("radio button", name)] for name in ("Sureler", "Kelimeler", "Konular")}
+    for name, tab in tabs.items():
+        if states(tab).contains(pyatspi.STATE_CHECKED):
+            raise Failed(f"{name} is checked at start-up")
+        if not states(tab).contains(pyatspi.STATE_CHECKABLE):
+            raise Failed(f"{name} is not checkable")
+    word_tree = found[("tree", "Kelimeler")]
+    sura_list = found[("list", "Sureler")]
+    if states(word_tree).contains(pyatspi.STATE_SHOWING) or not states(sura_list).contains(pyatspi.STATE_SHOWING):
+        raise Failed("the word tree shows, or the sura list does not, at start-up")
+    press(tabs["Kelimeler"])
+    poll("Kelimeler to be checked", lambda: states(tabs["Kelimeler"]).contains(pyatspi.STATE_CHECKED),
+         timeout=15, interval=0.2)
+    poll("the word tree to show", lambda: states(word_tree).contains(pyatspi.STATE_SHOWING)
+         and not states(sura_list).contains(pyatspi.STATE_SHOWING), timeout=15, interval=0.2)
+    if states(tabs["Sureler"]).contains(pyatspi.STATE_CHECKED):
+        raise Failed("Sureler is checked beside Kelimeler")
+
+    # A search by the search box's text and Ara's press action.
+    word = next(w for w in ("rahmet", "satır", "deniz") if s.expected_pane("search", w))
+    box.queryEditableText().setTextContents(word)
+    poll("the search box's text", lambda: box.queryText().getText(0, -1) == word, timeout=10, interval=0.2)
+    press(found[("push button", "Ara")])
+    pane = found[("text", "Sonuçlar")]
+    expected = s.expected_pane("search", word)
+
+    def pane_text():
+        text = pane.queryText()
+        return pane_lines(text.getText(0, -1).replace("\u2028", "\n"))
+    try:
+        poll("the pane to hold the search", lambda: pane_text() == expected, timeout=20, interval=0.3)
+    except Failed:
+        check_lines(pane_text(), expected, f"search {word!r} read through AT-SPI")
+    print(f"read {len(expected)} lines of search {word!r} through the Text interface")
+
+
+if __name__ == "__main__":
+    args = options()
+
+    def start(session):
+        session.env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        os.environ["DISPLAY"] = session.display
+        session.start_reader()
+    sys.exit(drive(args, scenario, "passed through AT-SPI: names and roles, the label, Kelimeler's press action "
+                   "and checked state, a search by Ara's press action read back through the Text interface",
+                   tools=("dbus-run-session",), start=start))
