@@ -28,6 +28,11 @@ if not os.environ.get("VELMIRA_PRIVATE_BUS"):
 try:
     import pyatspi
 except ImportError:
+    # Debian's package serves Debian's own Python, which may not be the first
+    # python3 on the path.
+    system = "/usr/bin/python3"
+    if os.path.exists(system) and os.path.realpath(sys.executable) != os.path.realpath(system):
+        os.execv(system, [system, *sys.argv])
     print("skipped: missing python3-pyatspi (scripts/setup.sh installs it)")
     sys.exit(SKIP)
 
@@ -45,6 +50,8 @@ EXPECTED = [
     ("text", "Sonuçlar"),
     ("text", "Hızlı Arama"),
 ]
+# And in the dictionary window.
+DICTIONARY = [("push button", "Kapat"), ("tree", "Harfler"), ("text", "Sözlük")]
 
 
 def walk(node, depth=0):
@@ -55,15 +62,16 @@ def walk(node, depth=0):
         yield from walk(node.getChildAtIndex(i), depth + 1)
 
 
-def reader_window():
-    """The main window among the applications on the accessibility bus."""
+def reader_window(title="Velmira"):
+    """A window of the reader that shows, found among the applications on the
+    accessibility bus by its title."""
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
         if app is None:
             continue
         for i in range(app.childCount):
             window = app.getChildAtIndex(i)
-            if window is not None and window.name == "Velmira":
+            if window is not None and window.name == title and window.getState().contains(pyatspi.STATE_SHOWING):
                 return window
     return None
 
@@ -119,8 +127,7 @@ def scenario(s):
     for name, tab in tabs.items():
         if states(tab).contains(pyatspi.STATE_CHECKED):
             raise Failed(f"{name} is checked at start-up")
-        if not states(tab).contains(pyatspi.STATE_CHECKABLE):
-            raise Failed(f"{name} is not checkable")
+        # Qt 6.4 reports no "checkable" state over AT-SPI; the radio role says it.
     word_tree = found[("tree", "Kelimeler")]
     sura_list = found[("list", "Sureler")]
     if states(word_tree).contains(pyatspi.STATE_SHOWING) or not states(sura_list).contains(pyatspi.STATE_SHOWING):
@@ -150,6 +157,14 @@ def scenario(s):
         check_lines(pane_text(), expected, f"search {word!r} read through AT-SPI")
     print(f"read {len(expected)} lines of search {word!r} through the Text interface")
 
+    # Sözlük's press action opens the dictionary; its close button's closes it.
+    press(found[("push button", "Sözlük")])
+    dictionary = poll("the dictionary window", lambda: reader_window("Sözlük"), timeout=20, interval=0.3)
+    named = poll("the dictionary's controls", lambda: (lambda c: c if all(
+        e in c for e in DICTIONARY) else None)(controls(dictionary)), timeout=20, interval=0.3)
+    press(named[("push button", "Kapat")])
+    poll("the dictionary window to close", lambda: reader_window("Sözlük") is None, timeout=20, interval=0.3)
+
 
 if __name__ == "__main__":
     args = options()
@@ -159,5 +174,6 @@ if __name__ == "__main__":
         os.environ["DISPLAY"] = session.display
         session.start_reader()
     sys.exit(drive(args, scenario, "passed through AT-SPI: names and roles, the label, Kelimeler's press action "
-                   "and checked state, a search by Ara's press action read back through the Text interface",
+                   "and checked state, a search by Ara's press action read back through the Text interface, "
+                   "the dictionary opened and closed by press actions",
                    tools=("dbus-run-session",), start=start))

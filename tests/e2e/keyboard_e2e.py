@@ -13,12 +13,10 @@ compared with velmira-query.
 """
 
 import sys
-import time
 
-from run_e2e import MAIN_SIZE, DICT_SIZE, Failed, check_lines, drive, options, pane_lines, poll, run
+from run_e2e import Failed, check_lines, drive, options, pane_lines, poll, run
 
-# The Tab chain of the main window after the search box, and of the dictionary.
-MAIN_BUTTONS = ["Sureler", "Kelimeler", "Konular", "Ara", "Sözlük", "Kapat"]
+# Where the skin buttons whose focus mark is looked at lie in the main window.
 BUTTON_AT = {"Sureler": (24, 39), "Kelimeler": (106, 39), "Konular": (189, 40), "Ara": (230, 511),
              "Sözlük": (550, 512), "Kapat": (625, 7)}
 
@@ -35,19 +33,9 @@ class Keys:
     def type(self, text):
         self.s.xdo("type", "--delay", "30", text)
 
-    def copy_pane(self):
-        """Copies the pane that has the focus."""
-        subprocess_env = self.s.env
-        run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=subprocess_env, timeout=10)
-        self.press("ctrl+a", "ctrl+c")
-
-        def read():
-            result = run(["xclip", "-selection", "clipboard", "-o"], env=subprocess_env, check=False, timeout=10)
-            return result.stdout.decode() if result.returncode == 0 and result.stdout else None
-        return pane_lines(poll("the copied pane", read, timeout=15))
-
     def compare_pane(self, command, what):
-        check_lines(self.copy_pane(), self.s.expected_pane(*command), what)
+        """Compares the pane that has the focus with velmira-query."""
+        check_lines(pane_lines(self.s.copy_focused()), self.s.expected_pane(*command), what)
 
 
 def focus_mark_shown(s, origin, name):
@@ -60,6 +48,16 @@ def focus_mark_shown(s, origin, name):
     return max(black) < 40 and min(white) > 215
 
 
+def first_leaf(s, outline):
+    """The first node without children of an outline, and the keys that make
+    it current in its tree just after Tab: the first arrow makes the first
+    node current, Right opens a node and Down goes to its first child."""
+    for record in s.query("outline", outline):
+        if record[0] == "node" and record[2] == "0":
+            return record[3], ["Down"] + ["Right", "Down"] * int(record[1])
+    raise Failed(f"no node without children in {outline}")
+
+
 def scenario(s):
     x, y = s.window("Velmira")
     keys = Keys(s)
@@ -70,17 +68,17 @@ def scenario(s):
     s.xdo("windowfocus", "--sync", wid)
     s.settle("start", [(x + 300, y + 8, (24, 34, 100), "navy title strip")])
 
-    # The first focus is the sura list: Down reads the next sura.
+    # The first focus is the sura list, with no entry chosen: Down reads the first.
     keys.press("Down", "Tab")
-    keys.compare_pane(("sura", "2"), "sura 2 from the list")
+    keys.compare_pane(("sura", "1"), "sura 1 from the list")
 
     # Search: type into the box and press Return; then the same with Ara.
-    word = next(w for w in ("rahmet", "satir", "deniz") if s.expected_pane("search", w))
+    typed = next(w for w in ("rahmet", "satir", "deniz") if s.expected_pane("search", w))
     keys.press("Tab")
-    keys.type(word)
+    keys.type(typed)
     keys.press("Return", "shift+Tab")
-    keys.compare_pane(("search", word), f"search {word!r} with Return")
-    other = next(w for w in ("kitap", "deniz", "rahmet") if w != word and s.expected_pane("search", w))
+    keys.compare_pane(("search", typed), f"search {typed!r} with Return")
+    other = next(w for w in ("kitap", "deniz", "rahmet") if w != typed and s.expected_pane("search", w))
     keys.press("Tab")
     keys.type(other)
     keys.press("Tab", "Tab", "Tab", "Tab")
@@ -92,30 +90,26 @@ def scenario(s):
     keys.press("Tab", "Tab", "Tab")
     poll("the focus mark on Kelimeler", lambda: focus_mark_shown(s, (x, y), "Kelimeler"), timeout=10, interval=0.2)
     keys.press("space")
-    nodes = [r for r in s.query("outline", "tre1") if r[0] == "node"]
-    if nodes[0][2] != "1" or nodes[1][1] != "1":
-        raise Failed("the word outline does not start with a heading and its first word")
-    keys.press("Tab", "Tab", "Tab", "Tab", "Tab", "Right", "Down", "Return", "Tab")
-    keys.compare_pane(("word", nodes[1][3]), f"word {nodes[1][3]!r}")
+    word, path = first_leaf(s, "tre1")
+    keys.press("Tab", "Tab", "Tab", "Tab", "Tab", *path, "Return", "Tab")
+    keys.compare_pane(("word", word), f"word {word!r}")
 
     # Konular by Return, and a topic.
     keys.press("Tab", "Tab", "Tab", "Tab", "Return")
-    topics = [r for r in s.query("outline", "tre2") if r[0] == "node"]
-    if topics[0][2] != "1" or topics[1][1] != "1":
-        raise Failed("the topic outline does not start with a heading and its first topic")
-    keys.press("Tab", "Tab", "Tab", "Tab", "Right", "Down", "space", "Tab")
-    keys.compare_pane(("topic", topics[1][3]), f"topic {topics[1][3]!r}")
+    topic, path = first_leaf(s, "tre2")
+    keys.press("Tab", "Tab", "Tab", "Tab", *path, "space", "Tab")
+    keys.compare_pane(("topic", topic), f"topic {topic!r}")
 
     # Sureler: the list is back in the chain, its focus on the entry read last.
     keys.press("Tab", "Tab", "space", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Down", "Tab")
-    keys.compare_pane(("sura", "3"), "sura 3 after Sureler")
+    keys.compare_pane(("sura", "2"), "sura 2 after Sureler")
 
     # Sözlük opens the dictionary with the focus on its letter tree.
     keys.press("Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space")
     dx, dy = s.window("Sözlük")
     letters = [r[3] for r in s.query("outline", "tre3") if r[0] == "node"]
     s.settle("dictionary", [(dx + 200, dy + 8, (24, 34, 100), "dictionary title strip")])
-    keys.press("Return", "Tab")
+    keys.press("Down", "Return", "Tab")
     keys.compare_pane(("letter", letters[0]), f"letter {letters[0]!r}")
     # Its close button by Space.
     keys.press("Tab", "space")

@@ -12,6 +12,7 @@ Screenshots of a failed run are kept in the output folder.
 
 import argparse
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -60,26 +61,29 @@ class Session:
 
     # --- the X server and the program ---------------------------------------
     def start_x(self):
-        for n in range(91, 200):
-            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
-                continue
-            self.display = f":{n}"
-            self.xvfb = subprocess.Popen(
-                ["Xvfb", self.display, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                       XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"))
-            os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-            self.env = env
-            try:
-                poll("Xvfb", lambda: self.xvfb.poll() is not None or
-                     run(["xdpyinfo"], env=env, check=False).returncode == 0, timeout=20)
-            except Failed:
-                pass
-            if self.xvfb.poll() is None and run(["xdpyinfo"], env=env, check=False).returncode == 0:
-                return
+        # Xvfb picks a free display itself and names it once it accepts
+        # clients: several test runs at once never race for one display.
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while select.select([pipe], [], [], 20)[0]:
+                chunk = pipe.read1(16)
+                if not chunk:
+                    break
+                number += chunk
+                if number.endswith(b"\n"):
+                    break
+        if not number.strip().isdigit() or self.xvfb.poll() is not None:
             self.stop_x()
-        raise Failed("no free display for Xvfb")
+            raise Failed("Xvfb did not start")
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                        XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"))
+        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
 
     def stop_x(self):
         if self.xvfb and self.xvfb.poll() is None:
@@ -183,11 +187,17 @@ class Session:
 
     def copy_pane(self, x, y):
         """Selects all of the pane at (x, y) and copies it."""
+        return self.copy_focused(lambda: self.click(x, y))
+
+    def copy_focused(self, focus=None):
+        """Selects all of the control with the keyboard focus (after focus()
+        has put it there) and copies it."""
         # An empty clipboard first, so the copy is not mistaken for an older one;
         # xclip stays in the background to serve it, with no pipe held open.
         subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=self.env,
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).wait(10)
-        self.click(x, y)
+        if focus:
+            focus()
         self.xdo("key", "ctrl+a")
         self.xdo("key", "ctrl+c")
 
