@@ -47,10 +47,12 @@ def poll(what, test, timeout=30.0, interval=0.05):
 
 
 class Session:
-    def __init__(self, args, data_dir, work):
+    def __init__(self, args, data_dir, work, screen=SCREEN, extra_env=None):
         self.args = args
         self.data_dir = data_dir
         self.work = work
+        self.screen = screen
+        self.extra_env = extra_env or {}
         self.shots = []
         self.xvfb = None
         self.reader = None
@@ -64,10 +66,10 @@ class Session:
                 continue
             self.display = f":{n}"
             self.xvfb = subprocess.Popen(
-                ["Xvfb", self.display, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
+                ["Xvfb", self.display, "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                       XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"))
+                       XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), **self.extra_env)
             os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
             self.env = env
             try:
