@@ -11,6 +11,7 @@ packages=(
   python3 fonts-wine
   xvfb xdotool xclip imagemagick x11-utils
   qt6-wayland weston dbus-daemon at-spi2-core python3-pyatspi
+  qt6-gtk-platformtheme  # the dark GTK theme of the contrast test
   clang libclang-rt-14-dev
 )
 # The data set is fetched with npm; keep a Node.js that is already installed.

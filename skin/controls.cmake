@@ -11,6 +11,8 @@ add_library(skin STATIC
   jpgbuttonaccessible.h
   kontroltasiyici.cpp
   kontroltasiyici.h
+  scaledpicture.cpp
+  scaledpicture.h
   skinevents.cpp
   skinevents.h
   skinfont.h

@@ -48,10 +48,12 @@ def poll(what, test, timeout=30.0, interval=0.05):
 
 
 class Session:
-    def __init__(self, args, data_dir, work):
+    def __init__(self, args, data_dir, work, screen=SCREEN, extra_env=None):
         self.args = args
         self.data_dir = data_dir
         self.work = work
+        self.screen = screen
+        self.extra_env = extra_env or {}
         self.shots = []
         self.xvfb = None
         self.reader = None
@@ -61,29 +63,36 @@ class Session:
 
     # --- the X server and the program ---------------------------------------
     def start_x(self):
-        # Xvfb picks a free display itself and names it once it accepts
-        # clients: several test runs at once never race for one display.
+        # Xvfb picks a free display itself and tells which (-displayfd): two runs
+        # at once can never take the same one, as probing lock files could.
         read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
-        os.close(write_end)
-        number = b""
-        with os.fdopen(read_end, "rb") as pipe:
-            while select.select([pipe], [], [], 20)[0]:
-                chunk = pipe.read1(16)
+        try:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24",
+                 "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            write_end = None
+            number = b""
+            deadline = time.monotonic() + 20
+            while not number.endswith(b"\n"):
+                ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+                chunk = os.read(read_end, 16) if ready else b""
                 if not chunk:
-                    break
+                    self.stop_x()
+                    raise Failed("Xvfb did not start")
                 number += chunk
-                if number.endswith(b"\n"):
-                    break
-        if not number.strip().isdigit() or self.xvfb.poll() is not None:
-            self.stop_x()
-            raise Failed("Xvfb did not start")
-        self.display = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                        XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"))
-        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+        self.display = f":{number.decode().strip()}"
+        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), **self.extra_env)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        self.env = env
+        # The number can come before the server takes connections.
+        poll("Xvfb to answer", lambda: run(["xdpyinfo"], env=env, check=False).returncode == 0, timeout=20)
 
     def stop_x(self):
         if self.xvfb and self.xvfb.poll() is None:
