@@ -36,18 +36,35 @@ locking=false
 PARK = (SCREEN[0] - 1, SCREEN[1] - 1)
 
 
+def start_weston(s, socket, config):
+    """Starts Weston; returns once its desktop is painted. Now and then its
+    desktop client leaves the desktop unpainted; that Weston is started anew."""
+    runtime = s.env["XDG_RUNTIME_DIR"]
+    for attempt in range(4):
+        weston = s.start_helper(["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={socket}",
+                                 f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0",
+                                 f"--config={config}"], log=f"weston-{attempt}.log")
+        poll("Weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)), timeout=30)
+        try:
+            poll("Weston's desktop", lambda: s.pixel(s.shot("desktop"), 10, 10) == BACKGROUND, timeout=6, interval=0.3)
+            return
+        except Failed:
+            print(f"Weston left its desktop unpainted; starting it again ({attempt + 1})")
+            weston.terminate()
+            weston.wait(10)
+            for leftover in (socket, socket + ".lock"):
+                if os.path.exists(os.path.join(runtime, leftover)):
+                    os.remove(os.path.join(runtime, leftover))
+    raise Failed("Weston never painted its desktop")
+
+
 def start(s):
     config = os.path.join(s.work, "weston.ini")
     with open(config, "w") as f:
         f.write(WESTON_INI)
     socket = f"velmira-{os.getpid()}"
-    s.start_helper(["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={socket}",
-                    f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0", f"--config={config}"],
-                   log="weston.log")
-    runtime = s.env["XDG_RUNTIME_DIR"]
-    poll("Weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)), timeout=30)
     s.xdo("mousemove", *PARK)
-    poll("Weston's desktop", lambda: s.pixel(s.shot("desktop"), 10, 10) == BACKGROUND, timeout=30, interval=0.2)
+    start_weston(s, socket, config)
     env = dict(s.env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, WAYLAND_DEBUG="client")
     env.pop("DISPLAY", None)
     s.start_reader(env)
@@ -56,8 +73,9 @@ def start(s):
 def window_box(s, shot):
     """The main window's place on the screen: the rows and columns in which
     most pixels are not the desktop's colour."""
-    mask = ["convert", shot, "-fill", "white", "+opaque", "#%02x%02x%02x" % BACKGROUND,
-            "-fill", "black", "-opaque", "#%02x%02x%02x" % BACKGROUND, "-colorspace", "gray"]
+    desktop = "#%02x%02x%02x" % BACKGROUND
+    mask = ["convert", shot, "-fill", "white", "+opaque", desktop, "-fill", "black", "-opaque", desktop,
+            "-colorspace", "gray"]
     rows = run(mask + ["-scale", f"1x{SCREEN[1]}!", "-depth", "8", "gray:-"]).stdout
     cols = run(mask + ["-scale", f"{SCREEN[0]}x1!", "-depth", "8", "gray:-"]).stdout
     # A row of the window is at least half of the window's width wide.
