@@ -63,8 +63,8 @@ ToolRun RunQuery(const fs::path& program, const fs::path& folder, const std::vec
     ::waitpid(pid, &status, 0);
     ToolRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = ReadOnlyDataCopy::ReadFile(outPath);
-    run.err = ReadOnlyDataCopy::ReadFile(errPath);
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
     fs::remove(outPath);
     fs::remove(errPath);
     return run;
@@ -157,7 +157,7 @@ const std::string k300Blanks(300, ' ');
 
 void WriteIndex(const fs::path& root, const std::string& lines)
 {
-    ReadOnlyDataCopy::WriteFile(root / "cgi-bin/indexler/kelimeindex.txt", lines);
+    WriteFile(root / "cgi-bin/indexler/kelimeindex.txt", lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

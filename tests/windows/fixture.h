@@ -9,13 +9,14 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/result.h"
+#include "recordingpane.h"
+#include "scratchfolder.h"
 
 class QPlainTextEdit;
 
@@ -29,26 +30,21 @@ std::string Cp(const char* utf8);
 class DataFolder {
 public:
     DataFolder();
-    ~DataFolder();
-    QString Path() const { return dir_.path(); }
+    [[nodiscard]] QString Path() const { return QString::fromStdString(folder_.Path().string()); }
     // Replaces (or with remove, deletes) one file under cgi-bin.
-    void Write(const std::string& relative, const std::string& bytes);
-    void Remove(const std::string& relative);
+    void Write(const std::string& relative, const std::string& bytes) const;
+    void Remove(const std::string& relative) const;
 
 private:
-    QTemporaryDir dir_;
-    QString previous_;
+    ScratchFolder folder_;
+    WorkingDirectory in_{folder_.Path()};
 };
 
 // The working directory is an empty folder while it lives.
 class EmptyFolder {
-public:
-    EmptyFolder();
-    ~EmptyFolder();
-
 private:
-    QTemporaryDir dir_;
-    QString previous_;
+    ScratchFolder folder_;
+    WorkingDirectory in_{folder_.Path()};
 };
 
 // What a box looked like when it was closed.
@@ -71,14 +67,6 @@ private:
     void Poll();
     QTimer timer_;
     QList<ClosedBox> boxes_;
-};
-
-// A pane that keeps what a lookup wrote, as the oracle for a window's pane.
-class RecordingPane : public ResultPane {
-public:
-    void Clear() override { lines.clear(); }
-    void Append(const ResultLine& line) override { lines.push_back(line); }
-    std::vector<ResultLine> lines;
 };
 
 // A pane's lines as shown: text and colour of each line before the final break.
