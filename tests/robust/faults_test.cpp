@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,6 +28,7 @@
 #include "descriptors.h"
 #include "openrecorder.h"
 #include "recordingdisplay.h"
+#include "unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -224,8 +223,6 @@ ChildReport RunInChild(const fs::path& folder, const std::function<void(MainComm
     return parsed;
 }
 
-// Root reads every file whatever its mode, so as root the reading is done as an
-// unprivileged user.
 TEST(Robust, FileWithoutReadPermission)
 {
     const ReadOnlyDataCopy copy([](const fs::path& r) {
@@ -234,12 +231,7 @@ TEST(Robust, FileWithoutReadPermission)
     const ChildReport report = RunInChild(
         copy.Root(),
         [](MainCommands&) {
-            if (::geteuid() != 0)
-                return;
-            const passwd* nobody = ::getpwnam("nobody");
-            const uid_t uid = nobody ? nobody->pw_uid : 65534;
-            const gid_t gid = nobody ? nobody->pw_gid : 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            if (!DropRootRights())
                 throw std::runtime_error("cannot become an unprivileged user");
         },
         ReadSuraAt(1), [] {});

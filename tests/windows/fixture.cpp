@@ -3,11 +3,6 @@
 
 #include "fixture.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -51,26 +46,6 @@ void DataFolder::Write(const std::string& relative, const std::string& bytes) co
 void DataFolder::Remove(const std::string& relative) const
 {
     folder_.Remove("cgi-bin/" + relative);
-}
-
-BoxCloser::BoxCloser()
-{
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
-    timer_.start();
-}
-
-void BoxCloser::Poll()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box)
-        return;
-    ClosedBox closed{box->windowTitle(), box->text(), int(box->icon()), int(box->buttons().size())};
-    boxes_.append(closed);
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-        ok->click();
-    else
-        box->done(0);
 }
 
 QList<ShownLine> ShownLines(const QPlainTextEdit& pane)

@@ -2,18 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A small data folder written by the tests themselves, and helpers that close
-// the modal boxes a command opens.
+// A small data folder written by the tests themselves, and the lines a pane
+// shows against the lines a lookup wrote.
 
 #include <QColor>
 #include <QList>
-#include <QObject>
 #include <QString>
-#include <QTimer>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "boxcloser.h"
 #include "core/result.h"
 #include "recordingpane.h"
 #include "scratchfolder.h"
@@ -45,28 +44,6 @@ class EmptyFolder {
 private:
     ScratchFolder folder_;
     WorkingDirectory in_{folder_.Path()};
-};
-
-// What a box looked like when it was closed.
-struct ClosedBox {
-    QString title;
-    QString text;
-    int icon = 0;         // QMessageBox::Icon
-    int buttonCount = 0;
-};
-
-// Closes every modal box that opens while it lives, with its OK button, and
-// records it. The boxes are closed before the test goes on, so a failing
-// assertion never leaves one open.
-class BoxCloser : public QObject {
-public:
-    BoxCloser();
-    const QList<ClosedBox>& Boxes() const { return boxes_; }
-
-private:
-    void Poll();
-    QTimer timer_;
-    QList<ClosedBox> boxes_;
 };
 
 // A pane's lines as shown: text and colour of each line before the final break.
