@@ -5,12 +5,11 @@
 // order of repaints and events, press, release, enter, leave, drags and double
 // clicks, the image setters' size effects and the image source.
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "core/failure.h"
 #include "skin/jpgbutton.h"
@@ -336,28 +335,16 @@ private slots:
         const QPoint at(30, 12);
         QWidget other;
         other.resize(100, 100);
-        QTimer boxWatch;
-        bool releasedUnderTheBox = false;
+        // The person lets go of the mouse while the box is up; the release goes
+        // to the blocked window, which drops it.
+        std::optional<BoxCloser> closer;
         if (taker == "box") {
             stage.button->OnAsagida = [&stage](QObject*) {
                 stage.log.append("B:OnAsagida");
                 QMessageBox box(QMessageBox::Critical, "Velmira", "Cannot open file", QMessageBox::Ok, &stage.window);
                 box.exec();
             };
-            // The person lets go of the mouse while the box is up; the release
-            // goes to the blocked window, which drops it.
-            boxWatch.setInterval(10);
-            connect(&boxWatch, &QTimer::timeout, this, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box)
-                    return;
-                if (!releasedUnderTheBox) {
-                    releasedUnderTheBox = true;
-                    stage.Release(stage.button, at);
-                }
-                box->button(QMessageBox::Ok)->click();
-            });
-            boxWatch.start();
+            closer.emplace([&] { stage.Release(stage.button, at); });
         }
         stage.Enter(stage.button);
         stage.Press(stage.button, at);
@@ -374,7 +361,8 @@ private slots:
                              Qt::MiddleButton, Qt::NoModifier);
             QApplication::sendEvent(stage.button, &move);
         }
-        boxWatch.stop();
+        if (closer)
+            QCOMPARE(closer->Texts(), QStringList{"Cannot open file"});
         QVERIFY(!stage.button->MouseHeld());
         QVERIFY(!stage.log.contains("B:OnClick"));
         QCOMPARE(stage.button->Durum(), drAsagida);
@@ -603,7 +591,7 @@ private slots:
         BoxCloser closer;
         stage.Press(stage.button, QPoint(30, 12));
         stage.Release(stage.button, QPoint(30, 12));
-        QCOMPARE(closer.texts(), QStringList{"Cannot open file cgi-bin/indexler/Tre1."});
+        QCOMPARE(closer.Texts(), QStringList{"Cannot open file cgi-bin/indexler/Tre1."});
         QVERIFY(!stage.button->MouseHeld());
     }
 };

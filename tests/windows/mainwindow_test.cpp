@@ -6,7 +6,6 @@
 // the failures and user messages, the mode buttons' radio group and dragging.
 
 #include <QApplication>
-#include <QAbstractButton>
 #include <QClipboard>
 #include <QToolTip>
 #include <QMessageBox>
@@ -585,28 +584,16 @@ void MainWindowTest::tabPressedIntoAnErrorBoxIsNotLeftHeld()
 
     // The press opens the error box; the person lets go while it is up, so the
     // release goes to the blocked main window, which drops it.
-    QStringList boxes;
-    bool released = false;
-    QTimer watch;
-    watch.setInterval(10);
-    connect(&watch, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (!released) {
-            released = true;
-            QTest::mouseRelease(window, Qt::LeftButton, {}, tab);
-        }
-        boxes << box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    watch.start();
-    QTest::mouseMove(window, QPoint(1, 1));
-    QTest::mouseMove(window, tab);
-    QTest::mousePress(window, Qt::LeftButton, {}, tab);
-    watch.stop();
+    QList<ClosedBox> boxes;
+    {
+        BoxCloser closer([&] { QTest::mouseRelease(window, Qt::LeftButton, {}, tab); });
+        QTest::mouseMove(window, QPoint(1, 1));
+        QTest::mouseMove(window, tab);
+        QTest::mousePress(window, Qt::LeftButton, {}, tab);
+        boxes = closer.Boxes();
+    }
     QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes.first().startsWith("Cannot open file cgi-bin/indexler/Tre1"));
+    QVERIFY(boxes.first().text.startsWith("Cannot open file cgi-bin/indexler/Tre1"));
     QVERIFY(!form.JpgButton2->MouseHeld());
 
     // Once another tab is down, the pointer over Kelimeler shows its hover
