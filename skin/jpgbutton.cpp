@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -471,11 +472,14 @@ void TJpgButton::Release(bool over)
 void TJpgButton::Click()
 {
     QPointer<TJpgButton> guard(this);
-    heldKey_ = Qt::Key_Space;
+    heldByAction_ = true;
     Press();
     if (!guard)
         return;
-    heldKey_ = 0;
+    heldByAction_ = false;
+    // A box the press opened took the release, as it takes the mouse's.
+    if (enabled_ && !mouseHeld_)
+        return;
     Release(true);
 }
 
@@ -547,10 +551,12 @@ void TJpgButton::focusOutEvent(QFocusEvent* event)
 void TJpgButton::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
+    if (!(event->buttons() & Qt::LeftButton)) {
+        EndLostPress();
+        return;
+    }
     // While a button is held Qt sends no enter or leave; the pointer's place
     // decides whether it is over the button.
-    if (event->buttons() == Qt::NoButton)
-        return;
     const bool inside = InsideShape(event->position().toPoint());
     if (inside != mouseInside_) {
         mouseInside_ = inside;
@@ -561,6 +567,8 @@ void TJpgButton::mouseMoveEvent(QMouseEvent* event)
 void TJpgButton::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        EndLostPress();
     mouseInside_ = true;
     repaint();
 }
@@ -569,6 +577,24 @@ void TJpgButton::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
     mouseInside_ = false;
+    repaint();
+}
+
+bool TJpgButton::event(QEvent* event)
+{
+    // A modal box that opens while the button is held (a command run from the
+    // press may open one) takes the release; so does a grab taken elsewhere.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::UngrabMouse)
+        EndLostPress();
+    return QWidget::event(event);
+}
+
+void TJpgButton::EndLostPress()
+{
+    // A key's press ends with the key or with the focus, not with the mouse.
+    if (!mouseHeld_ || heldKey_ != 0)
+        return;
+    mouseHeld_ = false;
     repaint();
 }
 

@@ -155,11 +155,11 @@ public:
     bool MouseInside() const { return mouseInside_; }
     bool MouseHeld() const { return mouseHeld_; }
 
-    // The look the button is in now. A press by key acts as a press with the
-    // pointer over the button.
+    // The look the button is in now. A press by key or by the press action
+    // acts as a press with the pointer over the button.
     ButtonLook Look() const
     {
-        return LookOf(enabled_, durum_ == drAsagida, mouseInside_ || heldKey_ != 0, mouseHeld_);
+        return LookOf(enabled_, durum_ == drAsagida, mouseInside_ || heldKey_ != 0 || heldByAction_, mouseHeld_);
     }
 
     // A whole left click, press then release over the button, as a screen
@@ -181,6 +181,7 @@ signals:
     void Removing(velmira::TJpgButton* button);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -206,6 +207,8 @@ private:
     void TakeImageSize(const TJPEGImage& image, bool fiftyForZero);
     void SourceRemoving(TJpgButton* button);
     void RaiseEvent(const NotifyEvent& event);
+    // The release never comes: the press ends as one released outside.
+    void EndLostPress();
     void ReportPaintFailure(const std::string& message);
     bool InsideShape(const QPoint& pos) const;
 
@@ -224,6 +227,7 @@ private:
     bool mouseInside_ = false;
     bool mouseHeld_ = false;
     int heldKey_ = 0;  // the key that holds the button pressed, 0 for none
+    bool heldByAction_ = false;  // within the press action's press
     bool focusMark_ = false;
     bool enabled_ = true;
     bool visible_ = true;

@@ -12,16 +12,16 @@ pane read through its Text interface must equal what velmira-query prints.
 """
 
 import os
-import shutil
 import sys
+import tempfile
 
-from run_e2e import SKIP, Failed, check_lines, drive, options, pane_lines, poll
+from run_e2e import (Failed, Session, check_lines, data_folder, drive, finish, pane_lines, parse_args, poll,
+                     tools_missing)
 
 # Run again inside a private session bus, which starts the accessibility bus.
 if not os.environ.get("VELMIRA_PRIVATE_BUS"):
-    if not shutil.which("dbus-run-session"):
-        print("skipped: missing dbus-run-session (scripts/setup.sh installs it)")
-        sys.exit(SKIP)
+    if tools_missing(("dbus-run-session",)):
+        sys.exit(1)
     os.environ["VELMIRA_PRIVATE_BUS"] = "1"
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
 
@@ -33,8 +33,8 @@ except ImportError:
     system = "/usr/bin/python3"
     if os.path.exists(system) and os.path.realpath(sys.executable) != os.path.realpath(system):
         os.execv(system, [system, *sys.argv])
-    print("skipped: missing python3-pyatspi (scripts/setup.sh installs it)")
-    sys.exit(SKIP)
+    tools_missing((), ("python3-pyatspi",))
+    sys.exit(1)
 
 # (role, name) of each control a screen reader must find in the main window.
 EXPECTED = [
@@ -166,14 +166,24 @@ def scenario(s):
     poll("the dictionary window to close", lambda: reader_window("Sözlük") is None, timeout=20, interval=0.3)
 
 
-if __name__ == "__main__":
-    args = options()
+def start(session):
+    session.env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    # The accessibility bus is tied to the display it serves.
+    os.environ["DISPLAY"] = session.display
+    session.start_reader()
 
-    def start(session):
-        session.env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        os.environ["DISPLAY"] = session.display
-        session.start_reader()
-    sys.exit(drive(args, scenario, "passed through AT-SPI: names and roles, the label, Kelimeler's press action "
-                   "and checked state, a search by Ara's press action read back through the Text interface, "
-                   "the dictionary opened and closed by press actions",
-                   tools=("dbus-run-session",), start=start))
+
+def main():
+    args = parse_args()
+    if tools_missing(("Xvfb", "xdotool", "import", "convert", "xdpyinfo")):
+        return 1
+    work = tempfile.mkdtemp(prefix="velmira-atspi-")
+    failure = drive(Session(args, data_folder(args.source), work), scenario, start)
+    return finish(work, args.output, failure,
+                  "through AT-SPI: names and roles, the label, Kelimeler's press action and checked state, a search "
+                  "by Ara's press action read back through the Text interface, the dictionary opened and closed by "
+                  "press actions")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -13,8 +13,10 @@ compared with velmira-query.
 """
 
 import sys
+import tempfile
 
-from run_e2e import Failed, check_lines, drive, options, pane_lines, poll, run
+from run_e2e import (Failed, Session, check_lines, data_folder, drive, finish, pane_lines, parse_args, poll, run,
+                     tools_missing)
 
 # Where the skin buttons whose focus mark is looked at lie in the main window.
 BUTTON_AT = {"Sureler": (24, 39), "Kelimeler": (106, 39), "Konular": (189, 40), "Ara": (230, 511),
@@ -131,7 +133,16 @@ def scenario(s):
         raise Failed(f"the reader ended with {s.reader.returncode}")
 
 
+def main():
+    args = parse_args()
+    if tools_missing(("Xvfb", "xdotool", "xclip", "import", "convert", "xdpyinfo")):
+        return 1
+    work = tempfile.mkdtemp(prefix="velmira-keys-")
+    failure = drive(Session(args, data_folder(args.source), work), scenario)
+    return finish(work, args.output, failure,
+                  "from the keyboard alone: a sura, the search by Return and by Ara, the three modes, a word, "
+                  "a topic, a letter, the dictionary's close button and Escape, the close button")
+
+
 if __name__ == "__main__":
-    sys.exit(drive(options(), scenario,
-                   "passed from the keyboard alone: a sura, the search by Return and by Ara, the three modes, "
-                   "a word, a topic, a letter, the dictionary's close button and Escape, the close button"))
+    sys.exit(main())

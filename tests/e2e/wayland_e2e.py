@@ -14,9 +14,10 @@ log), so that the compositor keeps it over its parent.
 import os
 import re
 import sys
+import tempfile
 import time
 
-from run_e2e import SCREEN, MAIN_SIZE, Failed, drive, options, poll, run
+from run_e2e import SCREEN, MAIN_SIZE, Failed, Session, data_folder, drive, finish, parse_args, poll, run, tools_missing
 
 BACKGROUND = (0x33, 0x66, 0x99)
 WESTON_INI = f"""[core]
@@ -163,7 +164,16 @@ def scenario(s):
     print("the dictionary window is transient for the main window")
 
 
+def main():
+    args = parse_args()
+    if tools_missing(("Xvfb", "xdotool", "import", "convert", "compare", "xdpyinfo", "weston")):
+        return 1
+    work = tempfile.mkdtemp(prefix="velmira-wayland-")
+    failure = drive(Session(args, data_folder(args.source), work), scenario, start)
+    return finish(work, args.output, failure,
+                  "on Weston: the title strip's drag (left and right button) moved the window by the compositor, "
+                  "the dictionary window is transient for the main window")
+
+
 if __name__ == "__main__":
-    sys.exit(drive(options(), scenario, "passed on Weston: the title strip's drag moved the window by the compositor, "
-                   "the dictionary window is transient for the main window",
-                   tools=("weston", "compare"), start=start))
+    sys.exit(main())

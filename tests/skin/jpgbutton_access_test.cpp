@@ -256,8 +256,12 @@ private slots:
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
         QApplication::sendEvent(stage.button, &repeat);
         QCOMPARE(stage.log, QStringList{"B:paint"});
+        // The pointer passing over with no button down is no lost mouse press.
+        QTest::mouseMove(stage.window.windowHandle(), stage.At(stage.button, QPoint(30, 12)));
+        QVERIFY(stage.button->MouseHeld());
+        stage.log.clear();
         QTest::keyRelease(stage.button, Qt::Key_Space);
-        QCOMPARE(stage.log, (QStringList{"B:paint", "B:OnClick", "B:paint"}));
+        QCOMPARE(stage.log, (QStringList{"B:OnClick", "B:paint"}));
         QVERIFY(!stage.button->MouseHeld());
     }
 
