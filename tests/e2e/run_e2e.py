@@ -7,7 +7,10 @@ It presses "Kelimeler", picks a word in the tree, picks a sura, types a word
 into the search box and presses "Ara", opens and closes "Sözlük"; after each
 step it checks screen colours where the pictures must be, and copies the result
 pane (Ctrl+A, Ctrl+C) to compare it with velmira-query for the same command.
-Screenshots of a failed run are kept in the output folder.
+Screenshots of a failed run are kept in the output folder; a passed run leaves
+there a picture of the main window showing a sura (main-window.png, the one
+kept in desktop/screenshots/ was taken this way on the small fixture, with
+--data tests/fixtures/small).
 """
 
 import argparse
@@ -102,6 +105,11 @@ class Session:
                 self.reader.kill()
 
     # --- looking and acting -------------------------------------------------
+    def window_id(self, name):
+        result = run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], env=self.env, check=False)
+        ids = result.stdout.decode().split()
+        return ids[0] if ids else None
+
     def window(self, name, visible=True):
         def find():
             result = run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], env=self.env, check=False)
@@ -226,6 +234,9 @@ def scenario(s):
     s.expect_colour(shot, x + 625 + 0, y + 7 + 7, (255, 255, 255), "close button rim", tolerance=40)
     s.expect_colour(shot, x + 348, y + 55, s.pixel(shot, x + 348, y + 45), "no plate at start-up", tolerance=12)
     s.expect_colour(shot, x + 550 + 3, y + 512 + 12, (147, 145, 169), "Sözlük idle face", tolerance=35)
+    icon = run(["xprop", "-id", s.window_id("Velmira"), "_NET_WM_ICON"], env=s.env).stdout.decode()
+    if "(CARDINAL)" not in icon:
+        raise Failed(f"the main window has no icon: {icon[:200]!r}")
 
     # Kelimeler: the word tree in place of the sura list.
     s.click(x + 106 + 37, y + 39 + 12)
@@ -262,6 +273,11 @@ def scenario(s):
     s.click(x + 21 + 60, y + 81 + 14 + 7)
     s.shot("sura")
     compare_pane(s, x + 283 + 150, y + 81 + 200, s.expected_pane("sura", "2"), "sura 2")
+    # The picture for the desktop's software catalogue: the sura, unselected.
+    s.click(x + 283 + 150, y + 81 + 200)
+    os.makedirs(s.args.output, exist_ok=True)
+    run(["convert", s.shot("screenshot"), "-crop", f"{MAIN_SIZE[0]}x{MAIN_SIZE[1]}+{x}+{y}", "+repage",
+         "-strip", os.path.join(s.args.output, "main-window.png")])
 
     # The quick search.
     word = next(w for w in ("rahmet", "satır", "deniz") if s.expected_pane("search", w))
@@ -313,16 +329,19 @@ def main():
     parser.add_argument("--query", required=True)
     parser.add_argument("--source", required=True)
     parser.add_argument("--output", required=True)
+    parser.add_argument("--data", help="the folder holding cgi-bin (default: data/, else the small fixture)")
     args = parser.parse_args()
     for name in ("reader", "query", "source", "output"):
         setattr(args, name, os.path.abspath(getattr(args, name)))
 
-    missing = [t for t in ("Xvfb", "xdotool", "xclip", "import", "convert", "xdpyinfo") if not shutil.which(t)]
+    missing = [t for t in ("Xvfb", "xdotool", "xclip", "import", "convert", "xdpyinfo", "xprop") if not shutil.which(t)]
     if missing:
         print("skipped: missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
         return SKIP
     real = os.path.join(args.source, "data")
     data_dir = real if os.path.isdir(os.path.join(real, "cgi-bin")) else os.path.join(args.source, "tests/fixtures/small")
+    if args.data:
+        data_dir = os.path.abspath(args.data)
     print(f"data folder: {data_dir}")
 
     work = tempfile.mkdtemp(prefix="velmira-e2e-")

@@ -9,6 +9,8 @@
 #include <QString>
 #include <array>
 
+class QPainter;
+
 namespace velmira {
 
 enum class SkinPicture {
@@ -68,6 +70,12 @@ struct SkinFonts {
 SkinFonts LoadSkinFonts();
 
 QImage DrawSkinPicture(const SkinPictureInfo& info, const SkinFonts& fonts);
+// The desktop icon at kIconSize pixels.
 QImage DrawIcon(const SkinFonts& fonts);
+
+// The icon's drawing in kIconSize units on any painter; Vector avoids what a
+// vector file cannot keep (clipping, font references).
+enum class IconTarget { Pixels, Vector };
+void PaintIcon(QPainter& painter, const SkinFonts& fonts, IconTarget target);
 
 } // namespace velmira
