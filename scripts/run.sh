@@ -11,8 +11,4 @@ if [ ! -f build/build.ninja ]; then
 fi
 cmake --build build --parallel "$(nproc)" --target velmira velmira-query
 scripts/data.sh
-if [ -d data/cgi-bin ] && [ -x build/bin/velmira ]; then
-  cd data && exec ../build/bin/velmira "$@"
-fi
-# Until the windows and the data set are here: sura 1 of the small fixture.
-exec build/bin/velmira-query -C tests/fixtures/small sura 1
+cd data && exec ../build/bin/velmira "$@"

@@ -17,6 +17,7 @@ run=(
 test=(
   libgtest-dev libbenchmark-dev qt6-svg-dev
   xvfb xdotool xclip imagemagick x11-utils
+  qt6-gtk-platformtheme  # the dark GTK theme of the contrast test
   clang libclang-rt-14-dev
   reuse appstream desktop-file-utils scdoc man-db
 )

@@ -7,6 +7,8 @@ add_library(skin STATIC
   jpgbutton.h
   kontroltasiyici.cpp
   kontroltasiyici.h
+  scaledpicture.cpp
+  scaledpicture.h
   skinevents.cpp
   skinevents.h
   skinfont.h
@@ -16,4 +18,3 @@ add_library(skin STATIC
 set_target_properties(skin PROPERTIES AUTOMOC ON)
 target_include_directories(skin PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
 target_link_libraries(skin PUBLIC platform Qt6::Widgets)
-target_compile_options(skin PRIVATE -Wall -Wextra)

@@ -2,20 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A small data folder written by the tests themselves, and helpers that close
-// the modal boxes a command opens.
+// A small data folder written by the tests themselves, and the lines a pane
+// shows against the lines a lookup wrote.
 
 #include <QColor>
 #include <QList>
-#include <QObject>
 #include <QString>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "boxcloser.h"
 #include "core/result.h"
+#include "recordingpane.h"
+#include "scratchfolder.h"
 
 class QPlainTextEdit;
 
@@ -29,56 +29,21 @@ std::string Cp(const char* utf8);
 class DataFolder {
 public:
     DataFolder();
-    ~DataFolder();
-    QString Path() const { return dir_.path(); }
+    [[nodiscard]] QString Path() const { return QString::fromStdString(folder_.Path().string()); }
     // Replaces (or with remove, deletes) one file under cgi-bin.
-    void Write(const std::string& relative, const std::string& bytes);
-    void Remove(const std::string& relative);
+    void Write(const std::string& relative, const std::string& bytes) const;
+    void Remove(const std::string& relative) const;
 
 private:
-    QTemporaryDir dir_;
-    QString previous_;
+    ScratchFolder folder_;
+    WorkingDirectory in_{folder_.Path()};
 };
 
 // The working directory is an empty folder while it lives.
 class EmptyFolder {
-public:
-    EmptyFolder();
-    ~EmptyFolder();
-
 private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
-
-// What a box looked like when it was closed.
-struct ClosedBox {
-    QString title;
-    QString text;
-    int icon = 0;         // QMessageBox::Icon
-    int buttonCount = 0;
-};
-
-// Closes every modal box that opens while it lives, with its OK button, and
-// records it. The boxes are closed before the test goes on, so a failing
-// assertion never leaves one open.
-class BoxCloser : public QObject {
-public:
-    BoxCloser();
-    const QList<ClosedBox>& Boxes() const { return boxes_; }
-
-private:
-    void Poll();
-    QTimer timer_;
-    QList<ClosedBox> boxes_;
-};
-
-// A pane that keeps what a lookup wrote, as the oracle for a window's pane.
-class RecordingPane : public ResultPane {
-public:
-    void Clear() override { lines.clear(); }
-    void Append(const ResultLine& line) override { lines.push_back(line); }
-    std::vector<ResultLine> lines;
+    ScratchFolder folder_;
+    WorkingDirectory in_{folder_.Path()};
 };
 
 // A pane's lines as shown: text and colour of each line before the final break.

@@ -23,11 +23,8 @@
 #include "core/failure.h"
 #include "querydisplay.h"
 #include "recordwriter.h"
-#include "velmiraversion.h"
-
-#ifdef VELMIRA_HAVE_CHECK
 #include "tools/check/check.h"
-#endif
+#include "velmiraversion.h"
 
 namespace velmira {
 namespace {
@@ -140,7 +137,6 @@ int RunOtherCommand(const QueryRequest& request, const std::string& argument, Re
 
 int RunCheck(RecordWriter& writer)
 {
-#ifdef VELMIRA_HAVE_CHECK
     try {
         const CheckReport report = CheckDataFolder();
         // "file:line: what", or "file: what" for a problem of the whole file.
@@ -154,10 +150,6 @@ int RunCheck(RecordWriter& writer)
         writer.Error(MessageOf(failure));
         return kFailed;
     }
-#else
-    (void)writer;
-    return UsageFailure("check is not built into this velmira-query");
-#endif
 }
 
 int Run(const std::vector<std::string>& arguments)
