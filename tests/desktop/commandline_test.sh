@@ -6,6 +6,7 @@
 # working directory is empty, so starting the toolkit or reading data would fail.
 # Usage: commandline_test.sh VELMIRA VELMIRA_QUERY VELMIRA_DATA VERSION
 set -euo pipefail
+programs=("$(realpath "$1")" "$(realpath "$2")" "$(realpath "$3")")
 version=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,7 +22,7 @@ run() {
   err=$(cat "$work/err")
 }
 
-for program in "$1" "$2" "$3"; do
+for program in "${programs[@]}"; do
   name=$(basename "$program")
   for help in --help -h; do
     run "$program" "$help"
@@ -44,8 +45,8 @@ done
 
 # The reader lets the toolkit's own options through to the toolkit; with
 # --version among them it still answers at once.
-run "$1" -platform offscreen -style Windows -qwindowgeometry 650x550+0+0 --version
+run "${programs[0]}" -platform offscreen -style Windows -qwindowgeometry 650x550+0+0 --version
 [ "$status" = 0 ] && [ "$out" = "velmira $version" ] || fail "Qt options and --version: $status $out $err"
-run "$1" -platform
+run "${programs[0]}" -platform
 [ "$status" = 2 ] || fail "-platform without a value exited $status"
 echo "velmira, velmira-query and velmira-data answer --help and --version and reject a wrong option"
