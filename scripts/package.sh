@@ -9,13 +9,14 @@
 # Kept lintian warnings, each for a reason:
 #   initial-upload-closes-no-bugs  there is no bug in Debian's tracker asking
 #                                  for this package to close.
-#   no-dep5-copyright              (if reported) debian/copyright is plain text:
-#                                  the machine-readable form needs a Format URL
-#                                  on a host this project never writes down.
+# debian/copyright is plain text, since the machine-readable form needs a Format
+# URL on a host this project never writes down; lintian checks the copyright
+# format on source packages only (no-dep5-copyright, pedantic), and this builds
+# the binary package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
-kept_warnings="initial-upload-closes-no-bugs no-dep5-copyright"
+kept_warnings="initial-upload-closes-no-bugs"
 
 scripts/setup.sh package
 work=$top/build/package
@@ -35,7 +36,7 @@ deb=$(ls "$work"/velmira_*.deb)
 echo "package: built $(basename "$deb")"
 
 status=0
-lintian --info --display-info --no-tag-display-limit "$changes" >"$work/lintian.txt" 2>&1 || true
+lintian --display-info --tag-display-limit 0 "$changes" >"$work/lintian.txt" 2>&1 || true
 echo "== lintian $(basename "$changes")"
 cat "$work/lintian.txt"
 if grep -q "^E: " "$work/lintian.txt"; then
