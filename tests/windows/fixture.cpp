@@ -11,9 +11,18 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QtTest>
 
+#include "app/hintlabel.h"
+#include "app/outlineview.h"
 #include "app/resultview.h"
+#include "app/searchbox.h"
+#include "app/suralistbox.h"
+#include "app/unit1.h"
+#include "app/unit2.h"
 #include "platform/textcodec.h"
+#include "skin/jpgbutton.h"
+#include "skin/kontroltasiyici.h"
 
 namespace velmira::test {
 
@@ -33,7 +42,58 @@ void WriteFile(const QString& path, const std::string& bytes)
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
+// The window's control of that name; a missing one stops the test run.
+template <typename Control>
+Control* Find(const QWidget& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(QLatin1String(name));
+    if (!control)
+        qFatal("%s has no control named %s", qPrintable(window.windowTitle()), name);
+    return control;
+}
+
 } // namespace
+
+MainControls::MainControls(const TForm1& form)
+    : background(Find<TKontrolTasiyici>(form, "background")),
+      header(Find<HintLabel>(form, "header")),
+      plate(Find<TJpgButton>(form, "plate")),
+      count(Find<HintLabel>(form, "count")),
+      suraList(Find<SuraListBox>(form, "suraList")),
+      wordTree(Find<OutlineView>(form, "wordTree")),
+      topicTree(Find<OutlineView>(form, "topicTree")),
+      resultPane(Find<ResultView>(form, "resultPane")),
+      searchBox(Find<SearchBox>(form, "searchBox")),
+      sureler(Find<TJpgButton>(form, "sureler")),
+      kelimeler(Find<TJpgButton>(form, "kelimeler")),
+      konular(Find<TJpgButton>(form, "konular")),
+      ara(Find<TJpgButton>(form, "ara")),
+      sozluk(Find<TJpgButton>(form, "sozluk")),
+      close(Find<TJpgButton>(form, "close"))
+{
+}
+
+DictionaryControls::DictionaryControls(const TForm2& form)
+    : background(Find<TKontrolTasiyici>(form, "background")),
+      close(Find<TJpgButton>(form, "close")),
+      letterTree(Find<OutlineView>(form, "letterTree")),
+      entriesPane(Find<ResultView>(form, "entriesPane"))
+{
+}
+
+void ClickAt(QWidget* target, QPoint local, Qt::MouseButton button)
+{
+    QWidget* top = target->window();
+    const QPoint p = target->mapTo(top, local);
+    QTest::mouseMove(top->windowHandle(), QPoint(1, 1));
+    QTest::mouseMove(top->windowHandle(), p);
+    QTest::mouseClick(top->windowHandle(), button, {}, p);
+}
+
+void Click(QWidget* target)
+{
+    ClickAt(target, target->rect().center());
+}
 
 DataFolder::DataFolder() : previous_(QDir::currentPath())
 {

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A small data folder written by the tests themselves, and helpers that close
-// the modal boxes a command opens.
+// A small data folder written by the tests themselves, the windows' controls
+// found by their object names, clicks as a person makes them, and helpers that
+// close the modal boxes a command opens.
 
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,6 +20,19 @@
 #include "core/result.h"
 
 class QPlainTextEdit;
+class QWidget;
+
+namespace velmira {
+class HintLabel;
+class OutlineView;
+class ResultView;
+class SearchBox;
+class SuraListBox;
+class TForm1;
+class TForm2;
+class TJpgButton;
+class TKontrolTasiyici;
+} // namespace velmira
 
 namespace velmira::test {
 
@@ -50,6 +65,42 @@ private:
     QTemporaryDir dir_;
     QString previous_;
 };
+
+// The main window's controls, found by their object names.
+struct MainControls {
+    explicit MainControls(const TForm1& form);
+    TKontrolTasiyici* background;
+    HintLabel* header;
+    TJpgButton* plate;
+    HintLabel* count;
+    SuraListBox* suraList;
+    OutlineView* wordTree;
+    OutlineView* topicTree;
+    ResultView* resultPane;
+    SearchBox* searchBox;
+    TJpgButton* sureler;
+    TJpgButton* kelimeler;
+    TJpgButton* konular;
+    TJpgButton* ara;
+    TJpgButton* sozluk;
+    TJpgButton* close;
+};
+
+// The dictionary window's controls, found by their object names.
+struct DictionaryControls {
+    explicit DictionaryControls(const TForm2& form);
+    TKontrolTasiyici* background;
+    TJpgButton* close;
+    OutlineView* letterTree;
+    ResultView* entriesPane;
+};
+
+// A click as a person makes it: the pointer moves from the window's corner onto
+// the control, which sees it enter, then presses and releases there, through the
+// window so that enter, grab and release are Qt's own.
+void ClickAt(QWidget* target, QPoint local, Qt::MouseButton button = Qt::LeftButton);
+// The same in the middle of the control.
+void Click(QWidget* target);
 
 // What a box looked like when it was closed.
 struct ClosedBox {
