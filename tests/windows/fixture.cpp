@@ -13,16 +13,7 @@
 #include <QTextCursor>
 #include <QtTest>
 
-#include "app/hintlabel.h"
-#include "app/outlineview.h"
-#include "app/resultview.h"
-#include "app/searchbox.h"
-#include "app/suralistbox.h"
-#include "app/unit1.h"
-#include "app/unit2.h"
 #include "platform/textcodec.h"
-#include "skin/jpgbutton.h"
-#include "skin/kontroltasiyici.h"
 
 namespace velmira::test {
 

@@ -17,22 +17,18 @@
 #include <string>
 #include <vector>
 
+#include "app/hintlabel.h"
+#include "app/outlineview.h"
+#include "app/resultview.h"
+#include "app/searchbox.h"
+#include "app/suralistbox.h"
+#include "app/unit1.h"
+#include "app/unit2.h"
 #include "core/result.h"
+#include "skin/jpgbutton.h"
+#include "skin/kontroltasiyici.h"
 
 class QPlainTextEdit;
-class QWidget;
-
-namespace velmira {
-class HintLabel;
-class OutlineView;
-class ResultView;
-class SearchBox;
-class SuraListBox;
-class TForm1;
-class TForm2;
-class TJpgButton;
-class TKontrolTasiyici;
-} // namespace velmira
 
 namespace velmira::test {
 

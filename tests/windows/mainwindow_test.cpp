@@ -83,15 +83,16 @@ void RunSteps(const MainControls& c, DataFolder& data, const QString& steps)
 
 // What the steps of one row leave on the main window.
 struct CommandRow {
-    QString steps;        // sureler, kelimeler, konular, sura:N, word:X, topic:X, search:X or rm:FILE, split by ';'
-    QString oracle;       // the choice whose core listing the pane holds; empty: an empty pane
-    QString header;
+    // sureler, kelimeler, konular, sura:N, word:X, topic:X, search:X or rm:FILE, split by ';'
+    QString steps = {};
+    QString oracle = {};    // the choice whose core listing the pane holds; empty: an empty pane
+    QString header = {};
     bool plate = false;
-    QString count;        // "=": the oracle's count text
-    bool hint = false;    // the header's hint flag
-    QString hintText;
-    QString message;      // the user message shown, if any
-    bool fails = false;   // the error box shows the oracle's failure
+    QString count = {};     // "=": the oracle's count text
+    bool hint = false;      // the header's hint flag
+    QString hintText = {};
+    QString message = {};   // the user message shown, if any
+    bool fails = false;     // the error box shows the oracle's failure
 };
 
 // What the core lists for the same choice, straight into a recording pane.
@@ -259,8 +260,8 @@ void MainWindowTest::startUpWithoutData()
     QCOMPARE(box.icon, int(QMessageBox::Critical));
     QCOMPARE(box.buttonCount, 1);
 
-    // The window as laid out: all three lists, the topic tree uppermost, the
-    // design-time entries in the sura list.
+    // The window as built, before start-up changes it: all three lists, the
+    // topic tree uppermost, the sura list's four sample entries.
     QVERIFY(c.suraList->isVisible());
     QVERIFY(c.wordTree->isVisible());
     QVERIFY(c.topicTree->isVisible());
