@@ -4,6 +4,7 @@
 #include "app/skinsetup.h"
 
 #include "app/programfonts.h"
+#include "skin/picturenames.h"
 #include "skin/skinpictures.h"
 
 namespace velmira {
@@ -14,6 +15,13 @@ void LoadPicture(TJPEGImage& image, std::string_view name)
     const std::string_view blob = SkinPictureBlob(name);
     if (!blob.empty())
         image.LoadFromBlob(blob);
+}
+
+// The picture and its twin at twice the size, drawn on screens that scale.
+void LoadPictures(TJPEGImage& image, TJPEGImage& twin, std::string_view name)
+{
+    LoadPicture(image, name);
+    LoadPicture(twin, DoubleSizeName(name));
 }
 
 SkinFont ButtonFont()
@@ -29,7 +37,7 @@ TKontrolTasiyici* MakeSkinContainer(QWidget* window, const QSize& size, int capt
     container->setGeometry(QRect(QPoint(0, 0), size));
     container->SetAlignment(taLeftJustify);
     container->SetKoseYuvarlama(0);
-    LoadPicture(container->GorunumImage(), picture);
+    LoadPictures(container->GorunumImage(), container->GorunumImage2x(), picture);
     container->SetSctrecth(false);
     container->SetCaptionCizgisi(captionLine);
     return container;
@@ -54,9 +62,9 @@ TJpgButton* MakeSkinButton(TKontrolTasiyici* container, const SkinButtonSettings
     button->SetAlignment(taLeftJustify);
     button->SetKoseYuvarlama(10);
     button->SetButonSekli(bsDikdortgen);
-    LoadPicture(button->GorunumImage(), settings.gorunum);
+    LoadPictures(button->GorunumImage(), button->GorunumImage2x(), settings.gorunum);
     if (!settings.klik.empty())
-        LoadPicture(button->KlikImage(), settings.klik);
+        LoadPictures(button->KlikImage(), button->KlikImage2x(), settings.klik);
     button->SetSctrecth(false);
     button->SetCaptionCizgisi(settings.captionLine);
     button->SetKeyWidth(0);

@@ -12,6 +12,7 @@
 #include "app/programfonts.h"
 #include "app/resultview.h"
 #include "app/searchbox.h"
+#include "app/skinpalette.h"
 #include "app/skinsetup.h"
 #include "app/suralistbox.h"
 #include "app/unit2.h"
@@ -25,14 +26,8 @@ namespace {
 
 // The system colour for inactive caption text, behind the result pane.
 const QColor kInactiveCaptionText(216, 228, 248);
-
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
+// The text of the sura list and the two trees.
+const QColor kListBlue(0, 0, 255);
 
 } // namespace
 
@@ -41,9 +36,7 @@ TForm1::TForm1(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Velmira"));
     setFont(SansSerifFont(8));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 255));
-    setPalette(palette);
+    setPalette(SkinWindowPalette(QColor(0, 0, 255)));
     setFixedSize(kClientWidth, kClientHeight);
     CreateControls();
     FormCreate();
@@ -61,29 +54,32 @@ void TForm1::CreateControls()
     Label1->setObjectName(QStringLiteral("header"));
     Label1->setGeometry(283, 40, 3, 13);
     Label1->setFont(TahomaFont(8));
+    SetSkinColours(*Label1);
 
     Label3 = new HintLabel(KontrolTasiyici1);
     Label3->setObjectName(QStringLiteral("quickSearchLabel"));
     Label3->setGeometry(53, 518, 52, 13);
     Label3->setFont(TahomaFont(8));
+    SetSkinColours(*Label3);
     Label3->SetText(QStringLiteral("Hızlı Arama"));
 
     Label4 = new HintLabel(KontrolTasiyici1);
     Label4->setObjectName(QStringLiteral("count"));
     Label4->setGeometry(288, 520, 3, 13);
+    SetSkinColours(*Label4);
 
     TreeView1 = new OutlineView(KontrolTasiyici1);
     TreeView1->setObjectName(QStringLiteral("wordTree"));
     TreeView1->setGeometry(21, 81, 242, 421);
     TreeView1->setFont(TahomaFont(9));
-    SetTextColour(TreeView1, QColor(0, 0, 255));
+    SetSkinColours(*TreeView1, kListBlue);
     connect(TreeView1, &OutlineView::Clicked, this, &TForm1::TreeView1Click);
 
     ListBox1 = new SuraListBox(KontrolTasiyici1);
     ListBox1->setObjectName(QStringLiteral("suraList"));
     ListBox1->setGeometry(21, 81, 242, 421);
     ListBox1->setFont(TahomaFont(9));
-    SetTextColour(ListBox1, QColor(0, 0, 255));
+    SetSkinColours(*ListBox1, kListBlue);
     ListBox1->FillDesignTime({QStringLiteral("KEHF"), QStringLiteral("MERYEM"), QStringLiteral("TAHA"),
                               QStringLiteral("NAS")});
     connect(ListBox1, &SuraListBox::Clicked, this, &TForm1::ListBox1Click);
@@ -92,22 +88,20 @@ void TForm1::CreateControls()
     TreeView2->setObjectName(QStringLiteral("topicTree"));
     TreeView2->setGeometry(21, 81, 242, 421);
     TreeView2->setFont(TahomaFont(8));
-    SetTextColour(TreeView2, QColor(0, 0, 255));
+    SetSkinColours(*TreeView2, kListBlue);
     connect(TreeView2, &OutlineView::Clicked, this, &TForm1::TreeView2Click);
 
     RichEdit1 = new ResultView(KontrolTasiyici1);
     RichEdit1->setObjectName(QStringLiteral("resultPane"));
     RichEdit1->setGeometry(283, 81, 342, 421);
     RichEdit1->setFont(TahomaFont(9, true));
-    QPalette panePalette = RichEdit1->palette();
-    panePalette.setColor(QPalette::Base, kInactiveCaptionText);
-    panePalette.setColor(QPalette::Text, QColor(0, 0, 0));
-    RichEdit1->setPalette(panePalette);
+    SetSkinColours(*RichEdit1, Qt::black, kInactiveCaptionText);
 
     Edit1 = new SearchBox(KontrolTasiyici1);
     Edit1->setObjectName(QStringLiteral("searchBox"));
     Edit1->setGeometry(113, 515, 110, 19);
     Edit1->setFont(TahomaFont(8));
+    SetSkinColours(*Edit1);
 
     JpgButton1 = MakeSkinButton(KontrolTasiyici1, {QRect(24, 39, 75, 25), btEtkilesimli, 12, "sureler-up.jpg", "sureler-down.jpg"});
     JpgButton1->setObjectName(QStringLiteral("sureler"));

@@ -9,6 +9,7 @@
 #include "app/outlineview.h"
 #include "app/programfonts.h"
 #include "app/resultview.h"
+#include "app/skinpalette.h"
 #include "app/skinsetup.h"
 #include "skin/jpgbutton.h"
 #include "skin/kontroltasiyici.h"
@@ -28,9 +29,7 @@ TForm2::TForm2(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Sözlük"));
     setFont(SansSerifFont(8));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kButtonFace);
-    setPalette(palette);
+    setPalette(SkinWindowPalette(kButtonFace));
     setFixedSize(kClientWidth, kClientHeight);
     // Closing the main window ends the program; this one only hides.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -47,16 +46,14 @@ TForm2::TForm2(QWidget* parent)
     TreeView1->setObjectName(QStringLiteral("letterTree"));
     TreeView1->setGeometry(24, 48, 41, 388);
     TreeView1->setFont(SansSerifFont(8));
+    SetSkinColours(*TreeView1);
     connect(TreeView1, &OutlineView::Clicked, this, &TForm2::TreeView1Click);
 
     RichEdit1 = new ResultView(KontrolTasiyici1);
     RichEdit1->setObjectName(QStringLiteral("entriesPane"));
     RichEdit1->setGeometry(72, 48, 297, 388);
     RichEdit1->setFont(TahomaFont(8, true));
-    QPalette panePalette = RichEdit1->palette();
-    panePalette.setColor(QPalette::Base, kInfoBackground);
-    panePalette.setColor(QPalette::Text, QColor(0, 0, 0));
-    RichEdit1->setPalette(panePalette);
+    SetSkinColours(*RichEdit1, Qt::black, kInfoBackground);
 
     ResolveImageSource(JpgButton1);
     setTabOrder(TreeView1, RichEdit1);

@@ -14,6 +14,7 @@ add_library(windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/programfonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resultview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/searchbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/skinpalette.cpp
   ${CMAKE_CURRENT_LIST_DIR}/skinsetup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/suralistbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/unit1.cpp

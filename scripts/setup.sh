@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   python3 fonts-wine
   xvfb xdotool xclip imagemagick x11-utils
+  qt6-gtk-platformtheme  # the dark GTK theme of the contrast test
   clang libclang-rt-14-dev
 )
 # The data set is fetched with npm; keep a Node.js that is already installed.

@@ -9,6 +9,8 @@ add_library(skin STATIC
   jpgbutton.h
   kontroltasiyici.cpp
   kontroltasiyici.h
+  scaledpicture.cpp
+  scaledpicture.h
   skinevents.cpp
   skinevents.h
   skinfont.h

@@ -9,6 +9,7 @@
 
 #include "core/failure.h"
 #include "platform/messageboxes.h"
+#include "skin/scaledpicture.h"
 
 namespace velmira {
 
@@ -69,7 +70,10 @@ TJpgButton::TJpgButton(QWidget* parent)
       goruntuKaynagi_(this),
       gorunum_(std::make_unique<TJPEGImage>()),
       donusum_(std::make_unique<TJPEGImage>()),
-      klik_(std::make_unique<TJPEGImage>())
+      klik_(std::make_unique<TJPEGImage>()),
+      gorunum2x_(std::make_unique<TJPEGImage>()),
+      donusum2x_(std::make_unique<TJPEGImage>()),
+      klik2x_(std::make_unique<TJPEGImage>())
 {
     const SkinFont standard{QFont(), palette().color(QPalette::WindowText)};
     caption_.fonts.fill(standard);
@@ -254,10 +258,13 @@ void TJpgButton::SetSctrecth(bool value)
 
 void TJpgButton::SetGorunum(const TJPEGImage* image)
 {
-    if (image)
+    if (image) {
         gorunum_->Assign(*image);
-    else
+        gorunum2x_->Free();
+    } else {
         gorunum_ = std::make_unique<TJPEGImage>();
+        gorunum2x_ = std::make_unique<TJPEGImage>();
+    }
     TakeImageSize(*gorunum_, true);
     // A parentless button has no window of its own to show.
     if (visible_ && parentWidget())
@@ -267,6 +274,7 @@ void TJpgButton::SetGorunum(const TJPEGImage* image)
 
 void TJpgButton::SetDonusum(const TJPEGImage* image)
 {
+    donusum2x_->Free();
     if (!image) {
         donusum_ = std::make_unique<TJPEGImage>();
         return;
@@ -278,6 +286,7 @@ void TJpgButton::SetDonusum(const TJPEGImage* image)
 
 void TJpgButton::SetKlik(const TJPEGImage* image)
 {
+    klik2x_->Free();
     if (!image) {
         klik_ = std::make_unique<TJPEGImage>();
         return;
@@ -303,6 +312,7 @@ void TJpgButton::SetEnabled(bool value)
 {
     enabled_ = value;
     gorunum_->SetGrayscale(!value);
+    gorunum2x_->SetGrayscale(!value);
     repaint();
 }
 
@@ -465,15 +475,19 @@ void TJpgButton::DrawFace(QPainter& painter, ButtonLook look, FaceImage face) co
 {
     const TJpgButton& source = Source();
     const TJPEGImage* image = nullptr;
+    const TJPEGImage* twin = nullptr;
     switch (face) {
     case FaceImage::Gorunum:
         image = source.gorunum_.get();
+        twin = source.gorunum2x_.get();
         break;
     case FaceImage::Donusum:
         image = source.donusum_.get();
+        twin = source.donusum2x_.get();
         break;
     case FaceImage::Klik:
         image = source.klik_.get();
+        twin = source.klik2x_.get();
         break;
     case FaceImage::None:
     case FaceImage::HideAndShow:
@@ -482,10 +496,11 @@ void TJpgButton::DrawFace(QPainter& painter, ButtonLook look, FaceImage face) co
     const int w = width();
     const int h = height();
     if (image) {
+        const ScaledPicture picture{*image, *twin};
         if (sctrecth_)
-            image->StretchDraw(painter, QRect(0, 0, w, h));
+            picture.StretchDraw(painter, QRect(0, 0, w, h));
         else
-            image->Draw(painter, CentredOrigin(w, h, image->Width(), image->Height()));
+            picture.Draw(painter, CentredOrigin(w, h, image->Width(), image->Height()));
     }
 
     const FontSlot slot = FontFor(look);

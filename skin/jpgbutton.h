@@ -129,6 +129,11 @@ public:
     TJPEGImage& GorunumImage() { return *gorunum_; }
     TJPEGImage& DonusumImage() { return *donusum_; }
     TJPEGImage& KlikImage() { return *klik_; }
+    // The same three pictures drawn at twice the size, for screens that scale;
+    // empty until loaded, and emptied when the picture they belong to is set.
+    TJPEGImage& GorunumImage2x() { return *gorunum2x_; }
+    TJPEGImage& DonusumImage2x() { return *donusum2x_; }
+    TJPEGImage& KlikImage2x() { return *klik2x_; }
 
     // The button's own flag: false ignores presses and clicks and draws the normal
     // picture in gray; the widget itself stays enabled and sees the mouse.
@@ -202,6 +207,9 @@ private:
     std::unique_ptr<TJPEGImage> gorunum_;
     std::unique_ptr<TJPEGImage> donusum_;
     std::unique_ptr<TJPEGImage> klik_;
+    std::unique_ptr<TJPEGImage> gorunum2x_;
+    std::unique_ptr<TJPEGImage> donusum2x_;
+    std::unique_ptr<TJPEGImage> klik2x_;
     CaptionStyle caption_;
     // The key caption in the strip of KeyWidth at the left edge.
     CaptionStyle keyCaption_{.shiftX = 1, .shiftY = 1};

@@ -11,6 +11,7 @@
 
 #include "core/failure.h"
 #include "platform/messageboxes.h"
+#include "skin/scaledpicture.h"
 #include "skin/skinfont.h"
 
 namespace velmira {
@@ -21,7 +22,7 @@ int ContainerCaptionLine(int captionLine, int lastHeight, int newHeight)
 }
 
 TKontrolTasiyici::TKontrolTasiyici(QWidget* parent)
-    : QWidget(parent), gorunum_(std::make_unique<TJPEGImage>())
+    : QWidget(parent), gorunum_(std::make_unique<TJPEGImage>()), gorunum2x_(std::make_unique<TJPEGImage>())
 {
     // The panel base covers every pixel, so nothing under it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -50,10 +51,13 @@ void TKontrolTasiyici::SetKontrolSekli(TSekiller value)
 
 void TKontrolTasiyici::SetGorunum(const TJPEGImage* image)
 {
-    if (image)
+    if (image) {
         gorunum_->Assign(*image);
-    else
+        gorunum2x_->Free();
+    } else {
         gorunum_ = std::make_unique<TJPEGImage>();
+        gorunum2x_ = std::make_unique<TJPEGImage>();
+    }
     // Width first, then height: two size changes, each with its resize handling.
     resize(gorunum_->Width() != 0 ? gorunum_->Width() : 50, height());
     resize(width(), gorunum_->Height() != 0 ? gorunum_->Height() : 50);
@@ -69,6 +73,7 @@ void TKontrolTasiyici::SetEnabled(bool value)
 {
     enabled_ = value;
     gorunum_->SetGrayscale(!value);
+    gorunum2x_->SetGrayscale(!value);
     repaint();
 }
 
@@ -132,10 +137,11 @@ void TKontrolTasiyici::PaintPanel(QPainter& painter) const
     painter.drawLine(1, h - 1, w - 1, h - 1);
 
     if (!gorunum_->Empty()) {
+        const ScaledPicture picture{*gorunum_, *gorunum2x_};
         if (sctrecth_)
-            gorunum_->StretchDraw(painter, QRect(0, 0, w, h));
+            picture.StretchDraw(painter, QRect(0, 0, w, h));
         else
-            gorunum_->Draw(painter, CentredOrigin(w, h, gorunum_->Width(), gorunum_->Height()));
+            picture.Draw(painter, CentredOrigin(w, h, gorunum_->Width(), gorunum_->Height()));
     }
     if (!caption_.empty()) {
         const SkinFont captionFont{font(), colours.color(QPalette::WindowText)};

@@ -47,6 +47,9 @@ public:
     // The owned image itself, for loading a window's stored picture straight into
     // it: no size change, no repaint.
     TJPEGImage& GorunumImage() { return *gorunum_; }
+    // The same picture drawn at twice the size, for screens that scale; empty
+    // until loaded, and emptied when a new picture is set.
+    TJPEGImage& GorunumImage2x() { return *gorunum2x_; }
 
     bool Sctrecth() const { return sctrecth_; }
     void SetSctrecth(bool value);
@@ -97,6 +100,7 @@ private:
     std::uint16_t koseYuvarlama_ = 0;
     TSekiller kontrolSekli_ = bsDikdortgen;
     std::unique_ptr<TJPEGImage> gorunum_;
+    std::unique_ptr<TJPEGImage> gorunum2x_;
     bool sctrecth_ = false;
     bool enabled_ = true;
     bool visible_ = true;

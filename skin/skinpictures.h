@@ -18,7 +18,8 @@ struct SkinBlob {
     std::string_view blob;  // count + JPEG bytes
 };
 
-inline constexpr std::size_t kSkinBlobCount = 15;
+// Fifteen pictures, then their twins at twice the size in the same order.
+inline constexpr std::size_t kSkinBlobCount = 30;
 extern const std::array<SkinBlob, kSkinBlobCount> kSkinBlobs;
 
 // The stored form of the named picture; empty for a name that is not packaged.

@@ -12,6 +12,7 @@ Screenshots of a failed run are kept in the output folder.
 
 import argparse
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -47,10 +48,12 @@ def poll(what, test, timeout=30.0, interval=0.05):
 
 
 class Session:
-    def __init__(self, args, data_dir, work):
+    def __init__(self, args, data_dir, work, screen=SCREEN, extra_env=None):
         self.args = args
         self.data_dir = data_dir
         self.work = work
+        self.screen = screen
+        self.extra_env = extra_env or {}
         self.shots = []
         self.xvfb = None
         self.reader = None
@@ -59,26 +62,36 @@ class Session:
 
     # --- the X server and the program ---------------------------------------
     def start_x(self):
-        for n in range(91, 200):
-            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
-                continue
-            self.display = f":{n}"
+        # Xvfb picks a free display itself and tells which (-displayfd): two runs
+        # at once can never take the same one, as probing lock files could.
+        read_end, write_end = os.pipe()
+        try:
             self.xvfb = subprocess.Popen(
-                ["Xvfb", self.display, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                       XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"))
-            os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-            self.env = env
-            try:
-                poll("Xvfb", lambda: self.xvfb.poll() is not None or
-                     run(["xdpyinfo"], env=env, check=False).returncode == 0, timeout=20)
-            except Failed:
-                pass
-            if self.xvfb.poll() is None and run(["xdpyinfo"], env=env, check=False).returncode == 0:
-                return
-            self.stop_x()
-        raise Failed("no free display for Xvfb")
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24",
+                 "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            write_end = None
+            number = b""
+            deadline = time.monotonic() + 20
+            while not number.endswith(b"\n"):
+                ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+                chunk = os.read(read_end, 16) if ready else b""
+                if not chunk:
+                    self.stop_x()
+                    raise Failed("Xvfb did not start")
+                number += chunk
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+        self.display = f":{number.decode().strip()}"
+        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), **self.extra_env)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        self.env = env
+        # The number can come before the server takes connections.
+        poll("Xvfb to answer", lambda: run(["xdpyinfo"], env=env, check=False).returncode == 0, timeout=20)
 
     def stop_x(self):
         if self.xvfb and self.xvfb.poll() is None:

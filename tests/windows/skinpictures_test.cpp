@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "skin/picturenames.h"
 #include "skin/skinpictures.h"
 
 namespace {
@@ -64,6 +65,41 @@ qint64 BlobCount(std::string_view blob)
     return qint32(b[0] | b[1] << 8 | b[2] << 16 | quint32(b[3]) << 24);
 }
 
+struct Picture {
+    const char* row;
+    const char* file;
+    int width;
+    int height;
+};
+
+const Picture kPictures[] = {
+    {"main window background", "main-background.jpg", 650, 550},
+    {"Sureler idle", "sureler-up.jpg", 75, 25},
+    {"Sureler held", "sureler-down.jpg", 75, 25},
+    {"Kelimeler idle", "kelimeler-up.jpg", 75, 25},
+    {"Kelimeler held", "kelimeler-down.jpg", 75, 25},
+    {"Konular idle", "konular-up.jpg", 75, 25},
+    {"Konular held", "konular-down.jpg", 75, 25},
+    {"close idle", "close-up.jpg", 14, 14},
+    {"close held", "close-down.jpg", 14, 14},
+    {"plate", "plate.jpg", 215, 20},
+    {"Sözlük idle", "sozluk-up.jpg", 75, 25},
+    {"Sözlük held", "sozluk-down.jpg", 75, 25},
+    {"Ara idle", "ara-up.jpg", 35, 25},
+    {"Ara held", "ara-down.jpg", 35, 25},
+    {"dictionary window background", "dictionary-background.jpg", 400, 490},
+};
+
+// Reduced to the 1x size, the committed twins differ from their pictures by
+// 0.3 to 5.3 per channel on average: edges and text fall on other pixels.
+constexpr double kMostMeanDifference = 8.0;
+
+QImage Decoded(std::string_view name)
+{
+    const std::string_view blob = velmira::SkinPictureBlob(name);
+    return blob.size() > 4 ? QImage::fromData(BlobJpeg(blob), "JPEG").convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
 bool TahomaPresent()
 {
     return QFile::exists("/usr/share/wine/fonts/tahoma.ttf") && QFile::exists("/usr/share/wine/fonts/tahomabd.ttf");
@@ -77,6 +113,8 @@ class SkinPicturesTest : public QObject {
 private slots:
     void storedForm_data();
     void storedForm();
+    void twinIsTheDesignAtTwiceTheSize_data();
+    void twinIsTheDesignAtTwiceTheSize();
     void generatorMakesCommittedFiles();
 };
 
@@ -85,21 +123,12 @@ void SkinPicturesTest::storedForm_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("main window background") << "main-background.jpg" << 650 << 550;
-    QTest::newRow("Sureler idle") << "sureler-up.jpg" << 75 << 25;
-    QTest::newRow("Sureler held") << "sureler-down.jpg" << 75 << 25;
-    QTest::newRow("Kelimeler idle") << "kelimeler-up.jpg" << 75 << 25;
-    QTest::newRow("Kelimeler held") << "kelimeler-down.jpg" << 75 << 25;
-    QTest::newRow("Konular idle") << "konular-up.jpg" << 75 << 25;
-    QTest::newRow("Konular held") << "konular-down.jpg" << 75 << 25;
-    QTest::newRow("close idle") << "close-up.jpg" << 14 << 14;
-    QTest::newRow("close held") << "close-down.jpg" << 14 << 14;
-    QTest::newRow("plate") << "plate.jpg" << 215 << 20;
-    QTest::newRow("Sözlük idle") << "sozluk-up.jpg" << 75 << 25;
-    QTest::newRow("Sözlük held") << "sozluk-down.jpg" << 75 << 25;
-    QTest::newRow("Ara idle") << "ara-up.jpg" << 35 << 25;
-    QTest::newRow("Ara held") << "ara-down.jpg" << 35 << 25;
-    QTest::newRow("dictionary window background") << "dictionary-background.jpg" << 400 << 490;
+    for (const Picture& picture : kPictures) {
+        QTest::newRow(picture.row) << QString::fromLatin1(picture.file) << picture.width << picture.height;
+        QTest::newRow(QByteArray(picture.row) + ", twice the size")
+            << QString::fromStdString(velmira::DoubleSizeName(picture.file)) << 2 * picture.width
+            << 2 * picture.height;
+    }
 }
 
 void SkinPicturesTest::storedForm()
@@ -123,6 +152,34 @@ void SkinPicturesTest::storedForm()
     QCOMPARE(header.width, width);
     QCOMPARE(header.height, height);
     QCOMPARE(header.sampling, (QList<int>{0x11, 0x11, 0x11}));
+}
+
+void SkinPicturesTest::twinIsTheDesignAtTwiceTheSize_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const Picture& picture : kPictures)
+        QTest::newRow(picture.row) << QString::fromLatin1(picture.file);
+}
+
+// Reduced to the 1x size, the twin is the 1x picture but for rounding: the same
+// design, not another picture under the same name.
+void SkinPicturesTest::twinIsTheDesignAtTwiceTheSize()
+{
+    QFETCH(QString, name);
+    const QImage picture = Decoded(name.toStdString());
+    const QImage twin = Decoded(velmira::DoubleSizeName(name.toStdString()));
+    QVERIFY(!picture.isNull() && !twin.isNull());
+    QCOMPARE(twin.size(), picture.size() * 2);
+
+    const QImage reduced = twin.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 difference = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb a = picture.pixel(x, y), b = reduced.pixel(x, y);
+            difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+        }
+    const double meanDifference = double(difference) / (3.0 * picture.width() * picture.height());
+    QVERIFY2(meanDifference < kMostMeanDifference, qPrintable(QString::number(meanDifference)));
 }
 
 void SkinPicturesTest::generatorMakesCommittedFiles()

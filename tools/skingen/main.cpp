@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velmira developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// velmira-skingen OUTDIR: draws the skin pictures of both windows and the
-// desktop icon into OUTDIR. The output is committed in skin/pictures/.
+// velmira-skingen OUTDIR: draws the skin pictures of both windows, each also at
+// twice the size, and the desktop icon into OUTDIR. The output is committed in
+// skin/pictures/.
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,23 @@
 #include <cstdio>
 
 #include "jpegwriter.h"
+#include "skin/picturenames.h"
 #include "skinart.h"
+
+namespace {
+
+bool WriteJpeg(const QDir& out, const QString& name, const QImage& picture)
+{
+    const QByteArray jpeg = velmira::EncodeSkinJpeg(picture);
+    QFile file(out.filePath(name));
+    if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size()) {
+        std::fprintf(stderr, "velmira-skingen: cannot write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,12 +49,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "velmira-skingen: Tahoma not found, lettering in %s\n", qPrintable(fonts.family));
 
     for (const velmira::SkinPictureInfo& info : velmira::kSkinPictures) {
-        const QByteArray jpeg = velmira::EncodeSkinJpeg(velmira::DrawSkinPicture(info, fonts));
-        QFile file(out.filePath(QString::fromLatin1(info.fileName)));
-        if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size()) {
-            std::fprintf(stderr, "velmira-skingen: cannot write %s\n", qPrintable(file.fileName()));
+        const QString twin = QString::fromStdString(velmira::DoubleSizeName(info.fileName));
+        if (!WriteJpeg(out, QString::fromLatin1(info.fileName), velmira::DrawSkinPicture(info, fonts))
+            || !WriteJpeg(out, twin, velmira::DrawSkinPicture(info, fonts, 2)))
             return 1;
-        }
     }
     const QString icon = out.filePath(QString::fromLatin1(velmira::kIconFileName));
     if (!velmira::DrawIcon(fonts).save(icon, "PNG")) {

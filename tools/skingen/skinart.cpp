@@ -54,11 +54,29 @@ void DrawHeavyText(QPainter& painter, QPoint baseline, const QString& text)
     painter.drawText(baseline + QPoint(1, 0), text);
 }
 
-QImage Canvas(const SkinPictureInfo& info)
+// The picture's own coordinates whatever the scale: a painter on the canvas
+// draws the same design at scale times the pixels.
+QImage Canvas(const SkinPictureInfo& info, int scale)
 {
-    QImage image(info.width, info.height, QImage::Format_RGB32);
+    QImage image(info.width * scale, info.height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::black);
     return image;
+}
+
+QRect Area(const SkinPictureInfo& info)
+{
+    return QRect(0, 0, info.width, info.height);
+}
+
+// A one-pixel outline just inside r, made of filled edges: a pen's line would
+// straddle the edge once the picture is drawn at a larger scale.
+void DrawOutline(QPainter& painter, const QRect& r, const QColor& colour)
+{
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), colour);
+    painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), colour);
 }
 
 // Text whose capitals end on the row bottom, starting at x.
@@ -126,12 +144,9 @@ void DrawWindowBase(QPainter& painter, const QSize& size, int stripTop, int stri
     body.setColorAt(1, kBodyRight);
     painter.fillRect(all, body);
 
-    painter.setPen(kFrameDark);
-    painter.drawRect(all.adjusted(0, 0, -1, -1));
-    painter.setPen(kFrameLight);
-    painter.drawRect(all.adjusted(1, 1, -2, -2));
-    painter.setPen(kFrameMid);
-    painter.drawRect(all.adjusted(2, 2, -3, -3));
+    DrawOutline(painter, all, kFrameDark);
+    DrawOutline(painter, all.adjusted(1, 1, -1, -1), kFrameLight);
+    DrawOutline(painter, all.adjusted(2, 2, -2, -2), kFrameMid);
 
     const QRect strip(QPoint(stripInset, stripTop), QPoint(size.width() - 1 - stripInset, stripBottom));
     FillVertical(painter, strip, kNavyTop, kNavyBottom);
@@ -139,11 +154,11 @@ void DrawWindowBase(QPainter& painter, const QSize& size, int stripTop, int stri
     painter.fillRect(QRect(strip.left(), stripBottom + 1, strip.width(), 1), kFrameLight);
 }
 
-QImage DrawMainBackground(const SkinPictureInfo& info, const SkinFonts& fonts)
+QImage DrawMainBackground(const SkinPictureInfo& info, const SkinFonts& fonts, int scale)
 {
-    QImage image = Canvas(info);
+    QImage image = Canvas(info, scale);
     QPainter painter(&image);
-    DrawWindowBase(painter, image.size(), 5, 23, 5);
+    DrawWindowBase(painter, Area(info).size(), 5, 23, 5);
     DrawCapsText(painter, SkinFont(fonts, 12, true), kTitleCyan, 19, 17, QStringLiteral("Velmira"), true);
     DrawPane(painter, 18, 80, 264, 502);   // sura list and both index trees
     DrawPane(painter, 283, 80, 625, 502);  // result pane
@@ -151,22 +166,22 @@ QImage DrawMainBackground(const SkinPictureInfo& info, const SkinFonts& fonts)
     return image;
 }
 
-QImage DrawDictionaryBackground(const SkinPictureInfo& info, const SkinFonts& fonts)
+QImage DrawDictionaryBackground(const SkinPictureInfo& info, const SkinFonts& fonts, int scale)
 {
-    QImage image = Canvas(info);
+    QImage image = Canvas(info, scale);
     QPainter painter(&image);
-    DrawWindowBase(painter, image.size(), 4, 22, 4);
+    DrawWindowBase(painter, Area(info).size(), 4, 22, 4);
     DrawCapsText(painter, SkinFont(fonts, 12, true), Qt::white, 26, 16, QStringLiteral("Sözlük"), true);
     DrawPane(painter, 25, 51, 63, 433);  // letter tree
     DrawPane(painter, 73, 51, 367, 433); // entries
     return image;
 }
 
-QImage DrawModeFace(const SkinPictureInfo& info, const SkinFonts& fonts, const QString& text, bool down)
+QImage DrawModeFace(const SkinPictureInfo& info, const SkinFonts& fonts, int scale, const QString& text, bool down)
 {
-    QImage image = Canvas(info);
+    QImage image = Canvas(info, scale);
     QPainter painter(&image);
-    const QRect face = image.rect();
+    const QRect face = Area(info);
     if (down) {
         painter.fillRect(face, kModeDownFace);
         DrawBevel(painter, face, kBevelLight, kBevelDark, false);
@@ -179,25 +194,24 @@ QImage DrawModeFace(const SkinPictureInfo& info, const SkinFonts& fonts, const Q
     return image;
 }
 
-QImage DrawGreyFace(const SkinPictureInfo& info, const SkinFonts& fonts, const QString& text, const QColor& colour,
-                    bool raised, bool shifted)
+QImage DrawGreyFace(const SkinPictureInfo& info, const SkinFonts& fonts, int scale, const QString& text,
+                    const QColor& colour, bool raised, bool shifted)
 {
-    QImage image = Canvas(info);
+    QImage image = Canvas(info, scale);
     QPainter painter(&image);
-    const QRect face = image.rect();
+    const QRect face = Area(info);
     FillVertical(painter, face, colour.lighter(106), colour.darker(104));
     DrawBevel(painter, face, QColor(246, 246, 252), QColor(62, 60, 84), raised);
     DrawFaceText(painter, SkinFont(fonts, 11, true), Qt::black, face, text, shifted);
     return image;
 }
 
-QImage DrawCloseFace(const SkinPictureInfo& info, bool down)
+QImage DrawCloseFace(const SkinPictureInfo& info, int scale, bool down)
 {
-    QImage image = Canvas(info);
+    QImage image = Canvas(info, scale);
     QPainter painter(&image);
-    painter.fillRect(image.rect(), kNavy);
-    painter.setPen(down ? kTitleCyan : Qt::white);
-    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(Area(info), kNavy);
+    DrawOutline(painter, Area(info), down ? kTitleCyan : QColor(Qt::white));
     painter.setRenderHint(QPainter::Antialiasing);
     QPen cross(down ? QColor(160, 166, 184) : QColor(222, 226, 234), 1.8);
     cross.setCapStyle(Qt::FlatCap);
@@ -207,14 +221,14 @@ QImage DrawCloseFace(const SkinPictureInfo& info, bool down)
     return image;
 }
 
-QImage DrawPlate(const SkinPictureInfo& info, const SkinFonts& fonts)
+QImage DrawPlate(const SkinPictureInfo& info, const SkinFonts& fonts, int scale)
 {
-    QImage image = Canvas(info);
+    QImage image = Canvas(info, scale);
     QPainter painter(&image);
-    QLinearGradient gradient(0, 0, image.width() - 1, 0);
+    QLinearGradient gradient(0, 0, info.width - 1, 0);
     gradient.setColorAt(0, QColor(164, 175, 229));
     gradient.setColorAt(1, QColor(86, 92, 180));
-    painter.fillRect(image.rect(), gradient);
+    painter.fillRect(Area(info), gradient);
 
     // The words are spread to run from x 8 to x 207.
     const QString text = QStringLiteral("Bismillahirrahmanirrahim");
@@ -243,28 +257,28 @@ SkinFonts LoadSkinFonts()
     return fonts;
 }
 
-QImage DrawSkinPicture(const SkinPictureInfo& info, const SkinFonts& fonts)
+QImage DrawSkinPicture(const SkinPictureInfo& info, const SkinFonts& fonts, int scale)
 {
     switch (info.picture) {
-    case SkinPicture::MainBackground: return DrawMainBackground(info, fonts);
-    case SkinPicture::SurelerUp: return DrawModeFace(info, fonts, QStringLiteral("Sureler"), false);
-    case SkinPicture::SurelerDown: return DrawModeFace(info, fonts, QStringLiteral("Sureler"), true);
-    case SkinPicture::KelimelerUp: return DrawModeFace(info, fonts, QStringLiteral("Kelimeler"), false);
-    case SkinPicture::KelimelerDown: return DrawModeFace(info, fonts, QStringLiteral("Kelimeler"), true);
-    case SkinPicture::KonularUp: return DrawModeFace(info, fonts, QStringLiteral("Konular"), false);
-    case SkinPicture::KonularDown: return DrawModeFace(info, fonts, QStringLiteral("Konular"), true);
-    case SkinPicture::CloseUp: return DrawCloseFace(info, false);
-    case SkinPicture::CloseDown: return DrawCloseFace(info, true);
-    case SkinPicture::Plate: return DrawPlate(info, fonts);
+    case SkinPicture::MainBackground: return DrawMainBackground(info, fonts, scale);
+    case SkinPicture::SurelerUp: return DrawModeFace(info, fonts, scale, QStringLiteral("Sureler"), false);
+    case SkinPicture::SurelerDown: return DrawModeFace(info, fonts, scale, QStringLiteral("Sureler"), true);
+    case SkinPicture::KelimelerUp: return DrawModeFace(info, fonts, scale, QStringLiteral("Kelimeler"), false);
+    case SkinPicture::KelimelerDown: return DrawModeFace(info, fonts, scale, QStringLiteral("Kelimeler"), true);
+    case SkinPicture::KonularUp: return DrawModeFace(info, fonts, scale, QStringLiteral("Konular"), false);
+    case SkinPicture::KonularDown: return DrawModeFace(info, fonts, scale, QStringLiteral("Konular"), true);
+    case SkinPicture::CloseUp: return DrawCloseFace(info, scale, false);
+    case SkinPicture::CloseDown: return DrawCloseFace(info, scale, true);
+    case SkinPicture::Plate: return DrawPlate(info, fonts, scale);
     case SkinPicture::SozlukUp:
-        return DrawGreyFace(info, fonts, QStringLiteral("Sözlük"), QColor(147, 145, 169), true, false);
+        return DrawGreyFace(info, fonts, scale, QStringLiteral("Sözlük"), QColor(147, 145, 169), true, false);
     case SkinPicture::SozlukDown:
-        return DrawGreyFace(info, fonts, QStringLiteral("Sözlük"), QColor(208, 207, 225), false, true);
+        return DrawGreyFace(info, fonts, scale, QStringLiteral("Sözlük"), QColor(208, 207, 225), false, true);
     case SkinPicture::AraUp:
-        return DrawGreyFace(info, fonts, QStringLiteral("Ara"), QColor(152, 154, 167), true, false);
+        return DrawGreyFace(info, fonts, scale, QStringLiteral("Ara"), QColor(152, 154, 167), true, false);
     case SkinPicture::AraDown:
-        return DrawGreyFace(info, fonts, QStringLiteral("Ara"), QColor(215, 216, 220), true, true);
-    case SkinPicture::DictionaryBackground: return DrawDictionaryBackground(info, fonts);
+        return DrawGreyFace(info, fonts, scale, QStringLiteral("Ara"), QColor(215, 216, 220), true, true);
+    case SkinPicture::DictionaryBackground: return DrawDictionaryBackground(info, fonts, scale);
     }
     return {};
 }

@@ -3,7 +3,8 @@
 
 #pragma once
 // The artwork of both windows: the two backgrounds and the button faces, each
-// at the exact size of the control that shows it, and the desktop icon.
+// at the exact size of the control that shows it (and drawn again at twice that
+// size for screens that scale), and the desktop icon.
 
 #include <QImage>
 #include <QString>
@@ -67,7 +68,8 @@ struct SkinFonts {
 // Registers the Tahoma clone from its files (fontconfig does not list them).
 SkinFonts LoadSkinFonts();
 
-QImage DrawSkinPicture(const SkinPictureInfo& info, const SkinFonts& fonts);
+// The picture at scale times its size: the same design in scale times the pixels.
+QImage DrawSkinPicture(const SkinPictureInfo& info, const SkinFonts& fonts, int scale = 1);
 QImage DrawIcon(const SkinFonts& fonts);
 
 } // namespace velmira
