@@ -26,6 +26,9 @@ bool RunCommand(QWidget* window, const std::function<void()>& command)
         ShowErrorBox(boxParent, "Out of memory");
     } catch (const std::exception& error) {
         ShowErrorBox(boxParent, error.what());
+    } catch (...) {
+        // Not even a standard exception: still nothing may reach Qt's event loop.
+        ShowErrorBox(boxParent, "Unknown error");
     }
     return false;
 }

@@ -13,6 +13,7 @@ class QWidget;
 namespace velmira {
 
 // Returns false when the command failed (after the error box was closed).
+// Catches every exception, standard or not.
 bool RunCommand(QWidget* window, const std::function<void()>& command);
 
 } // namespace velmira

@@ -8,4 +8,3 @@ add_library(app_logic STATIC
 )
 target_include_directories(app_logic PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(app_logic PUBLIC core)
-target_compile_options(app_logic PRIVATE -Wall -Wextra)

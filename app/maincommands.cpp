@@ -107,10 +107,10 @@ void MainCommands::QuickSearch(const std::string& searchBoxText)
 {
     display_.Pane().Clear();
     display_.SetHintShown(false);
-    display_.SetCount(kSearchingText);
+    display_.SetCount(std::string(kSearchingText));
     state_.verseCount = 0;
     if (SearchTooShort(searchBoxText)) {
-        display_.ShowMessage(kTooShortMessage);
+        display_.ShowMessage(std::string(kTooShortMessage));
         display_.FocusSearchBox();
         return;
     }
@@ -119,7 +119,7 @@ void MainCommands::QuickSearch(const std::string& searchBoxText)
     display_.SetHeader(header);
     display_.SetCount({});
     if (!SearchWord(state_, lowerForm, display_.Pane())) {
-        display_.ShowMessage(kNotFoundMessage);
+        display_.ShowMessage(std::string(kNotFoundMessage));
         display_.SetHeader({});
         return;
     }

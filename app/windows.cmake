@@ -1,11 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Velmira developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The two windows and the reader program. They need the command logic, the skin
-# controls and the text conversion; until those are in the tree only the rest builds.
-if(NOT (TARGET app_logic AND TARGET skin AND TARGET textcodec AND TARGET skinpictures))
-  message(STATUS "velmira: windows not built yet (command logic, skin controls or text codec missing)")
-  return()
-endif()
+# The two windows and the reader program, over the command logic, the skin
+# controls and the text conversion.
 add_library(windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/commandguard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/datatext.cpp
@@ -31,7 +27,6 @@ add_library(windows STATIC
 set_target_properties(windows PROPERTIES AUTOMOC ON)
 target_include_directories(windows PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(windows PUBLIC app_logic skin skinpictures textcodec platform core Qt6::Widgets)
-target_compile_options(windows PRIVATE -Wall -Wextra)
 
 add_executable(velmira ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(velmira PRIVATE windows)

@@ -26,7 +26,7 @@ bool IsDirectory(const std::string& path)
 
 // Paths we refuse before asking the system: too long for the data layout, or
 // holding a NUL that the system would silently cut the name at.
-bool UnusablePath(const std::string& path)
+bool UnusablePath(std::string_view path)
 {
     return path.empty() || path.size() > kMaxPathBytes || path.find('\0') != std::string::npos;
 }
@@ -79,14 +79,14 @@ void RemoveCarriageReturns(std::string& line)
 
 } // namespace
 
-std::string FileErrorMessage(int err, const std::string& path)
+std::string FileErrorMessage(int err, std::string_view path)
 {
     switch (err) {
     case ENOENT: {
         if (UnusablePath(path))
             return "Invalid filename";
         const auto slash = path.find_last_of('/');
-        const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+        const std::string folder(slash == std::string_view::npos ? std::string_view(".") : path.substr(0, slash + 1));
         return IsDirectory(folder) ? "File not found" : "Invalid filename";
     }
     case ENOTDIR:
@@ -111,15 +111,15 @@ DataFile::~DataFile()
     Finish();
 }
 
-void DataFile::Open(const std::string& path)
+void DataFile::Open(std::string_view path)
 {
     Finish();
     path_ = path;
-    if (UnusablePath(path))
+    if (UnusablePath(path_))
         throw Failure("Invalid filename");
-    const int fd = OpenForReading(path);
+    const int fd = OpenForReading(path_);
     if (fd < 0)
-        throw Failure(FileErrorMessage(-fd, path));
+        throw Failure(FileErrorMessage(-fd, path_));
     fd_ = fd;
     EnsureBuffer(kBufferBytes);
     pos_ = end_ = 0;
@@ -251,8 +251,9 @@ std::vector<std::string> SplitLines(std::string_view bytes)
     return lines;
 }
 
-std::string ReadWholeFile(const std::string& path)
+std::string ReadWholeFile(std::string_view pathText)
 {
+    const std::string path(pathText);
     const std::string cannotOpen = "Cannot open file " + path;
     if (UnusablePath(path))
         throw Failure(cannotOpen);

@@ -23,7 +23,7 @@ public:
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
 
-    void Open(const std::string& path);
+    void Open(std::string_view path);
     std::string NextLine();
     bool AtEnd();
     void Finish();
@@ -51,13 +51,13 @@ private:
 
 // The message of a failed open or read for the OS error number err, given the
 // path that was asked for (a missing directory on the way gives "Invalid filename").
-std::string FileErrorMessage(int err, const std::string& path);
+[[nodiscard]] std::string FileErrorMessage(int err, std::string_view path);
 
 // Cuts a file loaded whole into lines: text runs to the first NUL; CR LF, lone LF
 // and lone CR each end a line; a break at the very end adds no line.
-std::vector<std::string> SplitLines(std::string_view bytes);
+[[nodiscard]] std::vector<std::string> SplitLines(std::string_view bytes);
 
 // Reads a whole file; throws Failure("Cannot open file <path>") when it cannot.
-std::string ReadWholeFile(const std::string& path);
+[[nodiscard]] std::string ReadWholeFile(std::string_view path);
 
 } // namespace velmira

@@ -18,7 +18,7 @@ class Failure : public std::runtime_error {
 public:
     explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
     // The whole message; what() would stop at a NUL byte that came from a data file.
-    std::string message() const { return message_; }
+    [[nodiscard]] std::string message() const { return message_; }
 
 private:
     std::string message_;
@@ -26,11 +26,11 @@ private:
 
 // The error box's text: the message, with "." appended when the message is not
 // empty and its last byte sorts above '.' (0x2E).
-std::string ErrorBoxText(std::string_view message);
+[[nodiscard]] std::string ErrorBoxText(std::string_view message);
 
 // The program's title as the error box's caption: the executable's file name
 // without folder, cut at its first ".", every character after the first in
 // lower case ("READER.EXE" gives "Reader").
-std::string ApplicationTitle(std::string_view executablePath);
+[[nodiscard]] std::string ApplicationTitle(std::string_view executablePath);
 
 } // namespace velmira

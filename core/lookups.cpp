@@ -10,19 +10,14 @@
 
 namespace velmira {
 
-// Windows-1254: \xDD is the dotted capital I, \xFD the dotless small i, \xF0 the
-// small g with breve, \xD0 its capital, \xC7 the capital c with cedilla.
-const std::string kSearchingText = "Aran\xFDyor";
-const std::string kTooShortMessage = "3 harften k\xFDsa kelime aratamazs\xFDn\xFDz!";
-const std::string kNotFoundMessage = "Arad\xFD\xF0\xFDn\xFDz kelime bulunamad\xFD!";
-const std::string kAppCaption = "Velmira";
-
 namespace {
 
-const std::string kSuraSuffix = " SURES\xDD";
-const std::string kWordSuffix = " KEL\xDDMES\xDD \xDDLE \xDDLG\xDDL\xDD AYETLER";
-const std::string kTopicSuffix = " KONUSU \xDDLE \xDDLG\xDDL\xDD AYETLER";
-const std::string kSearchSuffix = " KEL\xDDMES\xDDN\xDDN GE\xC7T\xDD\xD0\xDD AYETLER";
+// Windows-1254: \xDD is the dotted capital I, \xD0 the capital g with breve,
+// \xC7 the capital c with cedilla.
+constexpr std::string_view kSuraSuffix = " SURES\xDD";
+constexpr std::string_view kWordSuffix = " KEL\xDDMES\xDD \xDDLE \xDDLG\xDDL\xDD AYETLER";
+constexpr std::string_view kTopicSuffix = " KONUSU \xDDLE \xDDLG\xDDL\xDD AYETLER";
+constexpr std::string_view kSearchSuffix = " KEL\xDDMES\xDDN\xDDN GE\xC7T\xDD\xD0\xDD AYETLER";
 constexpr std::size_t kTopicHeaderChars = 40;
 
 enum class IndexKind { Word, Topic };
@@ -32,20 +27,20 @@ void ListReferences(ReaderState& state, std::string_view rest, ResultPane& pane)
 {
     for (;;) {
         const auto bar = rest.find('|');
-        ListVerseRef(state, std::string(rest.substr(0, bar)), pane);
+        ListVerseRef(state, rest.substr(0, bar), pane);
         if (bar == std::string_view::npos)
             break;
         rest.remove_prefix(bar + 1);
     }
 }
 
-void LookUpIndex(IndexKind kind, ReaderState& state, const std::string& nodeText, ResultPane& pane,
+void LookUpIndex(IndexKind kind, ReaderState& state, std::string_view nodeText, ResultPane& pane,
                  const std::function<void()>& afterMatch)
 {
     pane.Clear();
     state.verseCount = 0;
     DataFile index;
-    index.Open(std::string(kind == IndexKind::Word ? kWordIndexFile : kTopicIndexFile));
+    index.Open(kind == IndexKind::Word ? kWordIndexFile : kTopicIndexFile);
     // A fixed count of reads and no end test: past the end lines are empty.
     for (int i = 0; i < kIndexLinesRead; ++i) {
         const std::string line = index.NextLine();
@@ -67,14 +62,14 @@ void LookUpIndex(IndexKind kind, ReaderState& state, const std::string& nodeText
     index.Finish();
 }
 
-[[noreturn]] void InvalidReference(const std::string& field)
+[[noreturn]] void InvalidReference(std::string_view field)
 {
-    throw Failure("Invalid verse reference '" + field + "'");
+    throw Failure("Invalid verse reference '" + std::string(field) + "'");
 }
 
 } // namespace
 
-std::string ReadSura(ReaderState& state, int position, const std::string& entry, ResultPane& pane)
+std::string ReadSura(ReaderState& state, int position, std::string_view entry, ResultPane& pane)
 {
     state.verseCount = 0;
     pane.Clear();
@@ -87,27 +82,27 @@ std::string ReadSura(ReaderState& state, int position, const std::string& entry,
         ++state.verseCount;
     }
     file.Finish();
-    return entry + kSuraSuffix;
+    return std::string(entry).append(kSuraSuffix);
 }
 
-void LookUpWord(ReaderState& state, const std::string& nodeText, ResultPane& pane,
+void LookUpWord(ReaderState& state, std::string_view nodeText, ResultPane& pane,
                 const std::function<void()>& afterMatch)
 {
     LookUpIndex(IndexKind::Word, state, nodeText, pane, afterMatch);
 }
 
-void LookUpTopic(ReaderState& state, const std::string& nodeText, ResultPane& pane,
+void LookUpTopic(ReaderState& state, std::string_view nodeText, ResultPane& pane,
                  const std::function<void()>& afterMatch)
 {
     LookUpIndex(IndexKind::Topic, state, nodeText, pane, afterMatch);
 }
 
-void ListVerseRef(ReaderState& state, const std::string& field, ResultPane& pane)
+void ListVerseRef(ReaderState& state, std::string_view field, ResultPane& pane)
 {
     // Without a "/" the sura text is empty and fails to convert.
     const auto slash = field.find('/');
-    const std::string suraText = slash == std::string::npos ? std::string() : field.substr(0, slash);
-    const std::string verseText = slash == std::string::npos ? field : field.substr(slash + 1);
+    const std::string_view suraText = slash == std::string_view::npos ? std::string_view() : field.substr(0, slash);
+    const std::string_view verseText = slash == std::string_view::npos ? field : field.substr(slash + 1);
     const int sura = NumberFromText(suraText);
     // The name table has entries 1 to 114 only. A sura text that converts holds
     // no "/" or ".", so the path below stays inside cgi-bin/sureler.
@@ -119,8 +114,8 @@ void ListVerseRef(ReaderState& state, const std::string& field, ResultPane& pane
     file.Open(SuraFilePath(suraText));
 
     const auto dash = verseText.find('-');
-    const int first = NumberFromText(dash == std::string::npos ? verseText : verseText.substr(0, dash));
-    const int last = dash == std::string::npos ? first : NumberFromText(verseText.substr(dash + 1));
+    const int first = NumberFromText(dash == std::string_view::npos ? verseText : verseText.substr(0, dash));
+    const int last = dash == std::string_view::npos ? first : NumberFromText(verseText.substr(dash + 1));
     if (first < 1 || last < 1)
         InvalidReference(field);
 
@@ -130,7 +125,7 @@ void ListVerseRef(ReaderState& state, const std::string& field, ResultPane& pane
                 break;  // every further line is empty: nothing left to skip
             file.NextLine();
         }
-        const std::string referenceLine = "(" + name + "/" + verseText + ")";
+        const std::string referenceLine = "(" + name + "/" + std::string(verseText) + ")";
         for (long long n = static_cast<long long>(last) - first + 1; n > 0; --n) {
             pane.Append({"-" + file.NextLine(), LineColour::Black});
             pane.Append({referenceLine, LineColour::Blue});
@@ -157,7 +152,7 @@ std::string CapitalisedForm(std::string_view lowerForm)
     return UpperAscii(lowerForm.substr(0, 1)) + std::string(lowerForm.substr(1));
 }
 
-bool SearchWord(ReaderState& state, const std::string& lowerForm, ResultPane& pane)
+bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane)
 {
     const std::string capitalised = CapitalisedForm(lowerForm);
     bool found = false;
@@ -180,15 +175,14 @@ bool SearchWord(ReaderState& state, const std::string& lowerForm, ResultPane& pa
     return found;
 }
 
-void ListLetterEntries(const std::string& nodeText, ResultPane& pane)
+void ListLetterEntries(std::string_view nodeText, ResultPane& pane)
 {
-    const std::string letter = nodeText;
     pane.Clear();
     DataFile file;
-    file.Open(std::string(kDictionaryFile));
+    file.Open(kDictionaryFile);
     while (!file.AtEnd()) {
         const std::string line = file.NextLine();
-        if (std::string_view(line).substr(0, 1) == letter) {
+        if (std::string_view(line).substr(0, 1) == nodeText) {
             pane.Append({line, LineColour::Default});
             pane.Append({" ", LineColour::Default});
         }
@@ -198,7 +192,7 @@ void ListLetterEntries(const std::string& nodeText, ResultPane& pane)
 
 std::string WordHeader(std::string_view nodeText)
 {
-    return std::string(nodeText) + kWordSuffix;
+    return std::string(nodeText).append(kWordSuffix);
 }
 
 std::string TopicHeader(std::string_view nodeText)
@@ -206,12 +200,12 @@ std::string TopicHeader(std::string_view nodeText)
     std::string header(nodeText.substr(0, kTopicHeaderChars));
     if (nodeText.size() > kTopicHeaderChars)
         header += "..";
-    return header + kTopicSuffix;
+    return header.append(kTopicSuffix);
 }
 
 std::string SearchHeader(std::string_view lowerForm)
 {
-    return std::string(lowerForm) + kSearchSuffix;
+    return std::string(lowerForm).append(kSearchSuffix);
 }
 
 std::string CountText(int verseCount)

@@ -17,39 +17,40 @@ namespace velmira {
 
 // Sura reader: lists sura position + 1, each line followed by " (k)", in black.
 // Sets verseCount; returns entry + " SURESİ".
-std::string ReadSura(ReaderState& state, int position, const std::string& entry, ResultPane& pane);
+std::string ReadSura(ReaderState& state, int position, std::string_view entry, ResultPane& pane);
 
 // Index lookups: empty the pane, zero verseCount, scan the first 2001 lines of
 // the index and list every reference of each line whose key equals nodeText;
 // afterMatch runs once after each matching line.
-void LookUpWord(ReaderState& state, const std::string& nodeText, ResultPane& pane,
+void LookUpWord(ReaderState& state, std::string_view nodeText, ResultPane& pane,
                 const std::function<void()>& afterMatch);
-void LookUpTopic(ReaderState& state, const std::string& nodeText, ResultPane& pane,
+void LookUpTopic(ReaderState& state, std::string_view nodeText, ResultPane& pane,
                  const std::function<void()>& afterMatch);
 // One reference field ("2/255", "2/5-7").
-void ListVerseRef(ReaderState& state, const std::string& field, ResultPane& pane);
+void ListVerseRef(ReaderState& state, std::string_view field, ResultPane& pane);
 inline constexpr int kIndexLinesRead = 2001;
 
 // Quick search.
 inline constexpr int kMinSearchLength = 3;
-bool SearchTooShort(std::string_view input);
-std::string SearchLowerForm(std::string_view input);
-std::string CapitalisedForm(std::string_view lowerForm);
+[[nodiscard]] bool SearchTooShort(std::string_view input);
+[[nodiscard]] std::string SearchLowerForm(std::string_view input);
+[[nodiscard]] std::string CapitalisedForm(std::string_view lowerForm);
 // Appends the hits of all 114 suras; adds them to verseCount; true when any.
-bool SearchWord(ReaderState& state, const std::string& lowerForm, ResultPane& pane);
+bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane);
 
 // Dictionary: the entries whose first character equals nodeText, each followed
 // by a line of one blank.
-void ListLetterEntries(const std::string& nodeText, ResultPane& pane);
+void ListLetterEntries(std::string_view nodeText, ResultPane& pane);
 
 // Texts of the main window (Windows-1254).
-std::string WordHeader(std::string_view nodeText);   // + " KELİMESİ İLE İLGİLİ AYETLER"
-std::string TopicHeader(std::string_view nodeText);  // cut at 40 + "..", + " KONUSU İLE İLGİLİ AYETLER"
-std::string SearchHeader(std::string_view lowerForm); // + " KELİMESİNİN GEÇTİĞİ AYETLER"
-std::string CountText(int verseCount);               // "<n> ayet"
-extern const std::string kSearchingText;             // "Aranıyor"
-extern const std::string kTooShortMessage;           // "3 harften kısa kelime aratamazsınız!"
-extern const std::string kNotFoundMessage;           // "Aradığınız kelime bulunamadı!"
-extern const std::string kAppCaption;                // "Velmira"
+[[nodiscard]] std::string WordHeader(std::string_view nodeText);   // + " KELİMESİ İLE İLGİLİ AYETLER"
+[[nodiscard]] std::string TopicHeader(std::string_view nodeText);  // cut at 40 + "..", + " KONUSU İLE İLGİLİ AYETLER"
+[[nodiscard]] std::string SearchHeader(std::string_view lowerForm); // + " KELİMESİNİN GEÇTİĞİ AYETLER"
+[[nodiscard]] std::string CountText(int verseCount);               // "<n> ayet"
+// \xFD is the dotless small i, \xF0 the small g with breve.
+inline constexpr std::string_view kSearchingText = "Aran\xFDyor";
+inline constexpr std::string_view kTooShortMessage = "3 harften k\xFDsa kelime aratamazs\xFDn\xFDz!";
+inline constexpr std::string_view kNotFoundMessage = "Arad\xFD\xF0\xFDn\xFDz kelime bulunamad\xFD!";
+inline constexpr std::string_view kAppCaption = "Velmira";
 
 } // namespace velmira

@@ -42,7 +42,7 @@ void Outline::Visit(const std::function<void(const OutlineNode&)>& visit) const
     }
 }
 
-void LoadOutline(Outline& tree, const std::string& path)
+void LoadOutline(Outline& tree, std::string_view path)
 {
     // Read first: when the file cannot be opened the tree keeps its nodes.
     const std::string bytes = ReadWholeFile(path);

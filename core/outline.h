@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmira {
@@ -27,15 +28,15 @@ public:
     Outline(Outline&&) noexcept = default;
     Outline& operator=(Outline&&) noexcept = default;
 
-    const std::vector<std::unique_ptr<OutlineNode>>& Roots() const { return roots_; }
-    bool Empty() const { return roots_.empty(); }
+    [[nodiscard]] const std::vector<std::unique_ptr<OutlineNode>>& Roots() const { return roots_; }
+    [[nodiscard]] bool Empty() const { return roots_.empty(); }
     // Bumped each time the nodes are replaced, so a view knows when to redraw.
-    unsigned Generation() const { return generation_; }
+    [[nodiscard]] unsigned Generation() const { return generation_; }
     // Depth first, in tree order.
     void Visit(const std::function<void(const OutlineNode&)>& visit) const;
 
 private:
-    friend void LoadOutline(Outline& tree, const std::string& path);
+    friend void LoadOutline(Outline& tree, std::string_view path);
     void RemoveAll();
     std::vector<std::unique_ptr<OutlineNode>> roots_;
     unsigned generation_ = 0;
@@ -45,6 +46,6 @@ private:
 // Failure("Cannot open file <path>") with the tree untouched, or
 // Failure("Invalid level (<n>) for item \"<text>\"") with the nodes placed
 // before the bad line kept.
-void LoadOutline(Outline& tree, const std::string& path);
+void LoadOutline(Outline& tree, std::string_view path);
 
 } // namespace velmira

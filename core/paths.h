@@ -22,6 +22,6 @@ inline constexpr std::string_view kDictionaryFile = "cgi-bin/indexler/Sozluk.txt
 inline constexpr std::size_t kMaxPathBytes = 259;
 
 // "cgi-bin/sureler/" + sura text + ".txt"; the text is used as written.
-std::string SuraFilePath(std::string_view suraText);
+[[nodiscard]] std::string SuraFilePath(std::string_view suraText);
 
 } // namespace velmira

@@ -16,7 +16,7 @@ public:
     // (a shorter file leaves the rest empty). Throws Failure.
     void Load();
     // n must be 1 to 114.
-    const std::string& operator[](int n) const { return names_.at(static_cast<std::size_t>(n)); }
+    [[nodiscard]] const std::string& operator[](int n) const { return names_.at(static_cast<std::size_t>(n)); }
     static constexpr int kCount = 114;
 
 private:

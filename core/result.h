@@ -37,7 +37,7 @@ public:
     explicit BoundedPane(std::size_t capacity = kPaneCapacity) : capacity_(capacity) {}
     void Clear() final;
     void Append(const ResultLine& line) final;
-    std::size_t LineCount() const { return count_; }
+    [[nodiscard]] std::size_t LineCount() const { return count_; }
 
 protected:
     virtual void DoClear() = 0;

@@ -12,23 +12,23 @@ namespace velmira {
 
 // Position of the first byte of the first occurrence of s in t; 0 when s does
 // not occur, when s or t is empty, or when s is longer than t. Case-sensitive.
-int FirstOccurrence(std::string_view s, std::string_view t);
+[[nodiscard]] int FirstOccurrence(std::string_view s, std::string_view t);
 
 // The bytes of t from position start on, at most count of them. A start below 1
 // counts as 1; a start beyond t or a count below 1 gives "".
-std::string Substring(std::string_view t, int start, int count);
+[[nodiscard]] std::string Substring(std::string_view t, int start, int count);
 
 // Only the 26 ASCII letters change case; every other byte, Turkish letters
 // included, stays as it is.
-std::string LowerAscii(std::string_view text);
-std::string UpperAscii(std::string_view text);
+[[nodiscard]] std::string LowerAscii(std::string_view text);
+[[nodiscard]] std::string UpperAscii(std::string_view text);
 
 // Decimal with optional leading spaces and sign, or hexadecimal after "$", "x",
 // "X", "0x" or "0X" (at most 8 digits, no sign), in the 32-bit signed range.
 // Anything else throws Failure("'<text>' is not a valid integer value").
-int NumberFromText(std::string_view text);
+[[nodiscard]] int NumberFromText(std::string_view text);
 
 // Decimal, no leading zeros, "-" before a negative number.
-std::string NumberToText(long long value);
+[[nodiscard]] std::string NumberToText(long long value);
 
 } // namespace velmira

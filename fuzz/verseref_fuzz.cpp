@@ -6,7 +6,6 @@
 // lookup's messages; no open ever leaves cgi-bin/sureler; no file stays open;
 // the pane capacity stops a huge range; the data folder is never changed.
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 #include "core/lookups.h"
 #include "core/readerstate.h"
 #include "core/result.h"
+#include "descriptors.h"
 #include "openrecorder.h"
 
 namespace fs = std::filesystem;
@@ -53,17 +53,6 @@ protected:
         (line.colour == velmira::LineColour::Black ? black : blue) += 1;
     }
 };
-
-int OpenDescriptors()
-{
-    int count = 0;
-    if (DIR* dir = ::opendir("/proc/self/fd")) {
-        while (::readdir(dir) != nullptr)
-            ++count;
-        ::closedir(dir);
-    }
-    return count;
-}
 
 // Every file of the folder with its bytes, to show afterwards that nothing changed.
 std::map<std::string, std::string> Snapshot(const fs::path& folder)
@@ -129,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // The rest of an index line after its key: fields between bars.
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    const int descriptors = OpenDescriptors();
+    const int descriptors = velmira::test::OpenDescriptorCount();
     CountingPane pane;
     for (;;) {
         const auto bar = rest.find('|');
@@ -153,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         rest.remove_prefix(bar + 1);
     }
-    Check(OpenDescriptors() == descriptors, "a file stayed open");
+    Check(velmira::test::OpenDescriptorCount() == descriptors, "a file stayed open");
     g_state.verseCount = 0;
     return 0;
 }

@@ -11,4 +11,3 @@ add_library(platform STATIC
 )
 target_include_directories(platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
 target_link_libraries(platform PUBLIC core textcodec Qt6::Widgets JPEG::JPEG)
-target_compile_options(platform PRIVATE -Wall -Wextra)

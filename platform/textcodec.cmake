@@ -4,4 +4,3 @@
 add_library(textcodec STATIC ${CMAKE_CURRENT_LIST_DIR}/textcodec.cpp)
 target_include_directories(textcodec PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(textcodec PUBLIC Qt6::Core)
-target_compile_options(textcodec PRIVATE -Wall -Wextra)

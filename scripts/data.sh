@@ -4,6 +4,4 @@
 # Builds the real Turkish data set into data/cgi-bin when it is missing or out of date.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ -x tools/dataset/build-data.sh ]; then
-  tools/dataset/build-data.sh data
-fi
+tools/dataset/build-data.sh data

@@ -7,8 +7,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 scripts/data.sh
-if [ -d data/cgi-bin ] && [ -x build/bin/velmira ]; then
-  cd data && exec ../build/bin/velmira
-fi
-# Until the windows and the data set are here: sura 1 of the small fixture.
-exec build/bin/velmira-query -C tests/fixtures/small sura 1
+cd data && exec ../build/bin/velmira

@@ -11,8 +11,6 @@ cd "$(dirname "$0")/.."
 top=$PWD
 started=$(date +%s)
 
-export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 # Stop at the first report. Leak checking is on where LeakSanitizer can run
 # (it cannot under some process tracers and sandboxes; probed below). The
 # suppressions cover what Qt and the libraries under it keep until exit.

@@ -20,4 +20,3 @@ add_library(skin STATIC
 set_target_properties(skin PROPERTIES AUTOMOC ON)
 target_include_directories(skin PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
 target_link_libraries(skin PUBLIC platform Qt6::Widgets)
-target_compile_options(skin PRIVATE -Wall -Wextra)

@@ -30,4 +30,3 @@ add_library(skinpictures STATIC
   ${CMAKE_CURRENT_LIST_DIR}/skinpictures.h
   ${skin_pictures_cpp})
 target_include_directories(skinpictures PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-target_compile_options(skinpictures PRIVATE -Wall -Wextra)

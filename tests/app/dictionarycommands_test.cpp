@@ -18,14 +18,14 @@
 namespace velmira {
 namespace {
 
-using testing_support::RecordingDisplay;
-using testing_support::ScratchFolder;
-using testing_support::WorkingDirectory;
+using test::RecordingDisplay;
+using test::ScratchFolder;
+using test::WorkingDirectory;
 using Effects = std::vector<std::string>;
 
 class DictionaryCommandsTest : public testing::Test {
 protected:
-    void SetUp() override { testing_support::WriteReaderData(folder_); }
+    void SetUp() override { test::WriteReaderData(folder_); }
 
     std::string Failed(const std::function<void()>& command)
     {
@@ -75,7 +75,7 @@ TEST_F(DictionaryCommandsTest, ShowingLoadsLetterTreeAndLeavesPane)
     display_.log.clear();
     commands_.Shown();
     EXPECT_EQ(display_.log, Effects{"tree=A,B,\xC7"});
-    EXPECT_EQ(display_.lines.size(), 2u);
+    EXPECT_EQ(display_.pane.lines.size(), 2u);
 }
 
 TEST_F(DictionaryCommandsTest, MissingTre3KeepsTree)
@@ -85,7 +85,7 @@ TEST_F(DictionaryCommandsTest, MissingTre3KeepsTree)
     display_.log.clear();
     EXPECT_EQ(Failed([&] { commands_.Shown(); }), "Cannot open file cgi-bin/indexler/Tre3");
     EXPECT_EQ(display_.log, Effects{});
-    EXPECT_EQ(testing_support::TreeText(commands_.LetterOutline().Roots()), "A,B,\xC7");
+    EXPECT_EQ(test::TreeText(commands_.LetterOutline().Roots()), "A,B,\xC7");
 }
 
 TEST_F(DictionaryCommandsTest, LevelErrorShowsNodesBeforeIt)

@@ -21,10 +21,10 @@
 namespace velmira {
 namespace {
 
-using testing_support::kLongTopic;
-using testing_support::RecordingDisplay;
-using testing_support::ScratchFolder;
-using testing_support::WorkingDirectory;
+using test::kLongTopic;
+using test::RecordingDisplay;
+using test::ScratchFolder;
+using test::WorkingDirectory;
 using Effects = std::vector<std::string>;
 
 // The window's texts, in Windows-1254.
@@ -95,7 +95,7 @@ protected:
 
     ScratchFolder folder_;
     WorkingDirectory inFolder_{folder_.Path()};
-    void SetUp() override { testing_support::WriteReaderData(folder_); }
+    void SetUp() override { test::WriteReaderData(folder_); }
 };
 
 using CommandSuccessTest = CommandTest;
@@ -284,7 +284,7 @@ class CommandSequenceTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        testing_support::WriteReaderData(folder_);
+        test::WriteReaderData(folder_);
         commands_.Start();
     }
 
@@ -303,7 +303,7 @@ TEST_F(CommandSequenceTest, SuraListModeKeepsTheLastResultOnDisplay)
     EXPECT_EQ(display_.header, "rahmet" + kWordSuffix);
     EXPECT_EQ(display_.count, "3 ayet");
     EXPECT_TRUE(display_.plateVisible);
-    EXPECT_EQ(display_.lines.size(), 6u);
+    EXPECT_EQ(display_.pane.lines.size(), 6u);
 }
 
 TEST_F(CommandSequenceTest, HintShowsOnlyUntilAnotherKindOfLookup)
@@ -330,7 +330,7 @@ TEST_F(CommandSequenceTest, TooShortSearchLeavesSearchingCountAndPreviousHeader)
     EXPECT_EQ(display_.header, "BAKARA" + kSuraSuffix);
     EXPECT_EQ(display_.count, kSearching);
     EXPECT_TRUE(display_.plateVisible);
-    EXPECT_TRUE(display_.lines.empty());
+    EXPECT_TRUE(display_.pane.lines.empty());
     EXPECT_EQ(commands_.State().verseCount, 0);
 }
 
@@ -364,14 +364,14 @@ TEST_F(CommandSequenceTest, FailedReloadKeepsTheTreesNodes)
     EXPECT_THROW(commands_.WordTreeMode(), Failure);
     EXPECT_EQ(display_.log, Join({kTreeModeStart, {"mode=word"}}));
     EXPECT_EQ(commands_.WordOutline().Generation(), loaded);
-    EXPECT_EQ(testing_support::TreeText(commands_.WordOutline().Roots()), "A(rahmet,bos),\xC7(\xE7" "ift)");
+    EXPECT_EQ(test::TreeText(commands_.WordOutline().Roots()), "A(rahmet,bos),\xC7(\xE7" "ift)");
 }
 
 TEST_F(CommandSequenceTest, ReloadReplacesNodesInsteadOfAddingThem)
 {
     commands_.TopicTreeMode();
     commands_.TopicTreeMode();
-    EXPECT_EQ(testing_support::TreeText(commands_.TopicOutline().Roots()), kIbadetler + "(Namaz),Rahmet");
+    EXPECT_EQ(test::TreeText(commands_.TopicOutline().Roots()), kIbadetler + "(Namaz),Rahmet");
 }
 
 TEST_F(CommandSequenceTest, SuraListHoldsEntriesForPositions)

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <fcntl.h>
 
+#include <fstream>
 #include <functional>
 
 #include "core/datafile.h"
@@ -156,7 +157,7 @@ TEST_P(OpenFailures, WholeFileLoadSaysCannotOpen)
 {
     const auto& c = GetParam();
     c.prepare();
-    EXPECT_EQ(FailureOf([&] { ReadWholeFile(c.path); }), "Cannot open file " + c.path);
+    EXPECT_EQ(FailureOf([&] { (void)ReadWholeFile(c.path); }), "Cannot open file " + c.path);
 }
 
 void MakeFolder(const char* path) { std::filesystem::create_directories(path); }
@@ -200,7 +201,7 @@ TEST_F(OpenFailuresOfTheSystem, UnreadableFileIsAccessDenied)
     ::chmod("cgi-bin/sureler/1.txt", 0);
     DataFile file;
     EXPECT_EQ(FailureOf([&] { file.Open("cgi-bin/sureler/1.txt"); }), "File access denied");
-    EXPECT_EQ(FailureOf([&] { ReadWholeFile("cgi-bin/sureler/1.txt"); }),
+    EXPECT_EQ(FailureOf([&] { (void)ReadWholeFile("cgi-bin/sureler/1.txt"); }),
               "Cannot open file cgi-bin/sureler/1.txt");
 }
 
@@ -211,8 +212,8 @@ TEST_F(OpenFailuresOfTheSystem, TooManyOpenFiles)
     // time it meets a type and would find no descriptor left below.
     {
         DataFile warm;
-        FailureOf([&] { warm.Open("cgi-bin/sureler/2.txt"); });
-        FailureOf([&] { ReadWholeFile("cgi-bin/sureler/2.txt"); });
+        (void)FailureOf([&] { warm.Open("cgi-bin/sureler/2.txt"); });
+        (void)FailureOf([&] { (void)ReadWholeFile("cgi-bin/sureler/2.txt"); });
     }
     rlimit saved {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
@@ -229,7 +230,7 @@ TEST_F(OpenFailuresOfTheSystem, TooManyOpenFiles)
     {
         DataFile file;
         message = FailureOf([&] { file.Open("cgi-bin/sureler/1.txt"); });
-        wholeMessage = FailureOf([&] { ReadWholeFile("cgi-bin/sureler/1.txt"); });
+        wholeMessage = FailureOf([&] { (void)ReadWholeFile("cgi-bin/sureler/1.txt"); });
     }
     for (int fd : held)
         ::close(fd);
@@ -248,7 +249,7 @@ TEST_F(OpenFailuresOfTheSystem, ReadErrorGivesTheSystemsNumber)
     EXPECT_EQ(FailureOf([&] { file.AtEnd(); }), "I/O error 5");
     EXPECT_EQ(FailureOf([&] { file.NextLine(); }), "I/O error 5");
     file.Finish();
-    EXPECT_EQ(FailureOf([&] { ReadWholeFile("/proc/self/mem"); }), "I/O error 5");
+    EXPECT_EQ(FailureOf([&] { (void)ReadWholeFile("/proc/self/mem"); }), "I/O error 5");
 }
 
 struct ErrnoCase {

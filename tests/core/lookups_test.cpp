@@ -40,7 +40,7 @@ protected:
         state.suraNames.Load();
     }
 
-    static void WriteSura(int n, int lines)
+    void WriteSura(int n, int lines) const
     {
         std::string bytes;
         for (int k = 1; k <= lines; ++k)

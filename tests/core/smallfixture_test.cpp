@@ -16,19 +16,11 @@ namespace {
 
 class SmallFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(VELMIRA_SMALL_FIXTURE);
-        state.suraNames.Load();
-    }
-    void TearDown() override { std::filesystem::current_path(previous_); }
+    void SetUp() override { state.suraNames.Load(); }
 
+    WorkingDirectory in_{VELMIRA_SMALL_FIXTURE};
     ReaderState state;
     RecordingPane pane;
-
-private:
-    std::filesystem::path previous_;
 };
 
 TEST_F(SmallFixture, NamesAndSuraList)

@@ -45,7 +45,7 @@ TEST_P(NumbersThatFail, QuoteTheWholeText)
 {
     const std::string& text = GetParam();
     try {
-        NumberFromText(text);
+        (void)NumberFromText(text);
         FAIL() << "converted: " << text;
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.message(), "'" + text + "' is not a valid integer value");

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "scratchfolder.h"
 #include "tools/check/check.h"
 
 namespace fs = std::filesystem;
@@ -72,31 +73,20 @@ std::map<std::string, std::optional<std::string>> CleanFolder() {
 class CheckFolder {
 public:
     explicit CheckFolder(const std::map<std::string, std::optional<std::string>>& files) {
-        root_ = fs::temp_directory_path() /
-                ("velmira-check-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
         for (const auto& [path, content] : files) {
-            if (!content)
-                continue;
-            fs::create_directories((root_ / path).parent_path());
-            std::ofstream(root_ / path, std::ios::binary) << *content;
+            if (content)
+                folder_.Write(path, *content);
         }
     }
-    ~CheckFolder() { fs::remove_all(root_); }
 
     CheckReport Run() {
-        const fs::path back = fs::current_path();
-        fs::current_path(root_);
-        CheckReport report = CheckDataFolder();
-        fs::current_path(back);
-        return report;
+        const velmira::test::WorkingDirectory in(folder_.Path());
+        return CheckDataFolder();
     }
-    const fs::path& Root() const { return root_; }
+    const fs::path& Root() const { return folder_.Path(); }
 
 private:
-    static inline int counter_ = 0;
-    fs::path root_;
+    velmira::test::ScratchFolder folder_;
 };
 
 struct Change {

@@ -124,8 +124,8 @@ def main():
     if not glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so"):
         missing.append("qt6-gtk-platformtheme")
     if missing:
-        print("skipped: missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
-        return e2e.SKIP
+        print("missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
+        return 1
     real = os.path.join(args.source, "data")
     data_dir = real if os.path.isdir(os.path.join(real, "cgi-bin")) else os.path.join(args.source, "tests/fixtures/small")
     print(f"data folder: {data_dir}")

@@ -125,8 +125,8 @@ def main():
         setattr(args, name, os.path.abspath(getattr(args, name)))
     missing = [t for t in ("Xvfb", "xdotool", "import", "convert", "identify", "xdpyinfo") if not shutil.which(t)]
     if missing:
-        print("skipped: missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
-        return e2e.SKIP
+        print("missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
+        return 1
     data_dir = os.path.join(args.source, "tests/fixtures/small")
     pictures = {picture: picture_rows(os.path.join(args.source, "skin/pictures", picture))
                 for _, _, picture, _ in REGIONS}

@@ -19,7 +19,6 @@ import sys
 import tempfile
 import time
 
-SKIP = 77
 SCREEN = (1280, 1024)
 MAIN_SIZE = (650, 550)
 DICT_SIZE = (400, 490)
@@ -332,8 +331,8 @@ def main():
 
     missing = [t for t in ("Xvfb", "xdotool", "xclip", "import", "convert", "xdpyinfo") if not shutil.which(t)]
     if missing:
-        print("skipped: missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
-        return SKIP
+        print("missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
+        return 1
     real = os.path.join(args.source, "data")
     data_dir = real if os.path.isdir(os.path.join(real, "cgi-bin")) else os.path.join(args.source, "tests/fixtures/small")
     print(f"data folder: {data_dir}")

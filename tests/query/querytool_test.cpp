@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "../app/readerdata.h"
-#include "../app/scratchfolder.h"
+#include "readerdata.h"
+#include "scratchfolder.h"
 #include "runtool.h"
 
 namespace velmira {
 namespace {
 
-using testing_support::ScratchFolder;
+using test::ScratchFolder;
 
 const std::string kTool = VELMIRA_QUERY_PATH;
 
@@ -36,14 +36,14 @@ void PrintTo(const ToolRow& row, std::ostream* os) { *os << row.name; }
 
 class ToolTest : public testing::TestWithParam<ToolRow> {
 protected:
-    testing_support::ToolRun Run()
+    test::ToolRun Run()
     {
-        testing_support::WriteReaderData(folder_);
+        test::WriteReaderData(folder_);
         if (GetParam().prepare)
             GetParam().prepare(folder_);
         std::vector<std::string> arguments = {"-C", folder_.Path().string()};
         arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-        return testing_support::RunTool(kTool, arguments, folder_.Path());
+        return test::RunTool(kTool, arguments, folder_.Path());
     }
 
     ScratchFolder folder_;
@@ -55,7 +55,7 @@ using ToolUsageTest = ToolTest;
 
 TEST_P(ToolRanTest, PrintsAndExitsZero)
 {
-    const testing_support::ToolRun run = Run();
+    const test::ToolRun run = Run();
     EXPECT_EQ(run.out, GetParam().out);
     EXPECT_EQ(run.err, GetParam().err);
     EXPECT_EQ(run.exitCode, 0);
@@ -63,7 +63,7 @@ TEST_P(ToolRanTest, PrintsAndExitsZero)
 
 TEST_P(ToolFailedTest, PrintsErrorAndExitsOne)
 {
-    const testing_support::ToolRun run = Run();
+    const test::ToolRun run = Run();
     EXPECT_EQ(run.out, GetParam().out);
     EXPECT_EQ(run.err, GetParam().err);
     EXPECT_EQ(run.exitCode, 1);
@@ -71,7 +71,7 @@ TEST_P(ToolFailedTest, PrintsErrorAndExitsOne)
 
 TEST_P(ToolUsageTest, ExplainsInOneLineAndExitsTwo)
 {
-    const testing_support::ToolRun run = Run();
+    const test::ToolRun run = Run();
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "velmira-query: " + GetParam().err + "\n");
     EXPECT_EQ(run.exitCode, 2);
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "header\tçift KELİMESİ İLE İLGİLİ AYETLER\n"
                 "count\t2 ayet\n"},
         ToolRow{"WordNotInIndexLeavesHeaderAndCountEmpty", {"--porcelain", "word", "yok"}, "header\t\ncount\t\n"},
-        ToolRow{"TopicCutInHeader", {"--porcelain", "topic", testing_support::kLongTopic},
+        ToolRow{"TopicCutInHeader", {"--porcelain", "topic", test::kLongTopic},
                 "line\tblack\t-Bu kitap\n"
                 "line\tblue\t(BAKARA/2)\n"
                 "header\tABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn.. KONUSU İLE İLGİLİ AYETLER\n"
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const ScratchFolder& f) {
                     std::string names;
                     for (int n = 1; n <= 114; ++n)
-                        names += testing_support::SuraName(n) + "\r\n";
+                        names += test::SuraName(n) + "\r\n";
                     f.Write("cgi-bin/indexler/sureisimleri.txt", names + "EK SURE\r\n");
                     f.Write("cgi-bin/sureler/115.txt", "ek\r\n");
                 }}),
@@ -257,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ToolTerminal, ReferenceLinesInBlueOnATerminal)
 {
     ScratchFolder folder;
-    testing_support::WriteReaderData(folder);
-    const auto run = testing_support::RunToolOnTerminal(kTool, {"-C", folder.Path().string(), "word", "uzak"});
+    test::WriteReaderData(folder);
+    const auto run = test::RunToolOnTerminal(kTool, {"-C", folder.Path().string(), "word", "uzak"});
     if (!run)
         GTEST_SKIP() << "no pseudo-terminal here";
     EXPECT_EQ(run->exitCode, 0);
@@ -272,9 +272,9 @@ TEST(ToolTerminal, ReferenceLinesInBlueOnATerminal)
 TEST(ToolTerminal, PorcelainHasNoColourOnATerminal)
 {
     ScratchFolder folder;
-    testing_support::WriteReaderData(folder);
+    test::WriteReaderData(folder);
     const auto run =
-        testing_support::RunToolOnTerminal(kTool, {"-C", folder.Path().string(), "--porcelain", "word", "uzak"});
+        test::RunToolOnTerminal(kTool, {"-C", folder.Path().string(), "--porcelain", "word", "uzak"});
     if (!run)
         GTEST_SKIP() << "no pseudo-terminal here";
     EXPECT_EQ(run->out.find('\033'), std::string::npos);
@@ -285,26 +285,19 @@ TEST(ToolOutput, FullDiskIsAFailure)
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full here";
     ScratchFolder folder;
-    testing_support::WriteReaderData(folder);
+    test::WriteReaderData(folder);
     const auto run =
-        testing_support::RunTool(kTool, {"-C", folder.Path().string(), "sura", "2"}, folder.Path(), "/dev/full");
+        test::RunTool(kTool, {"-C", folder.Path().string(), "sura", "2"}, folder.Path(), "/dev/full");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "velmira-query: cannot write the output: No space left on device\n");
 }
-
-} // namespace
-} // namespace velmira
-
-#ifdef VELMIRA_HAVE_CHECK
-namespace velmira {
-namespace {
 
 // A folder the checker finds nothing wrong with.
 void WriteCleanData(const ScratchFolder& f)
 {
     std::string names;
     for (int n = 1; n <= 114; ++n) {
-        names += testing_support::SuraName(n) + "\r\n";
+        names += test::SuraName(n) + "\r\n";
         f.Write("cgi-bin/sureler/" + std::to_string(n) + ".txt", "ayet\r\n");
     }
     f.Write("cgi-bin/indexler/sureisimleri.txt", names);
@@ -329,7 +322,7 @@ TEST(ToolCheck, CleanFolderPrintsOnlySummaryAndExitsZero)
 {
     ScratchFolder folder;
     WriteCleanData(folder);
-    const auto run = testing_support::RunTool(kTool, {"-C", folder.Path().string(), "check"}, folder.Path());
+    const auto run = test::RunTool(kTool, {"-C", folder.Path().string(), "check"}, folder.Path());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(Lines(run.out).size(), 1u) << run.out;
     EXPECT_EQ(run.err, "");
@@ -338,8 +331,8 @@ TEST(ToolCheck, CleanFolderPrintsOnlySummaryAndExitsZero)
 TEST(ToolCheck, ProblemsOnePerLineInUtf8ThenSummaryAndExitOne)
 {
     ScratchFolder folder;
-    testing_support::WriteReaderData(folder);
-    const auto run = testing_support::RunTool(kTool, {"-C", folder.Path().string(), "check"}, folder.Path());
+    test::WriteReaderData(folder);
+    const auto run = test::RunTool(kTool, {"-C", folder.Path().string(), "check"}, folder.Path());
     EXPECT_EQ(run.exitCode, 1);
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_GE(lines.size(), 2u);
@@ -353,8 +346,8 @@ TEST(ToolCheck, ProblemsOnePerLineInUtf8ThenSummaryAndExitOne)
 TEST(ToolCheck, RawKeepsDataBytes)
 {
     ScratchFolder folder;
-    testing_support::WriteReaderData(folder);
-    const auto run = testing_support::RunTool(kTool, {"-C", folder.Path().string(), "--raw", "check"}, folder.Path());
+    test::WriteReaderData(folder);
+    const auto run = test::RunTool(kTool, {"-C", folder.Path().string(), "--raw", "check"}, folder.Path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("\"\xDD" "badetler\""), std::string::npos);
 }
@@ -374,12 +367,11 @@ std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>
 TEST(ToolCheck, ChangesNothingInTheFolder)
 {
     ScratchFolder folder;
-    testing_support::WriteReaderData(folder);
+    test::WriteReaderData(folder);
     const auto before = Snapshot(folder.Path() / "cgi-bin");
-    testing_support::RunTool(kTool, {"-C", folder.Path().string(), "check"}, folder.Path());
+    test::RunTool(kTool, {"-C", folder.Path().string(), "check"}, folder.Path());
     EXPECT_EQ(Snapshot(folder.Path() / "cgi-bin"), before);
 }
 
 } // namespace
 } // namespace velmira
-#endif

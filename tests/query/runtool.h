@@ -21,7 +21,7 @@
 
 extern char** environ;
 
-namespace velmira::testing_support {
+namespace velmira::test {
 
 struct ToolRun {
     int exitCode = -1;
@@ -109,4 +109,4 @@ inline std::optional<ToolRun> RunToolOnTerminal(const std::string& program, cons
     return run;
 }
 
-} // namespace velmira::testing_support
+} // namespace velmira::test

@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "platform/tjpegimage.h"
 #include "skin/jpgbutton.h"
 #include "skin/kontroltasiyici.h"
+#include "boxcloser.h"
 #include "testjpeg.h"
 
 namespace velmira {
@@ -76,26 +76,6 @@ Bytes WithHugeSize(const Bytes& jpeg)
     return Join(s);
 }
 
-// Answers every modal box that opens and keeps its text.
-class BoxAnswerer : public QObject {
-public:
-    BoxAnswerer()
-    {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.append(box->text());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer_.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
-
 QString JpegErrorText(int code)
 {
     return QStringLiteral("JPEG error #%1.").arg(code);
@@ -137,7 +117,7 @@ private slots:
         button->OnClick = [&](QObject*) { ++buttonClicks; };
         container.OnClick = [&](QObject*) { ++containerClicks; };
 
-        BoxAnswerer answerer;
+        test::BoxCloser closer;
         container.show();
         QVERIFY(QTest::qWaitForWindowExposed(&container));
         for (int i = 0; i < 3; ++i) {
@@ -146,7 +126,7 @@ private slots:
             QTest::qWait(20);
         }
         // One box per damaged picture, however often it is painted.
-        QTRY_COMPARE(answerer.texts, (QStringList{boxText, boxText}));
+        QTRY_COMPARE(closer.Texts(), (QStringList{boxText, boxText}));
 
         // Both controls go on working: the pointer enters the button and clicks
         // it, then clicks the container beside it.
@@ -159,7 +139,7 @@ private slots:
         QCOMPARE(containerClicks, 1);
         QVERIFY(!container.grab().isNull());
         QTest::qWait(50);
-        QCOMPARE(answerer.texts.size(), 2);
+        QCOMPARE(closer.Texts().size(), 2);
     }
 
     // The picture object alone: the huge size is refused before anything is

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -27,53 +25,26 @@
 #include "core/lookups.h"
 #include "core/result.h"
 #include "datacopy.h"
+#include "descriptors.h"
 #include "openrecorder.h"
+#include "recordingdisplay.h"
+#include "unprivileged.h"
 
 namespace fs = std::filesystem;
 
 namespace velmira::test {
 namespace {
 
-// Keeps the lines only up to a limit, so a full pane of a million lines costs
-// little memory; counts them all.
-class KeepingPane : public BoundedPane {
-public:
-    std::vector<ResultLine> lines;
-    std::size_t appended = 0;
+// Keeps a few lines of a full pane of a million lines and logs none, so the
+// limits cost little memory; the pane still counts every line.
+constexpr std::size_t kLinesKept = 1000;
 
-protected:
-    void DoClear() override
+struct Display : RecordingDisplay {
+    Display()
     {
-        lines.clear();
-        appended = 0;
+        pane.keep = kLinesKept;
+        pane.watch = nullptr;
     }
-    void DoAppend(const ResultLine& line) override
-    {
-        if (lines.size() < 1000)
-            lines.push_back(line);
-        ++appended;
-    }
-};
-
-class Display : public MainDisplay {
-public:
-    std::string header;
-    std::string count;
-    std::vector<std::string> messages;
-    KeepingPane pane;
-
-    void SetHeader(const std::string& text) override { header = text; }
-    void SetHeaderHint(const std::string&) override {}
-    void SetHintShown(bool) override {}
-    void SetPlateVisible(bool) override {}
-    void SetCount(const std::string& text) override { count = text; }
-    void SetBrowsingMode(BrowsingMode) override {}
-    void FillSuraList(const std::vector<std::string>&) override {}
-    void ShowTree(BrowsingMode, const Outline&) override {}
-    ResultPane& Pane() override { return pane; }
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void FocusSearchBox() override {}
-    void ShowDictionary() override {}
 };
 
 // The error box's text for what the command threw, "(no failure)" when none.
@@ -166,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "cgi-bin/sureler/" + 300 blanks + "2.txt" is longer than a path may be.
         FaultCase{"ReferenceOf300BlanksAndANumber",
                   [](const fs::path& r) {
-                      ReadOnlyDataCopy::WriteFile(r / "cgi-bin/indexler/kelimeindex.txt",
+                      WriteFile(r / "cgi-bin/indexler/kelimeindex.txt",
                                                   "uzun|" + k300Blanks + "2/1\r\n");
                   },
                   WordLookupOf("uzun"), "Invalid filename."},
@@ -252,8 +223,6 @@ ChildReport RunInChild(const fs::path& folder, const std::function<void(MainComm
     return parsed;
 }
 
-// Root reads every file whatever its mode, so as root the reading is done as an
-// unprivileged user.
 TEST(Robust, FileWithoutReadPermission)
 {
     const ReadOnlyDataCopy copy([](const fs::path& r) {
@@ -262,12 +231,7 @@ TEST(Robust, FileWithoutReadPermission)
     const ChildReport report = RunInChild(
         copy.Root(),
         [](MainCommands&) {
-            if (::geteuid() != 0)
-                return;
-            const passwd* nobody = ::getpwnam("nobody");
-            const uid_t uid = nobody ? nobody->pw_uid : 65534;
-            const gid_t gid = nobody ? nobody->pw_gid : 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            if (!DropRootRights())
                 throw std::runtime_error("cannot become an unprivileged user");
         },
         ReadSuraAt(1), [] {});
@@ -312,7 +276,7 @@ TEST(Robust, TooManyOpenFiles)
 TEST(Robust, HugeRangeStopsAtThePaneCapacity)
 {
     const ReadOnlyDataCopy copy([](const fs::path& r) {
-        ReadOnlyDataCopy::WriteFile(r / "cgi-bin/indexler/kelimeindex.txt",
+        WriteFile(r / "cgi-bin/indexler/kelimeindex.txt",
                                     "deniz|2/3\r\nta\xFE\xFDyor|2/1-2000000000\r\n");
     });
     Display display;
@@ -323,7 +287,7 @@ TEST(Robust, HugeRangeStopsAtThePaneCapacity)
               "RichEdit line insertion error.");
     EXPECT_EQ(display.pane.appended, kPaneCapacity);
     EXPECT_EQ(commands.State().verseCount, static_cast<int>(kPaneCapacity / 2));
-    const auto verses = SplitLines(ReadOnlyDataCopy::ReadFile("cgi-bin/sureler/2.txt"));
+    const auto verses = SplitLines(ReadFile("cgi-bin/sureler/2.txt"));
     const std::string reference = "(" + commands.State().suraNames[2] + "/1-2000000000)";
     EXPECT_EQ(display.pane.lines[0], (ResultLine{"-" + verses[0], LineColour::Black}));
     EXPECT_EQ(display.pane.lines[1], (ResultLine{reference, LineColour::Blue}));
@@ -345,7 +309,7 @@ TEST(Robust, HundredMegabyteFirstLineIsReadWhole)
 {
     constexpr std::size_t kLength = 100u * 1024 * 1024;
     const ReadOnlyDataCopy copy([](const fs::path& r) {
-        ReadOnlyDataCopy::WriteFile(r / "cgi-bin/sureler/1.txt", std::string(kLength, 'a') + "\r\nikinci\r\n");
+        WriteFile(r / "cgi-bin/sureler/1.txt", std::string(kLength, 'a') + "\r\nikinci\r\n");
     });
     Display display;
     MainCommands commands(display);
@@ -377,13 +341,14 @@ TEST_P(ReferencePathTest, StaysInsideTheSuraFolder)
     const ReferenceCase& c = GetParam();
     // Files a field would reach if it could climb out: both hold a verse line.
     const ReadOnlyDataCopy copy([](const fs::path& r) {
-        ReadOnlyDataCopy::WriteFile(r / "cgi-bin/x.txt", "outside\r\n");
-        ReadOnlyDataCopy::WriteFile(r / "x.txt", "outside\r\n");
+        WriteFile(r / "cgi-bin/x.txt", "outside\r\n");
+        WriteFile(r / "x.txt", "outside\r\n");
     });
     const WorkingDirectory in(copy.Root());
     ReaderState state;
     state.suraNames.Load();
-    KeepingPane pane;
+    RecordingPane pane;
+    pane.keep = kLinesKept;
     ClearOpenedPaths();
     EXPECT_EQ(BoxTextOf([&] { ListVerseRef(state, c.field, pane); }), c.boxText);
     EXPECT_EQ(OpenedPaths(), c.opened);

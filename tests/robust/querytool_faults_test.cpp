@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <pwd.h>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "datacopy.h"
+#include "unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -63,8 +62,8 @@ ToolRun RunQuery(const fs::path& program, const fs::path& folder, const std::vec
     ::waitpid(pid, &status, 0);
     ToolRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = ReadOnlyDataCopy::ReadFile(outPath);
-    run.err = ReadOnlyDataCopy::ReadFile(errPath);
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
     fs::remove(outPath);
     fs::remove(errPath);
     return run;
@@ -157,7 +156,7 @@ const std::string k300Blanks(300, ' ');
 
 void WriteIndex(const fs::path& root, const std::string& lines)
 {
-    ReadOnlyDataCopy::WriteFile(root / "cgi-bin/indexler/kelimeindex.txt", lines);
+    WriteFile(root / "cgi-bin/indexler/kelimeindex.txt", lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,13 +190,7 @@ TEST_F(QueryFaults, FileWithoutReadPermission)
         const ReadOnlyDataCopy copy(
             [](const fs::path& r) { fs::permissions(r / "cgi-bin/sureler/2.txt", fs::perms::none); });
         const ToolRun run = Query(copy, {"sura", "2"}, [] {
-            if (::geteuid() != 0)
-                return;
-            // Root reads every file whatever its mode: read as nobody instead.
-            const passwd* nobody = ::getpwnam("nobody");
-            const uid_t uid = nobody ? nobody->pw_uid : 65534;
-            const gid_t gid = nobody ? nobody->pw_gid : 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            if (!DropRootRights())
                 ::_exit(126);
         });
         EXPECT_EQ(run.exitCode, 1) << run.err;

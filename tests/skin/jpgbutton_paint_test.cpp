@@ -405,9 +405,9 @@ private slots:
             b.repaint();
             QTest::qWait(30);
         }
-        QTRY_COMPARE(closer.texts(), QStringList{"JPEG error #52."});
+        QTRY_COMPARE(closer.Texts(), QStringList{"JPEG error #52."});
         QTest::qWait(100);
-        QCOMPARE(closer.texts().size(), 1);
+        QCOMPARE(closer.Texts().size(), 1);
         // A new picture draws again.
         b.SetGorunum(Solid(75, 25, Qt::blue).get());
         QVERIFY(Near(board.Shot().pixel(37, 12), Qt::blue));

@@ -520,7 +520,7 @@ private slots:
         BoxCloser closer;
         stage.Press(stage.button, QPoint(30, 12));
         stage.Release(stage.button, QPoint(30, 12));
-        QCOMPARE(closer.texts(), QStringList{"Cannot open file cgi-bin/indexler/Tre1."});
+        QCOMPARE(closer.Texts(), QStringList{"Cannot open file cgi-bin/indexler/Tre1."});
         QVERIFY(!stage.button->MouseHeld());
     }
 };

@@ -316,9 +316,9 @@ private slots:
             c.repaint();
             QTest::qWait(30);
         }
-        QTRY_COMPARE(closer.texts(), QStringList{"JPEG error #52."});
+        QTRY_COMPARE(closer.Texts(), QStringList{"JPEG error #52."});
         QTest::qWait(100);
-        QCOMPARE(closer.texts().size(), 1);
+        QCOMPARE(closer.Texts().size(), 1);
         QVERIFY(paints >= 4); // only the failing paint was cut short
     }
 };

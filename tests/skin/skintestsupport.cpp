@@ -3,10 +3,6 @@
 
 #include "skintestsupport.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 #include "testjpeg.h"
 
@@ -80,34 +76,6 @@ void LoggingButton::paintEvent(QPaintEvent* event)
 {
     log->append(name + ":paint");
     TJpgButton::paintEvent(event);
-}
-
-struct BoxCloser::State {
-    QStringList texts;
-    QTimer timer;
-};
-
-BoxCloser::BoxCloser() : state_(std::make_shared<State>())
-{
-    std::weak_ptr<State> weak = state_;
-    state_->timer.setInterval(10);
-    QObject::connect(&state_->timer, &QTimer::timeout, [weak] {
-        auto state = weak.lock();
-        if (!state)
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            state->texts.append(box->text());
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    state_->timer.start();
-}
-
-BoxCloser::~BoxCloser() = default;
-
-QStringList BoxCloser::texts() const
-{
-    return state_->texts;
 }
 
 } // namespace velmira::test

@@ -3,7 +3,7 @@
 
 #pragma once
 // What the skin control tests share: pictures of one colour, a button that logs
-// its paints and events, pixel checks, and closing the error boxes a test opens.
+// its paints and events, and pixel checks.
 
 #include <QColor>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "boxcloser.h"
 #include "platform/tjpegimage.h"
 #include "skin/jpgbutton.h"
 
@@ -42,19 +43,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-};
-
-// Watches for modal boxes while it lives, closes each with OK and keeps their
-// texts, so no test can hang on a box.
-class BoxCloser {
-public:
-    BoxCloser();
-    ~BoxCloser();
-    QStringList texts() const;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 } // namespace velmira::test

@@ -3,16 +3,12 @@
 
 #include "fixture.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
 
+#include "app/resultview.h"
 #include "platform/textcodec.h"
 
 namespace velmira::test {
@@ -23,15 +19,6 @@ std::string Cp(const char* utf8)
 }
 
 namespace {
-
-void WriteFile(const QString& path, const std::string& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
 
 // The window's control of that name; a missing one stops the test run.
 template <typename Control>
@@ -86,7 +73,7 @@ void Click(QWidget* target)
     ClickAt(target, target->rect().center());
 }
 
-DataFolder::DataFolder() : previous_(QDir::currentPath())
+DataFolder::DataFolder()
 {
     std::string names = Cp("FATİHA\r\nBAKARA\r\n");
     for (int n = 3; n <= 114; ++n)
@@ -105,52 +92,16 @@ DataFolder::DataFolder() : previous_(QDir::currentPath())
     Write("indexler/Tre3", Cp("A\r\nB\r\nÇ\r\n"));
     Write("indexler/Sozluk.txt",
           Cp("Ahiret: öbür dünya\r\nAyet: Kuran'ın bir cümlesi\r\nBerat: kurtuluş belgesi\r\nÇile: sıkıntı\r\n"));
-    QDir::setCurrent(dir_.path());
 }
 
-DataFolder::~DataFolder()
+void DataFolder::Write(const std::string& relative, const std::string& bytes) const
 {
-    QDir::setCurrent(previous_);
+    folder_.Write("cgi-bin/" + relative, bytes);
 }
 
-void DataFolder::Write(const std::string& relative, const std::string& bytes)
+void DataFolder::Remove(const std::string& relative) const
 {
-    WriteFile(dir_.filePath(QStringLiteral("cgi-bin/") + QString::fromStdString(relative)), bytes);
-}
-
-void DataFolder::Remove(const std::string& relative)
-{
-    QFile::remove(dir_.filePath(QStringLiteral("cgi-bin/") + QString::fromStdString(relative)));
-}
-
-EmptyFolder::EmptyFolder() : previous_(QDir::currentPath())
-{
-    QDir::setCurrent(dir_.path());
-}
-
-EmptyFolder::~EmptyFolder()
-{
-    QDir::setCurrent(previous_);
-}
-
-BoxCloser::BoxCloser()
-{
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
-    timer_.start();
-}
-
-void BoxCloser::Poll()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box)
-        return;
-    ClosedBox closed{box->windowTitle(), box->text(), int(box->icon()), int(box->buttons().size())};
-    boxes_.append(closed);
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-        ok->click();
-    else
-        box->done(0);
+    folder_.Remove("cgi-bin/" + relative);
 }
 
 QList<ShownLine> ShownLines(const QPlainTextEdit& pane)

@@ -3,16 +3,13 @@
 
 #pragma once
 // A small data folder written by the tests themselves, the windows' controls
-// found by their object names, clicks as a person makes them, and helpers that
-// close the modal boxes a command opens.
+// found by their object names, clicks as a person makes them, and the lines a
+// pane shows against the lines a lookup wrote.
 
 #include <QColor>
 #include <QList>
-#include <QObject>
 #include <QPoint>
 #include <QString>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,7 +21,10 @@
 #include "app/suralistbox.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
+#include "boxcloser.h"
 #include "core/result.h"
+#include "recordingpane.h"
+#include "scratchfolder.h"
 #include "skin/jpgbutton.h"
 #include "skin/kontroltasiyici.h"
 
@@ -40,26 +40,21 @@ std::string Cp(const char* utf8);
 class DataFolder {
 public:
     DataFolder();
-    ~DataFolder();
-    QString Path() const { return dir_.path(); }
+    [[nodiscard]] QString Path() const { return QString::fromStdString(folder_.Path().string()); }
     // Replaces (or with remove, deletes) one file under cgi-bin.
-    void Write(const std::string& relative, const std::string& bytes);
-    void Remove(const std::string& relative);
+    void Write(const std::string& relative, const std::string& bytes) const;
+    void Remove(const std::string& relative) const;
 
 private:
-    QTemporaryDir dir_;
-    QString previous_;
+    ScratchFolder folder_;
+    WorkingDirectory in_{folder_.Path()};
 };
 
 // The working directory is an empty folder while it lives.
 class EmptyFolder {
-public:
-    EmptyFolder();
-    ~EmptyFolder();
-
 private:
-    QTemporaryDir dir_;
-    QString previous_;
+    ScratchFolder folder_;
+    WorkingDirectory in_{folder_.Path()};
 };
 
 // The main window's controls, found by their object names.
@@ -97,36 +92,6 @@ struct DictionaryControls {
 void ClickAt(QWidget* target, QPoint local, Qt::MouseButton button = Qt::LeftButton);
 // The same in the middle of the control.
 void Click(QWidget* target);
-
-// What a box looked like when it was closed.
-struct ClosedBox {
-    QString title;
-    QString text;
-    int icon = 0;         // QMessageBox::Icon
-    int buttonCount = 0;
-};
-
-// Closes every modal box that opens while it lives, with its OK button, and
-// records it. The boxes are closed before the test goes on, so a failing
-// assertion never leaves one open.
-class BoxCloser : public QObject {
-public:
-    BoxCloser();
-    const QList<ClosedBox>& Boxes() const { return boxes_; }
-
-private:
-    void Poll();
-    QTimer timer_;
-    QList<ClosedBox> boxes_;
-};
-
-// A pane that keeps what a lookup wrote, as the oracle for a window's pane.
-class RecordingPane : public ResultPane {
-public:
-    void Clear() override { lines.clear(); }
-    void Append(const ResultLine& line) override { lines.push_back(line); }
-    std::vector<ResultLine> lines;
-};
 
 // A pane's lines as shown: text and colour of each line before the final break.
 struct ShownLine {

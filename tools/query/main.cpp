@@ -22,10 +22,7 @@
 #include "core/failure.h"
 #include "querydisplay.h"
 #include "recordwriter.h"
-
-#ifdef VELMIRA_HAVE_CHECK
 #include "tools/check/check.h"
-#endif
 
 namespace velmira {
 namespace {
@@ -138,7 +135,6 @@ int RunOtherCommand(const QueryRequest& request, const std::string& argument, Re
 
 int RunCheck(RecordWriter& writer)
 {
-#ifdef VELMIRA_HAVE_CHECK
     try {
         const CheckReport report = CheckDataFolder();
         // "file:line: what", or "file: what" for a problem of the whole file.
@@ -152,10 +148,6 @@ int RunCheck(RecordWriter& writer)
         writer.Error(MessageOf(failure));
         return kFailed;
     }
-#else
-    (void)writer;
-    return UsageFailure("check is not built into this velmira-query");
-#endif
 }
 
 int Run(const std::vector<std::string>& arguments)

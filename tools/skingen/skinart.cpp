@@ -27,7 +27,6 @@ const QColor kBodyMiddle(169, 183, 232);
 const QColor kBodyRight(61, 68, 172);
 const QColor kPaneBorder(26, 28, 44);
 const QColor kPaneShadow(48, 56, 128, 110);
-const QColor kModeFace(51, 57, 179);
 const QColor kModeFaceTop(62, 69, 192);
 const QColor kModeFaceBottom(43, 48, 164);
 const QColor kModeDownFace(174, 188, 227);

@@ -5,13 +5,15 @@
 // A display for the command tests: logs every effect in the order the commands
 // make them ("header=...", "plate=1", "black=...") and keeps the final state.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/dictionarycommands.h"
 #include "app/maincommands.h"
+#include "recordingpane.h"
 
-namespace velmira::testing_support {
+namespace velmira::test {
 
 inline std::string TreeText(const std::vector<std::unique_ptr<OutlineNode>>& nodes)
 {
@@ -38,7 +40,21 @@ inline const char* ModeName(BrowsingMode mode)
 
 class RecordingDisplay : public MainDisplay, public DictionaryDisplay {
 public:
-    explicit RecordingDisplay(std::size_t paneCapacity = kPaneCapacity) : pane_(*this, paneCapacity) {}
+    explicit RecordingDisplay(std::size_t paneCapacity = kPaneCapacity) : pane(paneCapacity)
+    {
+        pane.watch = [this](const ResultLine* line) {
+            if (!line) {
+                log.push_back("clear");
+                return;
+            }
+            const char* colour = line->colour == LineColour::Black  ? "black="
+                                 : line->colour == LineColour::Blue ? "blue="
+                                                                    : "default=";
+            log.push_back(colour + line->text);
+        };
+    }
+    RecordingDisplay(const RecordingDisplay&) = delete;
+    RecordingDisplay& operator=(const RecordingDisplay&) = delete;
 
     std::vector<std::string> log;
     // The state the effects leave, as the window would show it. At creation
@@ -47,7 +63,9 @@ public:
     bool hintShown = false;
     bool plateVisible = false;
     BrowsingMode mode = BrowsingMode::SuraList;
-    std::vector<ResultLine> lines;
+    std::vector<std::string> messages;
+    // Its lines are logged too ("clear", "black=...").
+    RecordingPane pane;
 
     void SetHeader(const std::string& text) override { header = text; log.push_back("header=" + text); }
     void SetHeaderHint(const std::string& text) override { hint = text; log.push_back("hint=" + text); }
@@ -77,34 +95,14 @@ public:
         log.push_back(std::string("tree=") + ModeName(of) + ":" + TreeText(outline.Roots()));
     }
     void ShowTree(const Outline& outline) override { log.push_back("tree=" + TreeText(outline.Roots())); }
-    ResultPane& Pane() override { return pane_; }
-    void ShowMessage(const std::string& text) override { log.push_back("message=" + text); }
+    ResultPane& Pane() override { return pane; }
+    void ShowMessage(const std::string& text) override
+    {
+        messages.push_back(text);
+        log.push_back("message=" + text);
+    }
     void FocusSearchBox() override { log.push_back("focus"); }
     void ShowDictionary() override { log.push_back("dictionary"); }
-
-private:
-    class RecordingPane : public BoundedPane {
-    public:
-        RecordingPane(RecordingDisplay& display, std::size_t capacity) : BoundedPane(capacity), display_(display) {}
-
-    private:
-        void DoClear() override
-        {
-            display_.lines.clear();
-            display_.log.push_back("clear");
-        }
-        void DoAppend(const ResultLine& line) override
-        {
-            display_.lines.push_back(line);
-            const char* colour = line.colour == LineColour::Black  ? "black="
-                                 : line.colour == LineColour::Blue ? "blue="
-                                                                   : "default=";
-            display_.log.push_back(colour + line.text);
-        }
-        RecordingDisplay& display_;
-    };
-
-    RecordingPane pane_;
 };
 
-} // namespace velmira::testing_support
+} // namespace velmira::test

@@ -12,42 +12,24 @@
 #include <functional>
 #include <string>
 
+#include "scratchfolder.h"
+
 namespace velmira::test {
 
 class ReadOnlyDataCopy {
 public:
     // change runs on the copy's top folder (which holds cgi-bin) before it is locked.
     explicit ReadOnlyDataCopy(const std::function<void(const std::filesystem::path&)>& change = {});
-    ~ReadOnlyDataCopy();
-    ReadOnlyDataCopy(const ReadOnlyDataCopy&) = delete;
-    ReadOnlyDataCopy& operator=(const ReadOnlyDataCopy&) = delete;
 
     // The folder that holds cgi-bin (or holds nothing, when the change removed it).
-    const std::filesystem::path& Root() const { return root_; }
+    [[nodiscard]] const std::filesystem::path& Root() const { return root_; }
     // Empty when nothing changed since the copy was locked, else what changed.
-    std::string Verify() const;
-
-    // Helpers for the change.
-    static void WriteFile(const std::filesystem::path& path, const std::string& bytes);
-    static std::string ReadFile(const std::filesystem::path& path);
+    [[nodiscard]] std::string Verify() const;
 
 private:
-    std::filesystem::path scratch_;  // owned temporary folder
-    std::filesystem::path root_;     // scratch_/data
+    ScratchFolder scratch_;
+    std::filesystem::path root_;  // scratch_/data
     std::string listing_;
 };
-
-// The working directory for a scope.
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const std::filesystem::path& folder);
-    ~WorkingDirectory();
-
-private:
-    std::filesystem::path previous_;
-};
-
-// Number of file descriptors this process holds open.
-int OpenDescriptorCount();
 
 } // namespace velmira::test

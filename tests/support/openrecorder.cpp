@@ -25,10 +25,17 @@ std::vector<std::string>& Record()
     return *record;
 }
 
-void Note(const char* path)
+// Records the path; gives the mode argument, which follows only when the flags
+// ask for one.
+mode_t Note(const char* path, int flags, va_list args)
 {
-    const std::lock_guard<std::mutex> guard(Lock());
-    Record().emplace_back(path != nullptr ? path : "");
+    {
+        const std::lock_guard<std::mutex> guard(Lock());
+        Record().emplace_back(path != nullptr ? path : "");
+    }
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE)
+        return static_cast<mode_t>(va_arg(args, int));
+    return 0;
 }
 
 } // namespace
@@ -57,29 +64,20 @@ bool InsideSuraFolder(const std::string& path)
 
 } // namespace velmira::test
 
-// The mode argument is passed on only when the flags ask for it.
 extern "C" int __wrap_open(const char* path, int flags, ...)
 {
-    velmira::test::Note(path);
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, flags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = velmira::test::Note(path, flags, args);
+    va_end(args);
     return __real_open(path, flags, mode);
 }
 
 extern "C" int __wrap_open64(const char* path, int flags, ...)
 {
-    velmira::test::Note(path);
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, flags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = velmira::test::Note(path, flags, args);
+    va_end(args);
     return __real_open64(path, flags, mode);
 }

@@ -9,7 +9,7 @@
 
 #include "scratchfolder.h"
 
-namespace velmira::testing_support {
+namespace velmira::test {
 
 // The 41-character topic of the topic index.
 inline const std::string kLongTopic = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmno";
@@ -72,4 +72,4 @@ inline void WriteReaderData(const ScratchFolder& folder)
                  "\xC7\xF6l: kum\r\n");           // Çöl
 }
 
-} // namespace velmira::testing_support
+} // namespace velmira::test
