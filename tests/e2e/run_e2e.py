@@ -319,51 +319,76 @@ def scenario(s):
         raise Failed(f"the reader ended with {s.reader.returncode}")
 
 
-def main():
+# --- what every desktop test shares ------------------------------------------
+def parse_args():
+    """The command line of every desktop test, with its paths made absolute."""
     parser = argparse.ArgumentParser()
-    parser.add_argument("--reader", required=True)
-    parser.add_argument("--query", required=True)
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--output", required=True)
+    for name in ("reader", "query", "source", "output"):
+        parser.add_argument("--" + name, required=True)
     args = parser.parse_args()
     for name in ("reader", "query", "source", "output"):
         setattr(args, name, os.path.abspath(getattr(args, name)))
+    return args
 
-    missing = [t for t in ("Xvfb", "xdotool", "xclip", "import", "convert", "xdpyinfo") if not shutil.which(t)]
+
+def tools_missing(tools, also_missing=()):
+    """Says which of the tools are not installed; true when any is. scripts/setup.sh
+    installs them all, so a missing one fails the test rather than skipping it."""
+    missing = [t for t in tools if not shutil.which(t)] + list(also_missing)
     if missing:
         print("missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
-        return 1
-    real = os.path.join(args.source, "data")
-    data_dir = real if os.path.isdir(os.path.join(real, "cgi-bin")) else os.path.join(args.source, "tests/fixtures/small")
-    print(f"data folder: {data_dir}")
+    return bool(missing)
 
-    work = tempfile.mkdtemp(prefix="velmira-e2e-")
-    session = Session(args, data_dir, work)
-    failure = None
+
+def data_folder(source):
+    """The real data set once scripts/data.sh has built it, else the small fixture."""
+    real = os.path.join(source, "data")
+    data_dir = real if os.path.isdir(os.path.join(real, "cgi-bin")) else os.path.join(source, "tests/fixtures/small")
+    print(f"data folder: {data_dir}")
+    return data_dir
+
+
+def drive(session, steps):
+    """Starts the X server and the reader, runs steps(session) and stops both.
+    Gives the failure (after a screenshot of it), or None."""
     try:
         session.start_x()
         session.start_reader()
-        scenario(session)
+        steps(session)
     except Exception as error:  # every failure keeps its screenshots
-        failure = error
         try:
             session.shot("failure")
         except Exception:
             pass
+        return error
     finally:
         session.stop_reader()
         session.stop_x()
+    return None
 
+
+def finish(work, output, failure, passed):
+    """Removes the work folder, first copying it to output when the test failed,
+    and says how it went; gives the exit status."""
     if failure:
-        shutil.rmtree(args.output, ignore_errors=True)
-        shutil.copytree(work, args.output)
+        shutil.rmtree(output, ignore_errors=True)
+        shutil.copytree(work, output)
         print(f"FAILED: {failure}")
-        print(f"screenshots and the reader's log: {args.output}")
-        shutil.rmtree(work, ignore_errors=True)
-        return 1
+        print(f"screenshots and the reader's log: {output}")
+    else:
+        print("passed: " + passed)
     shutil.rmtree(work, ignore_errors=True)
-    print("passed: Kelimeler, a word, a sura, the search, Sözlük, a drag and the close button")
-    return 0
+    return 1 if failure else 0
+
+
+def main():
+    args = parse_args()
+    if tools_missing(("Xvfb", "xdotool", "xclip", "import", "convert", "xdpyinfo")):
+        return 1
+    work = tempfile.mkdtemp(prefix="velmira-e2e-")
+    failure = drive(Session(args, data_folder(args.source), work), scenario)
+    return finish(work, args.output, failure,
+                  "Kelimeler, a word, a sura, the search, Sözlük, a drag and the close button")
 
 
 if __name__ == "__main__":
