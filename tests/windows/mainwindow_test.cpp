@@ -504,9 +504,9 @@ void MainWindowTest::hintShowsAfterDelay()
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
     QCOMPARE(QToolTip::text(), QStringLiteral("Namaz"));
     // Shown for 2,500 ms.
-    QVERIFY(form.Label1->HintExpiry().isActive());
-    QVERIFY(form.Label1->HintExpiry().isSingleShot());
-    QCOMPARE(form.Label1->HintExpiry().interval(), 2500);
+    QVERIFY(c.header->HintExpiry().isActive());
+    QVERIFY(c.header->HintExpiry().isSingleShot());
+    QCOMPARE(c.header->HintExpiry().interval(), 2500);
     QToolTip::hideText();
 
     // With the flag off nothing is pending.
@@ -547,12 +547,13 @@ void MainWindowTest::closeReleasesTheModeTabFirst()
 {
     DataFolder data;
     TForm1 form;
+    const MainControls c(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Click(form.JpgButton2);
-    QCOMPARE(form.JpgButton2->Durum(), drAsagida);
-    CloseWatch watch(&form, {form.JpgButton1, form.JpgButton2, form.JpgButton3, form.JpgButton4});
-    Click(form.JpgButton4);
+    Click(c.kelimeler);
+    QCOMPARE(c.kelimeler->Durum(), drAsagida);
+    CloseWatch watch(&form, {c.sureler, c.kelimeler, c.konular, c.close});
+    Click(c.close);
     // The close button is one of the radio group: it went down, and Kelimeler up,
     // before the window closed.
     QCOMPARE(watch.atClose, (QList<TDurum>{drYukarida, drYukarida, drYukarida, drAsagida}));
@@ -564,10 +565,11 @@ void MainWindowTest::tabPressedIntoAnErrorBoxIsNotLeftHeld()
     DataFolder data;
     data.Remove("indexler/Tre1");
     TForm1 form;
+    const MainControls c(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QWindow* window = form.windowHandle();
-    const QPoint tab = form.JpgButton2->geometry().center();
+    const QPoint tab = c.kelimeler->geometry().center();
 
     // The press opens the error box; the person lets go while it is up, so the
     // release goes to the blocked main window, which drops it.
@@ -581,16 +583,16 @@ void MainWindowTest::tabPressedIntoAnErrorBoxIsNotLeftHeld()
     }
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.first().text.startsWith("Cannot open file cgi-bin/indexler/Tre1"));
-    QVERIFY(!form.JpgButton2->MouseHeld());
+    QVERIFY(!c.kelimeler->MouseHeld());
 
     // Once another tab is down, the pointer over Kelimeler shows its hover
     // look, not the pressed one.
-    Click(form.JpgButton1);
-    QCOMPARE(form.JpgButton2->Durum(), drYukarida);
+    Click(c.sureler);
+    QCOMPARE(c.kelimeler->Durum(), drYukarida);
     QTest::mouseMove(window, QPoint(1, 1));
     QTest::mouseMove(window, tab);
-    QVERIFY(form.JpgButton2->MouseInside());
-    QCOMPARE(form.JpgButton2->Look(), ButtonLook::Hover);
+    QVERIFY(c.kelimeler->MouseInside());
+    QCOMPARE(c.kelimeler->Look(), ButtonLook::Hover);
 }
 
 void MainWindowTest::dragging_data()
