@@ -303,7 +303,10 @@ void TForm1::ShowMessage(const std::string& text)
 
 void TForm1::FocusSearchBox()
 {
-    Edit1->setFocus(Qt::OtherFocusReason);
+    // The command sends the focus over as a shortcut would. The window comes
+    // back active only after the box has closed, and the focus then arrives
+    // as the window's, so the text is selected here as well.
+    Edit1->setFocus(Qt::ShortcutFocusReason);
     Edit1->selectAll();
 }
 

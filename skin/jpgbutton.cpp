@@ -3,6 +3,7 @@
 
 #include "skin/jpgbutton.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -449,10 +450,12 @@ void TJpgButton::mouseReleaseEvent(QMouseEvent* event)
 void TJpgButton::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
+    if (!(event->buttons() & Qt::LeftButton)) {
+        EndLostPress();
+        return;
+    }
     // While a button is held Qt sends no enter or leave; the pointer's place
     // decides whether it is over the button.
-    if (event->buttons() == Qt::NoButton)
-        return;
     const bool inside = InsideShape(event->position().toPoint());
     if (inside != mouseInside_) {
         mouseInside_ = inside;
@@ -463,6 +466,8 @@ void TJpgButton::mouseMoveEvent(QMouseEvent* event)
 void TJpgButton::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        EndLostPress();
     mouseInside_ = true;
     repaint();
 }
@@ -471,6 +476,23 @@ void TJpgButton::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
     mouseInside_ = false;
+    repaint();
+}
+
+bool TJpgButton::event(QEvent* event)
+{
+    // A modal box that opens while the button is held (a command run from the
+    // press may open one) takes the release; so does a grab taken elsewhere.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::UngrabMouse)
+        EndLostPress();
+    return QWidget::event(event);
+}
+
+void TJpgButton::EndLostPress()
+{
+    if (!mouseHeld_)
+        return;
+    mouseHeld_ = false;
     repaint();
 }
 

@@ -169,6 +169,7 @@ signals:
     void Removing(velmira::TJpgButton* button);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -186,6 +187,8 @@ private:
     void TakeImageSize(const TJPEGImage& image, bool fiftyForZero);
     void SourceRemoving(TJpgButton* button);
     void RaiseEvent(const NotifyEvent& event);
+    // The release never comes: the press ends as one released outside.
+    void EndLostPress();
     void ReportPaintFailure(const std::string& message);
     bool InsideShape(const QPoint& pos) const;
 

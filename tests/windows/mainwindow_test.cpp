@@ -162,6 +162,8 @@ private slots:
     void treeKeyboardMovesRunNothing();
     void editedNodeLabelIsLookedUp();
     void hintShowsAfterDelay();
+    void closeReleasesTheModeTabFirst();
+    void tabPressedIntoAnErrorBoxIsNotLeftHeld();
     void dragging_data();
     void dragging();
     void paneCopiesWithKeyboard();
@@ -514,6 +516,10 @@ void MainWindowTest::hintShowsAfterDelay()
     QVERIFY(!QToolTip::isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
     QCOMPARE(QToolTip::text(), QStringLiteral("Namaz"));
+    // Shown for 2,500 ms.
+    QVERIFY(form.Label1->HintExpiry().isActive());
+    QVERIFY(form.Label1->HintExpiry().isSingleShot());
+    QCOMPARE(form.Label1->HintExpiry().interval(), 2500);
     QToolTip::hideText();
 
     // With the flag off nothing is pending.
@@ -522,6 +528,82 @@ void MainWindowTest::hintShowsAfterDelay()
     QVERIFY(!form.Label1->HintShown());
     QApplication::sendEvent(form.Label1, &enter);
     QVERIFY(!form.Label1->HintPending());
+}
+
+namespace {
+
+// What the mode tabs and the close button show when the window gets its close.
+class CloseWatch : public QObject {
+public:
+    explicit CloseWatch(QWidget* window, QList<TJpgButton*> buttons) : buttons_(std::move(buttons))
+    {
+        window->installEventFilter(this);
+    }
+    QList<TDurum> atClose;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            for (TJpgButton* button : buttons_)
+                atClose << button->Durum();
+        return false;
+    }
+
+private:
+    QList<TJpgButton*> buttons_;
+};
+
+} // namespace
+
+void MainWindowTest::closeReleasesTheModeTabFirst()
+{
+    DataFolder data;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Click(form.JpgButton2);
+    QCOMPARE(form.JpgButton2->Durum(), drAsagida);
+    CloseWatch watch(&form, {form.JpgButton1, form.JpgButton2, form.JpgButton3, form.JpgButton4});
+    Click(form.JpgButton4);
+    // The close button is one of the radio group: it went down, and Kelimeler up,
+    // before the window closed.
+    QCOMPARE(watch.atClose, (QList<TDurum>{drYukarida, drYukarida, drYukarida, drAsagida}));
+    QVERIFY(!form.isVisible());
+}
+
+void MainWindowTest::tabPressedIntoAnErrorBoxIsNotLeftHeld()
+{
+    DataFolder data;
+    data.Remove("indexler/Tre1");
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWindow* window = form.windowHandle();
+    const QPoint tab = form.JpgButton2->geometry().center();
+
+    // The press opens the error box; the person lets go while it is up, so the
+    // release goes to the blocked main window, which drops it.
+    QList<ClosedBox> boxes;
+    {
+        BoxCloser closer([&] { QTest::mouseRelease(window, Qt::LeftButton, {}, tab); });
+        QTest::mouseMove(window, QPoint(1, 1));
+        QTest::mouseMove(window, tab);
+        QTest::mousePress(window, Qt::LeftButton, {}, tab);
+        boxes = closer.Boxes();
+    }
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().text.startsWith("Cannot open file cgi-bin/indexler/Tre1"));
+    QVERIFY(!form.JpgButton2->MouseHeld());
+
+    // Once another tab is down, the pointer over Kelimeler shows its hover
+    // look, not the pressed one.
+    Click(form.JpgButton1);
+    QCOMPARE(form.JpgButton2->Durum(), drYukarida);
+    QTest::mouseMove(window, QPoint(1, 1));
+    QTest::mouseMove(window, tab);
+    QVERIFY(form.JpgButton2->MouseInside());
+    QCOMPARE(form.JpgButton2->Look(), ButtonLook::Hover);
 }
 
 void MainWindowTest::dragging_data()
