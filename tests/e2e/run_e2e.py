@@ -12,6 +12,7 @@ Screenshots of a failed run are kept in the output folder.
 
 import argparse
 import os
+import random
 import select
 import shutil
 import subprocess
@@ -61,13 +62,34 @@ class Session:
 
     # --- the X server and the program ---------------------------------------
     def start_x(self):
-        # Xvfb picks a free display itself and tells which (-displayfd): two runs
-        # at once can never take the same one, as probing lock files could.
+        # A display number well away from the usual ones, that Xvfb itself
+        # confirms (-displayfd) once it takes connections; a server that lost
+        # the number to another run exits without writing it, and another
+        # number is tried. Never an answer from someone else's server.
+        for _ in range(50):
+            n = random.randint(100, 999)
+            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                continue
+            number = self._start_xvfb(n)
+            if number:
+                break
+        else:
+            raise Failed("no free display for Xvfb")
+        self.display = f":{number.decode().strip()}"
+        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), **self.extra_env)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        self.env = env
+        # The number can come before the server takes connections.
+        poll("Xvfb to answer", lambda: run(["xdpyinfo"], env=env, check=False).returncode == 0, timeout=20)
+
+    def _start_xvfb(self, n):
+        """Starts Xvfb on display n; its number once it answers, or None."""
         read_end, write_end = os.pipe()
         try:
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24",
-                 "-nolisten", "tcp"],
+                ["Xvfb", f":{n}", "-displayfd", str(write_end), "-screen", "0",
+                 f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp"],
                 pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write_end)
             write_end = None
@@ -78,19 +100,13 @@ class Session:
                 chunk = os.read(read_end, 16) if ready else b""
                 if not chunk:
                     self.stop_x()
-                    raise Failed("Xvfb did not start")
+                    return None
                 number += chunk
+            return number
         finally:
             os.close(read_end)
             if write_end is not None:
                 os.close(write_end)
-        self.display = f":{number.decode().strip()}"
-        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), **self.extra_env)
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-        self.env = env
-        # The number can come before the server takes connections.
-        poll("Xvfb to answer", lambda: run(["xdpyinfo"], env=env, check=False).returncode == 0, timeout=20)
 
     def stop_x(self):
         if self.xvfb and self.xvfb.poll() is None:
