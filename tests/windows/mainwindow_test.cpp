@@ -141,6 +141,15 @@ bool Covers(QWidget* container, QWidget* control, QPoint at)
     return hit == control || control->isAncestorOf(hit);
 }
 
+// Shows the window and waits until it is on screen; returns its controls.
+MainControls ShowOnScreen(TForm1& form)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("the main window did not come on screen");
+    return MainControls(form);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CommandRow)
@@ -406,9 +415,7 @@ void MainWindowTest::modeButtonAlreadyDownRaisesNothing()
 {
     DataFolder data;
     TForm1 form;
-    const MainControls c(form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
     QCOMPARE(c.kelimeler->Durum(), drAsagida);
     const unsigned generation = form.Commands().WordOutline().Generation();
@@ -432,9 +439,7 @@ void MainWindowTest::suraListFollowsKeyboard()
 {
     DataFolder data;
     TForm1 form;
-    const MainControls c(form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const MainControls c = ShowOnScreen(form);
     ClickEntry(c.suraList, 0);
     QCOMPARE(c.header->text(), QString::fromUtf8("FATİHA SURESİ"));
     QTest::keyClick(c.suraList, Qt::Key_Down);
@@ -453,9 +458,7 @@ void MainWindowTest::treeKeyboardMovesRunNothing()
 {
     DataFolder data;
     TForm1 form;
-    const MainControls c(form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
     ClickNode(c.wordTree, "rahmet");
     QCOMPARE(c.count->text(), QStringLiteral("3 ayet"));
@@ -473,9 +476,7 @@ void MainWindowTest::editedNodeLabelIsLookedUp()
 {
     DataFolder data;
     TForm1 form;
-    const MainControls c(form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
     c.wordTree->expandAll();
     QTreeWidgetItem* item = c.wordTree->FindNode("bilinmez");
@@ -489,9 +490,7 @@ void MainWindowTest::hintShowsAfterDelay()
 {
     DataFolder data;
     TForm1 form;
-    const MainControls c(form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const MainControls c = ShowOnScreen(form);
     Click(c.konular);
     ClickNode(c.topicTree, "Namaz");
     QVERIFY(c.header->HintShown());
@@ -547,9 +546,7 @@ void MainWindowTest::closeReleasesTheModeTabFirst()
 {
     DataFolder data;
     TForm1 form;
-    const MainControls c(form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
     QCOMPARE(c.kelimeler->Durum(), drAsagida);
     CloseWatch watch(&form, {c.sureler, c.kelimeler, c.konular, c.close});
@@ -623,7 +620,6 @@ void MainWindowTest::dragging()
     QFETCH(QPoint, moved);
     DataFolder data;
     TForm1 form;
-    const MainControls c(form);
     TForm2 form2;
     form.SetDictionaryWindow(&form2);
     form.show();
@@ -658,9 +654,7 @@ void MainWindowTest::paneCopiesWithKeyboard()
 {
     DataFolder data;
     TForm1 form;
-    const MainControls c(form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
     ClickNode(c.wordTree, "rahmet");
     const QList<ShownLine> lines = ShownLines(*c.resultPane);
