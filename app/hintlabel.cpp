@@ -15,6 +15,11 @@ HintLabel::HintLabel(QWidget* parent) : QLabel(parent)
     delay_.setSingleShot(true);
     delay_.setInterval(kHintDelayMs);
     connect(&delay_, &QTimer::timeout, this, &HintLabel::ShowHint);
+    // The hint goes after kHintShowMs by the label's own timer, which, unlike
+    // the tooltip's, can be read back.
+    expiry_.setSingleShot(true);
+    expiry_.setInterval(kHintShowMs);
+    connect(&expiry_, &QTimer::timeout, this, &HintLabel::HideHint);
 }
 
 void HintLabel::SetText(const QString& text)
@@ -30,8 +35,7 @@ void HintLabel::SetHintShown(bool shown)
     hintShown_ = shown;
     if (!shown) {
         delay_.stop();
-        if (QToolTip::isVisible() && QToolTip::text() == hint_)
-            QToolTip::hideText();
+        HideHint();
     }
 }
 
@@ -64,8 +68,17 @@ void HintLabel::mousePressEvent(QMouseEvent* event)
 
 void HintLabel::ShowHint()
 {
-    if (hintShown_ && !hint_.isEmpty())
-        QToolTip::showText(QCursor::pos(), hint_, this, QRect(), kHintShowMs);
+    if (!hintShown_ || hint_.isEmpty())
+        return;
+    QToolTip::showText(QCursor::pos(), hint_, this, QRect(), kHintShowMs);
+    expiry_.start();
+}
+
+void HintLabel::HideHint()
+{
+    expiry_.stop();
+    if (QToolTip::isVisible() && QToolTip::text() == hint_)
+        QToolTip::hideText();
 }
 
 } // namespace velmira

@@ -28,6 +28,8 @@ public:
 
     // Whether resting the pointer now leads to a hint.
     bool HintPending() const { return delay_.isActive(); }
+    // The timer that takes the shown hint away again.
+    const QTimer& HintExpiry() const { return expiry_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -37,10 +39,12 @@ protected:
 
 private:
     void ShowHint();
+    void HideHint();
 
     QString hint_;
     bool hintShown_ = false;
     QTimer delay_;
+    QTimer expiry_;
 };
 
 } // namespace velmira

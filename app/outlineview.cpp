@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 #include "app/datatext.h"
+#include "app/leftbutton.h"
 #include "platform/textcodec.h"
 
 namespace velmira {
@@ -54,6 +55,23 @@ OutlineView::OutlineView(QWidget* parent) : QTreeWidget(parent)
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     header()->setStretchLastSection(true);
+    connect(this, &QTreeWidget::itemCollapsed, this, &OutlineView::SelectIfHidingSelected);
+}
+
+void OutlineView::SelectIfHidingSelected(QTreeWidgetItem* collapsed)
+{
+    // A selection hidden inside a collapsed node moves to that node, as in
+    // desktop tree controls, so the lookup of the click that collapsed it is
+    // the collapsed node's.
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    for (const QTreeWidgetItem* item = selected.first()->parent(); item; item = item->parent()) {
+        if (item == collapsed) {
+            setCurrentItem(collapsed);
+            return;
+        }
+    }
 }
 
 void OutlineView::Fill(const Outline& outline)
@@ -90,11 +108,30 @@ QTreeWidgetItem* OutlineView::FindNode(const QString& text) const
     return nullptr;
 }
 
+void OutlineView::mousePressEvent(QMouseEvent* event)
+{
+    if (LeftButtonOnly(event))
+        QTreeWidget::mousePressEvent(PlainCopy(*event).get());
+}
+
 void OutlineView::mouseReleaseEvent(QMouseEvent* event)
 {
-    QTreeWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit Clicked();
+    if (!LeftButtonOnly(event))
+        return;
+    QTreeWidget::mouseReleaseEvent(PlainCopy(*event).get());
+    emit Clicked();
+}
+
+void OutlineView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (LeftOrNoButtonMove(event))
+        QTreeWidget::mouseMoveEvent(PlainCopy(*event).get());
+}
+
+void OutlineView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (LeftButtonOnly(event))
+        QTreeWidget::mouseDoubleClickEvent(PlainCopy(*event).get());
 }
 
 QItemSelectionModel::SelectionFlags OutlineView::selectionCommand(const QModelIndex& index,

@@ -5,7 +5,8 @@
 // A tree of outline nodes (word, topic or letter tree). A left click anywhere in
 // it (on a node, an expand button or empty space) raises Clicked, and the command
 // then takes the node selected at that moment; moving the selection by keyboard
-// raises nothing. Node labels can be edited in place, and a node whose text does
+// raises nothing. Other buttons do nothing at all, and collapsing a node that
+// holds the selected one selects the collapsed node. Node labels can be edited in place, and a node whose text does
 // not fit shows it whole as a tooltip.
 
 #include <QTreeWidget>
@@ -43,10 +44,16 @@ signals:
     void Clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     bool viewportEvent(QEvent* event) override;
+
+private:
+    void SelectIfHidingSelected(QTreeWidgetItem* collapsed);
 };
 
 } // namespace velmira

@@ -13,7 +13,12 @@
 namespace velmira {
 namespace {
 
-const char* const kTahomaFiles[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
+// Only the regular file is loaded. The clone's bold file carries the regular
+// outlines on wider advances; its weight lives in the bitmap strikes that are
+// hidden here, so matched as "Bold" it would draw regular strokes with gaps
+// (widest after "/"). With no bold face in the family, Qt emboldens the regular
+// outlines and widens each advance by the added stroke.
+const char* const kTahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
 QString gFamily = QStringLiteral("DejaVu Sans");
 bool gTahoma = false;
 
@@ -110,21 +115,13 @@ QByteArray OutlineOnlyFont(QByteArray font)
 void SetUpApplication(QApplication& app)
 {
     if (!gTahoma) {
-        int loaded = 0;
-        QString family;
-        for (const char* path : kTahomaFiles) {
-            QFile file(QString::fromLatin1(path));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
+        QFile file(QString::fromLatin1(kTahomaFile));
+        if (file.open(QIODevice::ReadOnly)) {
             const int id = QFontDatabase::addApplicationFontFromData(OutlineOnlyFont(file.readAll()));
             if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty()) {
-                family = QFontDatabase::applicationFontFamilies(id).first();
-                ++loaded;
+                gFamily = QFontDatabase::applicationFontFamilies(id).first();
+                gTahoma = true;
             }
-        }
-        if (loaded > 0) {
-            gFamily = family;
-            gTahoma = true;
         }
     }
     // The classic style draws the tree's dotted lines and plus boxes.

@@ -23,8 +23,9 @@ namespace velmira {
 // unchanged.
 QByteArray OutlineOnlyFont(QByteArray font);
 
-// Registers the Tahoma clone and gives the whole program the classic widget
-// style; call once after the application object exists.
+// Registers the Tahoma clone (its regular face; bold is drawn by emboldening
+// it) and gives the whole program the classic widget style; call once after
+// the application object exists.
 void SetUpApplication(QApplication& app);
 
 // True when the Tahoma clone was loaded.

@@ -8,6 +8,11 @@
 
 namespace velmira {
 
+bool SelectsAllOnFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
 SearchBox::SearchBox(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
@@ -17,8 +22,8 @@ SearchBox::SearchBox(QWidget* parent) : QLineEdit(parent)
 void SearchBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    // A click then places the caret, as in any edit line.
-    selectAll();
+    if (SelectsAllOnFocus(event->reason()))
+        selectAll();
 }
 
 } // namespace velmira

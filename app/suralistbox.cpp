@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "app/datatext.h"
+#include "app/leftbutton.h"
 #include "platform/textcodec.h"
 
 namespace velmira {
@@ -68,20 +69,51 @@ void SuraListBox::focusInEvent(QFocusEvent* event)
     }
 }
 
+QItemSelectionModel::SelectionFlags SuraListBox::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const
+{
+    // Qt's single selection lets Ctrl deselect the chosen entry; here a choice
+    // is only ever replaced by another.
+    QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        command = QItemSelectionModel::ClearAndSelect;
+    return command;
+}
+
 void SuraListBox::mousePressEvent(QMouseEvent* event)
 {
+    if (!LeftButtonOnly(event))
+        return;
     rowAtPress_ = currentRow();
     movedSincePress_ = false;
-    QListWidget::mousePressEvent(event);
+    QListWidget::mousePressEvent(PlainCopy(*event).get());
 }
 
 void SuraListBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    QListWidget::mouseReleaseEvent(event);
+    if (!LeftButtonOnly(event))
+        return;
+    QListWidget::mouseReleaseEvent(PlainCopy(*event).get());
     // A click on the entry already selected reads it again.
-    if (event->button() == Qt::LeftButton && !movedSincePress_ && rowAtPress_ >= 0
-        && row(itemAt(event->position().toPoint())) == rowAtPress_ && currentRow() == rowAtPress_)
+    if (!movedSincePress_ && rowAtPress_ >= 0 && row(itemAt(event->position().toPoint())) == rowAtPress_
+        && currentRow() == rowAtPress_)
         emit Clicked();
+}
+
+void SuraListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    // A drag with the left button moves the choice; one with another button
+    // only, nothing.
+    if (!LeftOrNoButtonMove(event))
+        return;
+    QListWidget::mouseMoveEvent(PlainCopy(*event).get());
+}
+
+void SuraListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!LeftButtonOnly(event))
+        return;
+    QListWidget::mouseDoubleClickEvent(PlainCopy(*event).get());
 }
 
 } // namespace velmira

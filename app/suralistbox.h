@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The sura list: a list box that raises Clicked whenever its selection moves,
-// by mouse or by keyboard, and also when the selected entry is clicked again.
+// The sura list: a single-choice list box that raises Clicked whenever its
+// selection moves, by mouse or by keyboard, and also when the selected entry
+// is clicked again. Only the left button chooses; with Ctrl or Shift it acts
+// as a plain click, and no click or key leaves the list without its choice.
 
 #include <QListWidget>
 #include <string>
@@ -33,7 +35,11 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
     void AddEntries(const QStringList& entries);

@@ -6,6 +6,7 @@ add_library(windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/commandguard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/datatext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hintlabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/leftbutton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/outlineview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/programfonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resultview.cpp

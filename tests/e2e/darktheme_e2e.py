@@ -12,11 +12,8 @@ no part of the skin, shows that the dark theme really was in force. The header l
 measured as well.
 """
 
-import argparse
 import collections
 import glob
-import os
-import shutil
 import sys
 import tempfile
 
@@ -112,51 +109,15 @@ def scenario(s):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--reader", required=True)
-    parser.add_argument("--query", required=True)
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--output", required=True)
-    args = parser.parse_args()
-    for name in ("reader", "query", "source", "output"):
-        setattr(args, name, os.path.abspath(getattr(args, name)))
-    missing = [t for t in ("Xvfb", "xdotool", "import", "convert", "xdpyinfo") if not shutil.which(t)]
-    if not glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so"):
-        missing.append("qt6-gtk-platformtheme")
-    if missing:
-        print("missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
+    args = e2e.parse_args()
+    plugin = glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so")
+    if e2e.tools_missing(("Xvfb", "xdotool", "import", "convert", "xdpyinfo"),
+                         also_missing=() if plugin else ("qt6-gtk-platformtheme",)):
         return 1
-    real = os.path.join(args.source, "data")
-    data_dir = real if os.path.isdir(os.path.join(real, "cgi-bin")) else os.path.join(args.source, "tests/fixtures/small")
-    print(f"data folder: {data_dir}")
-
     work = tempfile.mkdtemp(prefix="velmira-dark-")
-    session = e2e.Session(args, data_dir, work, extra_env=DARK)
-    failure = None
-    try:
-        session.start_x()
-        session.start_reader()
-        scenario(session)
-    except Exception as error:  # every failure keeps its screenshots
-        failure = error
-        try:
-            session.shot("failure")
-        except Exception:
-            pass
-    finally:
-        session.stop_reader()
-        session.stop_x()
-
-    if failure:
-        shutil.rmtree(args.output, ignore_errors=True)
-        shutil.copytree(work, args.output)
-        print(f"FAILED: {failure}")
-        print(f"screenshots and the reader's log: {args.output}")
-        shutil.rmtree(work, ignore_errors=True)
-        return 1
-    shutil.rmtree(work, ignore_errors=True)
-    print(f"passed: text contrast of at least {MINIMUM}:1 in the sura list, the pane, the search box and the header")
-    return 0
+    failure = e2e.drive(e2e.Session(args, e2e.data_folder(args.source), work, extra_env=DARK), scenario)
+    return e2e.finish(work, args.output, failure, f"text contrast of at least {MINIMUM}:1 in the sura list, "
+                      "the pane, the search box and the header")
 
 
 if __name__ == "__main__":

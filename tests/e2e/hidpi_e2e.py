@@ -14,9 +14,7 @@ set between the two. The columns and rows that merely repeat their neighbour,
 as a picture blown up by 1.5 has them, are counted the same way.
 """
 
-import argparse
 import os
-import shutil
 import sys
 import tempfile
 
@@ -115,17 +113,8 @@ def measure(session, pictures, scale_text, size):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--reader", required=True)
-    parser.add_argument("--query", required=True)
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--output", required=True)
-    args = parser.parse_args()
-    for name in ("reader", "query", "source", "output"):
-        setattr(args, name, os.path.abspath(getattr(args, name)))
-    missing = [t for t in ("Xvfb", "xdotool", "import", "convert", "identify", "xdpyinfo") if not shutil.which(t)]
-    if missing:
-        print("missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
+    args = e2e.parse_args()
+    if e2e.tools_missing(("Xvfb", "xdotool", "import", "convert", "identify", "xdpyinfo")):
         return 1
     data_dir = os.path.join(args.source, "tests/fixtures/small")
     pictures = {picture: picture_rows(os.path.join(args.source, "skin/pictures", picture))
@@ -137,30 +126,10 @@ def main():
         session = e2e.Session(args, data_dir, os.path.join(work, scale_text), screen=SCREEN,
                               extra_env={"QT_SCALE_FACTOR": scale_text, "QT_ENABLE_HIGHDPI_SCALING": "1"})
         os.makedirs(session.work)
-        try:
-            session.start_x()
-            session.start_reader()
-            measure(session, pictures, scale_text, size)
-        except Exception as error:  # every failure keeps its screenshots
-            failure = failure or error
-            try:
-                session.shot("failure")
-            except Exception:
-                pass
-        finally:
-            session.stop_reader()
-            session.stop_x()
-
-    if failure:
-        shutil.rmtree(args.output, ignore_errors=True)
-        shutil.copytree(work, args.output)
-        print(f"FAILED: {failure}")
-        print(f"screenshots and the reader's log: {args.output}")
-        shutil.rmtree(work, ignore_errors=True)
-        return 1
-    shutil.rmtree(work, ignore_errors=True)
-    print("passed: window sizes and skin drawn from the pictures at twice the size, at scales 2 and 1.5")
-    return 0
+        error = e2e.drive(session, lambda s: measure(s, pictures, scale_text, size))
+        failure = failure or error
+    return e2e.finish(work, args.output, failure,
+                      "window sizes and skin drawn from the pictures at twice the size, at scales 2 and 1.5")
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ kept in desktop/screenshots/ was taken this way on the small fixture, with
 
 import argparse
 import os
+import random
 import select
 import shutil
 import subprocess
@@ -64,13 +65,34 @@ class Session:
 
     # --- the X server and the program ---------------------------------------
     def start_x(self):
-        # Xvfb picks a free display itself and tells which (-displayfd): two runs
-        # at once can never take the same one, as probing lock files could.
+        # A display number well away from the usual ones, that Xvfb itself
+        # confirms (-displayfd) once it takes connections; a server that lost
+        # the number to another run exits without writing it, and another
+        # number is tried. Never an answer from someone else's server.
+        for _ in range(50):
+            n = random.randint(100, 999)
+            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                continue
+            number = self._start_xvfb(n)
+            if number:
+                break
+        else:
+            raise Failed("no free display for Xvfb")
+        self.display = f":{number.decode().strip()}"
+        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), **self.extra_env)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        self.env = env
+        # The number can come before the server takes connections.
+        poll("Xvfb to answer", lambda: run(["xdpyinfo"], env=env, check=False).returncode == 0, timeout=20)
+
+    def _start_xvfb(self, n):
+        """Starts Xvfb on display n; its number once it answers, or None."""
         read_end, write_end = os.pipe()
         try:
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24",
-                 "-nolisten", "tcp"],
+                ["Xvfb", f":{n}", "-displayfd", str(write_end), "-screen", "0",
+                 f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp"],
                 pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write_end)
             write_end = None
@@ -81,19 +103,13 @@ class Session:
                 chunk = os.read(read_end, 16) if ready else b""
                 if not chunk:
                     self.stop_x()
-                    raise Failed("Xvfb did not start")
+                    return None
                 number += chunk
+            return number
         finally:
             os.close(read_end)
             if write_end is not None:
                 os.close(write_end)
-        self.display = f":{number.decode().strip()}"
-        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), **self.extra_env)
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-        self.env = env
-        # The number can come before the server takes connections.
-        poll("Xvfb to answer", lambda: run(["xdpyinfo"], env=env, check=False).returncode == 0, timeout=20)
 
     def stop_x(self):
         if self.xvfb and self.xvfb.poll() is None:
@@ -333,54 +349,78 @@ def scenario(s):
         raise Failed(f"the reader ended with {s.reader.returncode}")
 
 
-def main():
+# --- what every desktop test shares ------------------------------------------
+def parse_args():
+    """The command line of every desktop test, with its paths made absolute."""
     parser = argparse.ArgumentParser()
-    parser.add_argument("--reader", required=True)
-    parser.add_argument("--query", required=True)
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--output", required=True)
+    for name in ("reader", "query", "source", "output"):
+        parser.add_argument("--" + name, required=True)
     parser.add_argument("--data", help="the folder holding cgi-bin (default: data/, else the small fixture)")
     args = parser.parse_args()
     for name in ("reader", "query", "source", "output"):
         setattr(args, name, os.path.abspath(getattr(args, name)))
+    return args
 
-    missing = [t for t in ("Xvfb", "xdotool", "xclip", "import", "convert", "xdpyinfo", "xprop") if not shutil.which(t)]
+
+def tools_missing(tools, also_missing=()):
+    """Says which of the tools are not installed; true when any is. scripts/setup.sh
+    installs them all, so a missing one fails the test rather than skipping it."""
+    missing = [t for t in tools if not shutil.which(t)] + list(also_missing)
     if missing:
         print("missing " + ", ".join(missing) + " (scripts/setup.sh installs them)")
-        return 1
-    real = os.path.join(args.source, "data")
-    data_dir = real if os.path.isdir(os.path.join(real, "cgi-bin")) else os.path.join(args.source, "tests/fixtures/small")
-    if args.data:
-        data_dir = os.path.abspath(args.data)
-    print(f"data folder: {data_dir}")
+    return bool(missing)
 
-    work = tempfile.mkdtemp(prefix="velmira-e2e-")
-    session = Session(args, data_dir, work)
-    failure = None
+
+def data_folder(source):
+    """The real data set once scripts/data.sh has built it, else the small fixture."""
+    real = os.path.join(source, "data")
+    data_dir = real if os.path.isdir(os.path.join(real, "cgi-bin")) else os.path.join(source, "tests/fixtures/small")
+    print(f"data folder: {data_dir}")
+    return data_dir
+
+
+def drive(session, steps):
+    """Starts the X server and the reader, runs steps(session) and stops both.
+    Gives the failure (after a screenshot of it), or None."""
     try:
         session.start_x()
         session.start_reader()
-        scenario(session)
+        steps(session)
     except Exception as error:  # every failure keeps its screenshots
-        failure = error
         try:
             session.shot("failure")
         except Exception:
             pass
+        return error
     finally:
         session.stop_reader()
         session.stop_x()
+    return None
 
+
+def finish(work, output, failure, passed):
+    """Removes the work folder, first copying it to output when the test failed,
+    and says how it went; gives the exit status."""
     if failure:
-        shutil.rmtree(args.output, ignore_errors=True)
-        shutil.copytree(work, args.output)
+        shutil.rmtree(output, ignore_errors=True)
+        shutil.copytree(work, output)
         print(f"FAILED: {failure}")
-        print(f"screenshots and the reader's log: {args.output}")
-        shutil.rmtree(work, ignore_errors=True)
-        return 1
+        print(f"screenshots and the reader's log: {output}")
+    else:
+        print("passed: " + passed)
     shutil.rmtree(work, ignore_errors=True)
-    print("passed: Kelimeler, a word, a sura, the search, Sözlük, a drag and the close button")
-    return 0
+    return 1 if failure else 0
+
+
+def main():
+    args = parse_args()
+    if tools_missing(("Xvfb", "xdotool", "xclip", "import", "convert", "xdpyinfo", "xprop")):
+        return 1
+    work = tempfile.mkdtemp(prefix="velmira-e2e-")
+    data_dir = os.path.abspath(args.data) if args.data else data_folder(args.source)
+    failure = drive(Session(args, data_dir, work), scenario)
+    return finish(work, args.output, failure,
+                  "Kelimeler, a word, a sura, the search, Sözlük, a drag and the close button")
 
 
 if __name__ == "__main__":

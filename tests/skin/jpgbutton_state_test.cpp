@@ -6,8 +6,10 @@
 // clicks, the image setters' size effects and the image source.
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QWidget>
+#include <optional>
 
 #include "core/failure.h"
 #include "skin/jpgbutton.h"
@@ -302,6 +304,75 @@ private slots:
         QCOMPARE(stage.log.count("B:OnClick"), 2);
         QCOMPARE(stage.button->Durum(), drAsagida);
         QVERIFY(!stage.button->MouseHeld());
+    }
+
+    // A press whose release never reaches the button ends as one released
+    // outside it: no click, and afterwards the pointer over it shows the hover
+    // look, not the pressed one.
+    void lostReleaseEndsThePress_data()
+    {
+        QTest::addColumn<QString>("taker");
+        QTest::addColumn<QStringList>("log");
+        // The box opens inside the press and takes the pointer (the leave's
+        // repaint), then the press ends (its repaint) while the box is up; the
+        // press's own repaint follows once the box has closed.
+        QTest::newRow("modal box opened by the press")
+            << "box" << QStringList{"B:paint", "B:OnAsagida", "B:paint", "B:paint", "B:paint"};
+        // The moves and crossings around the grab repaint as well; only the end
+        // of the press counts here.
+        QTest::newRow("grab taken by another window, found at the next enter") << "grab" << QStringList{};
+        // A move reaches a button without mouse tracking only with a button
+        // down; here it is another button than the one that pressed.
+        QTest::newRow("left button found up at the next move")
+            << "move" << QStringList{"B:paint", "B:OnAsagida", "B:paint", "B:paint"};
+    }
+    void lostReleaseEndsThePress()
+    {
+        QFETCH(QString, taker);
+        QFETCH(QStringList, log);
+        Stage stage;
+        stage.button->SetButonTarzi(btCiftDurumlu);
+        const QPoint at(30, 12);
+        QWidget other;
+        other.resize(100, 100);
+        // The person lets go of the mouse while the box is up; the release goes
+        // to the blocked window, which drops it.
+        std::optional<BoxCloser> closer;
+        if (taker == "box") {
+            stage.button->OnAsagida = [&stage](QObject*) {
+                stage.log.append("B:OnAsagida");
+                QMessageBox box(QMessageBox::Critical, "Velmira", "Cannot open file", QMessageBox::Ok, &stage.window);
+                box.exec();
+            };
+            closer.emplace([&] { stage.Release(stage.button, at); });
+        }
+        stage.Enter(stage.button);
+        stage.Press(stage.button, at);
+        if (taker == "grab") {
+            other.show();
+            other.grabMouse();
+            stage.Release(stage.button, at);
+            other.releaseMouse();
+            other.hide();
+            stage.Move(&stage.window, QPoint(395, 195));
+            stage.Move(stage.button, at);
+        } else if (taker == "move") {
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), stage.button->mapToGlobal(QPointF(at)), Qt::NoButton,
+                             Qt::MiddleButton, Qt::NoModifier);
+            QApplication::sendEvent(stage.button, &move);
+        }
+        if (closer)
+            QCOMPARE(closer->Texts(), QStringList{"Cannot open file"});
+        QVERIFY(!stage.button->MouseHeld());
+        QVERIFY(!stage.log.contains("B:OnClick"));
+        QCOMPARE(stage.button->Durum(), drAsagida);
+        if (!log.isEmpty())
+            QCOMPARE(stage.log.join(' '), log.join(' '));
+
+        stage.button->SetDurum(drYukarida);
+        stage.Move(&stage.window, QPoint(395, 195));
+        stage.Move(stage.button, at);
+        QCOMPARE(stage.button->Look(), ButtonLook::Hover);
     }
 
     void onlyTheLeftButtonPresses()

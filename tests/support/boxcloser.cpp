@@ -9,7 +9,7 @@
 
 namespace velmira::test {
 
-BoxCloser::BoxCloser()
+BoxCloser::BoxCloser(std::function<void()> whileUp) : whileUp_(std::move(whileUp))
 {
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
@@ -30,6 +30,8 @@ void BoxCloser::Poll()
     if (!box)
         return;
     boxes_.append({box->windowTitle(), box->text(), int(box->icon()), int(box->buttons().size())});
+    if (whileUp_)
+        whileUp_();
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->click();
     else

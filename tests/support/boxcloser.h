@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 namespace velmira::test {
 
@@ -25,12 +26,15 @@ struct ClosedBox {
 // assertion never leaves one open.
 class BoxCloser : public QObject {
 public:
-    BoxCloser();
+    // whileUp runs once a box is up, before it is closed: what the person does
+    // meanwhile, such as letting go of the mouse button.
+    explicit BoxCloser(std::function<void()> whileUp = {});
     [[nodiscard]] const QList<ClosedBox>& Boxes() const { return boxes_; }
     [[nodiscard]] QStringList Texts() const;
 
 private:
     void Poll();
+    std::function<void()> whileUp_;
     QTimer timer_;
     QList<ClosedBox> boxes_;
 };

@@ -18,14 +18,84 @@
 #include "app/resultview.h"
 #include "core/failure.h"
 #include "fixture.h"
+#include "platform/textcodec.h"
 
 using namespace velmira;
 using namespace velmira::test;
+
+namespace {
+
+// One line in a pane of the given font, as the pane draws it on white.
+QImage PaneLine(const QFont& font, const QString& text)
+{
+    ResultView view;
+    view.resize(342, 60);
+    view.setFont(font);
+    QPalette palette = view.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    view.setPalette(palette);
+    {
+        ResultView::Batch batch(view);
+        view.Pane().Clear();
+        view.Pane().Append({*ToData(text), LineColour::Black});
+    }
+    return view.viewport()->grab().toImage();
+}
+
+bool Dark(QRgb pixel)
+{
+    return qGray(pixel) < 160;
+}
+
+int Ink(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += Dark(image.pixel(x, y));
+    return dark;
+}
+
+bool InkedColumn(const QImage& image, int x)
+{
+    for (int y = 0; y < image.height(); ++y)
+        if (Dark(image.pixel(x, y)))
+            return true;
+    return false;
+}
+
+// The last inked column, -1 when none.
+int InkEnd(const QImage& image)
+{
+    for (int x = image.width() - 1; x >= 0; --x)
+        if (InkedColumn(image, x))
+            return x;
+    return -1;
+}
+
+// Blank columns between the ink of text's first `length` characters and the
+// ink of the character after them, both drawn as the pane draws the whole text.
+int GapAfter(const QFont& font, const QString& text, int length)
+{
+    const int end = InkEnd(PaneLine(font, text.left(length)));
+    const QImage next = PaneLine(font, text.left(length + 1));
+    int x = end + 1;
+    while (x < next.width() && !InkedColumn(next, x))
+        ++x;
+    return x - end - 1;
+}
+
+} // namespace
 
 class PanesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void boldPanesDrawBold_data();
+    void boldPanesDrawBold();
+    void slashIsSpacedAsLetters_data();
+    void slashIsSpacedAsLetters();
     void linesKeepTheirColours();
     void manyLinesKeepOrderColourAndCopy();
     void linesBeforeAFailureStay();
@@ -33,6 +103,51 @@ private slots:
     void tahomaCloneIsLoadedWithItsOutlines();
     void otherBytesAreNoFont();
 };
+
+void PanesTest::initTestCase()
+{
+    SetUpApplication(*qApp);
+}
+
+void PanesTest::boldPanesDrawBold_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::newRow("result pane, 9 pt") << 9;
+    QTest::newRow("dictionary pane, 8 pt") << 8;
+}
+
+void PanesTest::boldPanesDrawBold()
+{
+    QFETCH(int, points);
+    const QString line = QString::fromUtf8("Rahmet ve merhamet sahibi İBRAHİM (BAKARA/31)");
+    const int bold = Ink(PaneLine(TahomaFont(points, true), line));
+    const int regular = Ink(PaneLine(TahomaFont(points, false), line));
+    QVERIFY2(regular > 100, qPrintable(QString::number(regular)));
+    QVERIFY2(bold * 4 >= regular * 5, qPrintable(QString("bold %1, regular %2").arg(bold).arg(regular)));
+}
+
+void PanesTest::slashIsSpacedAsLetters_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("result pane") << TahomaFont(9, true);
+    QTest::newRow("dictionary pane") << TahomaFont(8, true);
+    QTest::newRow("regular 9 pt") << TahomaFont(9, false);
+}
+
+void PanesTest::slashIsSpacedAsLetters()
+{
+    QFETCH(QFont, font);
+    const QString line = QStringLiteral("(BAKARA/31)");
+    const int slash = int(line.indexOf('/'));
+    int letters = 0;
+    for (int length = 2; length < slash; ++length)
+        letters = qMax(letters, GapAfter(font, line, length));
+    const int before = GapAfter(font, line, slash);
+    const int after = GapAfter(font, line, slash + 1);
+    const QString report = QString("before / %1, after / %2, between letters %3").arg(before).arg(after).arg(letters);
+    QVERIFY2(before <= letters + 1, qPrintable(report));
+    QVERIFY2(after <= letters + 1, qPrintable(report));
+}
 
 void PanesTest::linesKeepTheirColours()
 {
