@@ -186,26 +186,36 @@ void MainWindowTest::layout_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("container") << "background" << QRect(0, 0, 650, 550);
-    QTest::newRow("header") << "header" << QRect(283, 40, 3, 13);
-    QTest::newRow("word tree") << "wordTree" << QRect(21, 81, 242, 421);
-    QTest::newRow("sura list") << "suraList" << QRect(21, 81, 242, 421);
-    QTest::newRow("topic tree") << "topicTree" << QRect(21, 81, 242, 421);
-    QTest::newRow("result pane") << "resultPane" << QRect(283, 81, 342, 421);
-    QTest::newRow("search box") << "searchBox" << QRect(113, 515, 110, 19);
-    QTest::newRow("Sureler") << "sureler" << QRect(24, 39, 75, 25);
-    QTest::newRow("Kelimeler") << "kelimeler" << QRect(106, 39, 75, 25);
-    QTest::newRow("Konular") << "konular" << QRect(189, 40, 75, 25);
-    QTest::newRow("close") << "close" << QRect(625, 7, 14, 14);
-    QTest::newRow("plate") << "plate" << QRect(345, 52, 215, 20);
-    QTest::newRow("Sözlük") << "sozluk" << QRect(550, 512, 75, 25);
-    QTest::newRow("Ara") << "ara" << QRect(230, 511, 35, 25);
+    // Skin buttons only: style, caption line (caption and key caption), the
+    // events wired; -1 for the other controls.
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("captionLine");
+    QTest::addColumn<QString>("events");
+    QTest::newRow("container") << "background" << QRect(0, 0, 650, 550) << -1 << 0 << "";
+    QTest::newRow("header") << "header" << QRect(283, 40, 3, 13) << -1 << 0 << "";
+    QTest::newRow("word tree") << "wordTree" << QRect(21, 81, 242, 421) << -1 << 0 << "";
+    QTest::newRow("sura list") << "suraList" << QRect(21, 81, 242, 421) << -1 << 0 << "";
+    QTest::newRow("topic tree") << "topicTree" << QRect(21, 81, 242, 421) << -1 << 0 << "";
+    QTest::newRow("result pane") << "resultPane" << QRect(283, 81, 342, 421) << -1 << 0 << "";
+    QTest::newRow("search box") << "searchBox" << QRect(113, 515, 110, 19) << -1 << 0 << "";
+    // The three mode tabs and the close button are one radio group; the tabs
+    // run their command as they go down, the close button on its click.
+    QTest::newRow("Sureler") << "sureler" << QRect(24, 39, 75, 25) << int(btEtkilesimli) << 12 << "OnAsagida";
+    QTest::newRow("Kelimeler") << "kelimeler" << QRect(106, 39, 75, 25) << int(btEtkilesimli) << 12 << "OnAsagida";
+    QTest::newRow("Konular") << "konular" << QRect(189, 40, 75, 25) << int(btEtkilesimli) << 12 << "OnAsagida";
+    QTest::newRow("close") << "close" << QRect(625, 7, 14, 14) << int(btEtkilesimli) << 12 << "OnClick";
+    QTest::newRow("plate") << "plate" << QRect(345, 52, 215, 20) << int(btButon) << 10 << "";
+    QTest::newRow("Sözlük") << "sozluk" << QRect(550, 512, 75, 25) << int(btButon) << 12 << "OnClick";
+    QTest::newRow("Ara") << "ara" << QRect(230, 511, 35, 25) << int(btButon) << 12 << "OnClick";
 }
 
 void MainWindowTest::layout()
 {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
+    QFETCH(int, style);
+    QFETCH(int, captionLine);
+    QFETCH(QString, events);
     DataFolder data;
     TForm1 form;
     auto* widget = form.findChild<QWidget*>(control);
@@ -213,12 +223,25 @@ void MainWindowTest::layout()
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(form.size(), QSize(650, 550));
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
-    if (auto* button = qobject_cast<TJpgButton*>(widget)) {
+    auto* button = qobject_cast<TJpgButton*>(widget);
+    QCOMPARE(button != nullptr, style >= 0);
+    if (button) {
         QCOMPARE(button->GoruntuKaynagi(), button);
         QCOMPARE(button->Gorunum().Width(), geometry.width());
         QCOMPARE(button->Gorunum().Height(), geometry.height());
         QCOMPARE(button->Durum(), drYukarida);
         QCOMPARE(button->Klik().Empty(), control == "plate");
+        QCOMPARE(int(button->ButonTarzi()), style);
+        QCOMPARE(button->CaptionCizgisi(), captionLine);
+        QCOMPARE(button->KeyCaptionCizgisi(), captionLine);
+        QStringList wired;
+        if (button->OnClick)
+            wired << "OnClick";
+        if (button->OnAsagida)
+            wired << "OnAsagida";
+        if (button->OnYukarida)
+            wired << "OnYukarida";
+        QCOMPARE(wired.join(' '), events);
     }
 }
 
@@ -610,6 +633,14 @@ void MainWindowTest::dragging_data()
                                              << QPoint(0, 0);
     QTest::newRow("press on the hint label") << QPoint(60, 522) << int(Qt::LeftButton) << QPoint(90, 540)
                                              << QPoint(0, 0);
+    // A skin button keeps the press it took; let go off it, it clicks nothing.
+    QTest::newRow("press on a skin button") << QPoint(587, 524) << int(Qt::LeftButton) << QPoint(640, 545)
+                                            << QPoint(0, 0);
+    QTest::newRow("press on the plate") << QPoint(450, 62) << int(Qt::LeftButton) << QPoint(500, 30) << QPoint(0, 0);
+    QTest::newRow("press on the sura list") << QPoint(100, 200) << int(Qt::LeftButton) << QPoint(150, 250)
+                                            << QPoint(0, 0);
+    QTest::newRow("right press on the sura list") << QPoint(100, 200) << int(Qt::RightButton) << QPoint(150, 250)
+                                                  << QPoint(0, 0);
 }
 
 void MainWindowTest::dragging()
@@ -628,6 +659,8 @@ void MainWindowTest::dragging()
     QVERIFY(QTest::qWaitForWindowExposed(&form2));
     form.move(100, 100);
     form2.move(700, 300);
+    // The plate shows while a result is on display.
+    form.SetPlateVisible(true);
     QTest::qWait(20);
 
     QWindow* window = form.windowHandle();
