@@ -14,8 +14,8 @@ namespace velmira {
 
 bool RunCommand(QWidget* window, const std::function<void()>& command)
 {
-    // A box over a window that is not on screen yet (the creation handler) has
-    // no parent to centre on.
+    // A box over a window that is not on screen yet (start-up runs while the
+    // window is built) has no parent to centre on.
     QWidget* boxParent = window && window->isVisible() ? window : nullptr;
     try {
         command();

@@ -2,19 +2,84 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The reader: the main window and the hidden dictionary window, run until the
-// main window closes. It takes no command line; the data folder cgi-bin is
-// looked for in the working directory.
+// main window closes. Its own options are --help and --version, answered before
+// the toolkit starts; the data folder cgi-bin is looked for in the working
+// directory, then in the folder velmira-data fills for the user.
 
 #include <QApplication>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <variant>
+#include <vector>
 
+#include "app/datalocation.h"
 #include "app/programfonts.h"
+#include "app/readercommandline.h"
+#include "app/readerdesktop.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
+#include "velmiraversion.h"
+
+namespace {
+
+void Write(int fd, const std::string& text)
+{
+    (void)!::write(fd, text.data(), text.size());
+}
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Changes to the user's data folder when the working directory has none; says
+// where it looked when there is none at all (the windows then report the
+// missing folder as always).
+void FindDataFolder()
+{
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    if (error)
+        return;
+    const velmira::DataFolderChoice choice = velmira::ChooseDataFolder(
+        here, velmira::PerUserDataFolder(Environment("XDG_DATA_HOME"), Environment("HOME")));
+    if (!choice.found) {
+        Write(STDERR_FILENO, velmira::MissingDataMessage(choice));
+    } else if (choice.changeTo && ::chdir(choice.changeTo->c_str()) != 0) {
+        Write(STDERR_FILENO, "velmira: cannot change to " + choice.changeTo->string() + ": " + std::strerror(errno) + "\n");
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    const auto parsed = velmira::ParseReaderCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* usage = std::get_if<velmira::ReaderUsageError>(&parsed)) {
+        Write(STDERR_FILENO, "velmira: " + usage->message + " (see velmira --help)\n");
+        return 2;
+    }
+    switch (std::get<velmira::ReaderAction>(parsed)) {
+    case velmira::ReaderAction::Help:
+        Write(STDOUT_FILENO, velmira::kReaderUsage);
+        return 0;
+    case velmira::ReaderAction::Version:
+        Write(STDOUT_FILENO, "velmira " + std::string(velmira::kVersion) + "\n");
+        return 0;
+    case velmira::ReaderAction::Run:
+        break;
+    }
+    FindDataFolder();
+
     QApplication app(argc, argv);
     velmira::SetUpApplication(app);
+    velmira::SetUpDesktopIdentity(app);
     velmira::TForm1 form1;
     velmira::TForm2 form2;
     form1.SetDictionaryWindow(&form2);

@@ -34,12 +34,17 @@ class MainDisplay {
 public:
     virtual ~MainDisplay() = default;
 
-    virtual void SetHeader(const std::string& text) = 0;      // Label1's text
-    virtual void SetHeaderHint(const std::string& text) = 0;  // Label1's hint text
-    virtual void SetHintShown(bool shown) = 0;                // Label1's hint flag
-    // The plate (Label2). Showing a plate that is already visible changes nothing.
+    // The header over the result pane names what the pane lists.
+    virtual void SetHeader(const std::string& text) = 0;
+    // The header's hint: the full name of the topic listed (the header cuts a
+    // long one), shown on resting the pointer on the header while the flag is on.
+    virtual void SetHeaderHint(const std::string& text) = 0;
+    virtual void SetHintShown(bool shown) = 0;
+    // The plate behind the header. Showing a plate that is already visible
+    // changes nothing.
     virtual void SetPlateVisible(bool visible) = 0;
-    virtual void SetCount(const std::string& text) = 0;       // Label4's text
+    // The verse count under the result pane.
+    virtual void SetCount(const std::string& text) = 0;
     // Shows the list control of the mode and hides the other two.
     virtual void SetBrowsingMode(BrowsingMode mode) = 0;
     // Replaces the sura list's entries.
@@ -62,9 +67,9 @@ class MainCommands {
 public:
     explicit MainCommands(MainDisplay& display) : display_(display) {}
 
-    // The creation handler: hide the plate, empty the header, load the sura
-    // names, empty the pane, empty the count, sura-list mode, fill the sura list
-    // from the names file. A failure skips the remaining steps.
+    // Start-up, while the window is built: hide the plate, empty the header,
+    // load the sura names, empty the pane, empty the count, sura-list mode, fill
+    // the sura list from the names file. A failure skips the remaining steps.
     void Start();
 
     // The three mode buttons.

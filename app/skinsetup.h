@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Builds the skin controls of the two windows as their descriptions give them:
-// position and size first, then the settings in declaration order, the fonts and
-// the stored pictures filled in place (no setter, no size taken from a picture),
-// and the image source resolved last.
+// Builds the skin controls of the two windows: position and size first, then
+// the settings in the order of the controls' properties, the fonts and the
+// packaged pictures filled in place (no setter, no size taken from a picture),
+// and the image source resolved last, once every button of the window exists.
 
 #include <QRect>
 #include <string_view>

@@ -4,9 +4,6 @@
 #include "app/unit1.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QMouseEvent>
-#include <QScreen>
 
 #include "app/commandguard.h"
 #include "app/datatext.h"
@@ -37,7 +34,7 @@ const QColor kListBlue(0, 0, 255);
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), commands_(*this)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), commands_(*this), drag_(*this)
 {
     setWindowTitle(QStringLiteral("Velmira"));
     setFont(SansSerifFont(8));
@@ -52,40 +49,36 @@ TForm1::~TForm1() = default;
 void TForm1::CreateControls()
 {
     KontrolTasiyici1 = MakeSkinContainer(this, QSize(kClientWidth, kClientHeight), 275, "main-background.jpg");
-    KontrolTasiyici1->OnMouseDown = [this](QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-        KontrolTasiyici1MouseDown(button, x, y);
-    };
-    // The container holds the mouse after a press on it, so the moves and the
-    // release of a drag reach the window through it, wherever the pointer is.
-    KontrolTasiyici1->OnMouseMove = [this](QObject*, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
-        FormMouseMove(x, y);
-    };
-    KontrolTasiyici1->OnMouseUp = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-        FormMouseUp();
-    };
+    KontrolTasiyici1->setObjectName(QStringLiteral("background"));
+    drag_.AddBackground(*KontrolTasiyici1);
 
     Label1 = new HintLabel(KontrolTasiyici1);
+    Label1->setObjectName(QStringLiteral("header"));
     Label1->setGeometry(283, 40, 3, 13);
     Label1->setFont(TahomaFont(8));
     SetSkinColours(*Label1);
 
     Label3 = new HintLabel(KontrolTasiyici1);
+    Label3->setObjectName(QStringLiteral("quickSearchLabel"));
     Label3->setGeometry(53, 518, 52, 13);
     Label3->setFont(TahomaFont(8));
     SetSkinColours(*Label3);
     Label3->SetText(QStringLiteral("Hızlı Arama"));
 
     Label4 = new HintLabel(KontrolTasiyici1);
+    Label4->setObjectName(QStringLiteral("count"));
     Label4->setGeometry(288, 520, 3, 13);
     SetSkinColours(*Label4);
 
     TreeView1 = new OutlineView(KontrolTasiyici1);
+    TreeView1->setObjectName(QStringLiteral("wordTree"));
     TreeView1->setGeometry(21, 81, 242, 421);
     TreeView1->setFont(TahomaFont(9));
     SetSkinColours(*TreeView1, kListBlue);
     connect(TreeView1, &OutlineView::Clicked, this, &TForm1::TreeView1Click);
 
     ListBox1 = new SuraListBox(KontrolTasiyici1);
+    ListBox1->setObjectName(QStringLiteral("suraList"));
     ListBox1->setGeometry(21, 81, 242, 421);
     ListBox1->setFont(TahomaFont(9));
     SetSkinColours(*ListBox1, kListBlue);
@@ -94,35 +87,45 @@ void TForm1::CreateControls()
     connect(ListBox1, &SuraListBox::Clicked, this, &TForm1::ListBox1Click);
 
     TreeView2 = new OutlineView(KontrolTasiyici1);
+    TreeView2->setObjectName(QStringLiteral("topicTree"));
     TreeView2->setGeometry(21, 81, 242, 421);
     TreeView2->setFont(TahomaFont(8));
     SetSkinColours(*TreeView2, kListBlue);
     connect(TreeView2, &OutlineView::Clicked, this, &TForm1::TreeView2Click);
 
     RichEdit1 = new ResultView(KontrolTasiyici1);
+    RichEdit1->setObjectName(QStringLiteral("resultPane"));
     RichEdit1->setGeometry(283, 81, 342, 421);
     RichEdit1->setFont(TahomaFont(9, true));
     SetSkinColours(*RichEdit1, Qt::black, kInactiveCaptionText);
 
     Edit1 = new SearchBox(KontrolTasiyici1);
+    Edit1->setObjectName(QStringLiteral("searchBox"));
     Edit1->setGeometry(113, 515, 110, 19);
     Edit1->setFont(TahomaFont(8));
     SetSkinColours(*Edit1);
 
     JpgButton1 = MakeSkinButton(KontrolTasiyici1, {QRect(24, 39, 75, 25), btEtkilesimli, 12, "sureler-up.jpg", "sureler-down.jpg", "Sureler"});
+    JpgButton1->setObjectName(QStringLiteral("sureler"));
     JpgButton1->OnAsagida = [this](QObject*) { SurelerBtnClick(); };
     JpgButton2 = MakeSkinButton(KontrolTasiyici1, {QRect(106, 39, 75, 25), btEtkilesimli, 12, "kelimeler-up.jpg", "kelimeler-down.jpg", "Kelimeler"});
+    JpgButton2->setObjectName(QStringLiteral("kelimeler"));
     JpgButton2->OnAsagida = [this](QObject*) { KelimelerBtnClick(); };
     JpgButton3 = MakeSkinButton(KontrolTasiyici1, {QRect(189, 40, 75, 25), btEtkilesimli, 12, "konular-up.jpg", "konular-down.jpg", "Konular"});
+    JpgButton3->setObjectName(QStringLiteral("konular"));
     JpgButton3->OnAsagida = [this](QObject*) { KonularBtnClick(); };
     JpgButton4 = MakeSkinButton(KontrolTasiyici1, {QRect(625, 7, 14, 14), btEtkilesimli, 12, "close-up.jpg", "close-down.jpg", "Kapat"});
+    JpgButton4->setObjectName(QStringLiteral("close"));
     // One of the mode buttons' group by its style, but a plain button to a reader.
     SetKind(*JpgButton4, ButtonKind::Push);
     JpgButton4->OnClick = [this](QObject*) { JpgButton4Click(); };
     Label2 = MakeSkinButton(KontrolTasiyici1, {QRect(345, 52, 215, 20), btButon, 10, "plate.jpg", {}, {}});
+    Label2->setObjectName(QStringLiteral("plate"));
     JpgButton5 = MakeSkinButton(KontrolTasiyici1, {QRect(550, 512, 75, 25), btButon, 12, "sozluk-up.jpg", "sozluk-down.jpg", "Sözlük"});
+    JpgButton5->setObjectName(QStringLiteral("sozluk"));
     JpgButton5->OnClick = [this](QObject*) { SozlukBtnClick(); };
     JpgButton6 = MakeSkinButton(KontrolTasiyici1, {QRect(230, 511, 35, 25), btButon, 12, "ara-up.jpg", "ara-down.jpg", "Ara"});
+    JpgButton6->setObjectName(QStringLiteral("ara"));
     JpgButton6->OnClick = [this](QObject*) { AraBtnClick(); };
     for (TJpgButton* button : {JpgButton1, JpgButton2, JpgButton3, JpgButton4, Label2, JpgButton5, JpgButton6})
         ResolveImageSource(button);
@@ -151,7 +154,7 @@ void TForm1::CreateControls()
 
 void TForm1::FormCreate()
 {
-    drag_.Dragging = false;
+    drag_.Release();
     RunCommand(this, [this] { commands_.Start(); });
 }
 
@@ -220,41 +223,12 @@ void TForm1::JpgButton4Click()
     close();
 }
 
-void TForm1::KontrolTasiyici1MouseDown(Qt::MouseButton, int x, int y)
-{
-    if (StartsDrag(*KontrolTasiyici1, QPoint(x, y)) && !MoveByCompositor(*this))
-        drag_.Begin(x, y);
-}
-
-void TForm1::FormMouseMove(int x, int y)
-{
-    if (drag_.Dragging)
-        move(DraggedTopLeft(pos(), drag_, x, y));
-}
-
-void TForm1::FormMouseUp()
-{
-    drag_.End();
-}
-
-void TForm1::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint p = event->position().toPoint();
-    FormMouseMove(p.x(), p.y());
-}
-
-void TForm1::mouseReleaseEvent(QMouseEvent*)
-{
-    FormMouseUp();
-}
-
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!placed_) {
         placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(CentredTopLeft(screen->virtualGeometry(), size()));
+        CentreOnDesktop(*this);
     }
 }
 
@@ -294,7 +268,7 @@ void TForm1::SetCount(const std::string& text)
 
 void TForm1::SetBrowsingMode(BrowsingMode mode)
 {
-    // Hide first, then show, as the mode commands do.
+    // The mode's list shows and the other two hide, always set in this order.
     ListBox1->setVisible(mode == BrowsingMode::SuraList);
     TreeView1->setVisible(mode == BrowsingMode::WordTree);
     TreeView2->setVisible(mode == BrowsingMode::TopicTree);

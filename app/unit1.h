@@ -7,6 +7,23 @@
 // mode, dictionary and close buttons, the header with its plate and the count.
 // Every command is MainCommands'; the window wires its controls to them and
 // shows what they set.
+//
+// The controls are the window's own; others find them by object name:
+//   "background"        TKontrolTasiyici  the skinned container, the drag handle
+//   "header"            HintLabel         the header over the result pane, with its hint
+//   "plate"             TJpgButton        the plate behind the header
+//   "count"             HintLabel         the verse count under the result pane
+//   "quickSearchLabel"  HintLabel         the caption before the search box
+//   "suraList"          SuraListBox       the sura list
+//   "wordTree"          OutlineView       the word tree
+//   "topicTree"         OutlineView       the topic tree
+//   "resultPane"        ResultView        the result pane
+//   "searchBox"         SearchBox         the quick search's text
+//   "sureler", "kelimeler", "konular"
+//                       TJpgButton        the three mode buttons
+//   "ara"               TJpgButton        the quick search's button
+//   "sozluk"            TJpgButton        shows the dictionary window
+//   "close"             TJpgButton        closes the window and ends the program
 
 #include <QWidget>
 
@@ -41,24 +58,6 @@ public:
     static constexpr int kClientWidth = 650;
     static constexpr int kClientHeight = 550;
 
-    // The controls, in creation order.
-    TKontrolTasiyici* KontrolTasiyici1 = nullptr;
-    HintLabel* Label1 = nullptr;
-    HintLabel* Label3 = nullptr;
-    HintLabel* Label4 = nullptr;
-    OutlineView* TreeView1 = nullptr;
-    SuraListBox* ListBox1 = nullptr;
-    OutlineView* TreeView2 = nullptr;
-    ResultView* RichEdit1 = nullptr;
-    SearchBox* Edit1 = nullptr;
-    TJpgButton* JpgButton1 = nullptr;
-    TJpgButton* JpgButton2 = nullptr;
-    TJpgButton* JpgButton3 = nullptr;
-    TJpgButton* JpgButton4 = nullptr;
-    TJpgButton* Label2 = nullptr;
-    TJpgButton* JpgButton5 = nullptr;
-    TJpgButton* JpgButton6 = nullptr;
-
     // The event handlers.
     void FormCreate();
     void SurelerBtnClick();
@@ -70,9 +69,6 @@ public:
     void AraBtnClick();
     void SozlukBtnClick();
     void JpgButton4Click();
-    void KontrolTasiyici1MouseDown(Qt::MouseButton button, int x, int y);
-    void FormMouseMove(int x, int y);
-    void FormMouseUp();
 
     // MainDisplay.
     void SetHeader(const std::string& text) override;
@@ -91,13 +87,29 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void CreateControls();
     // Runs a command that writes to the result pane, in one edit block.
     void RunPaneCommand(const std::function<void()>& command);
+
+    // The controls, in creation order.
+    TKontrolTasiyici* KontrolTasiyici1 = nullptr;
+    HintLabel* Label1 = nullptr;
+    HintLabel* Label3 = nullptr;
+    HintLabel* Label4 = nullptr;
+    OutlineView* TreeView1 = nullptr;
+    SuraListBox* ListBox1 = nullptr;
+    OutlineView* TreeView2 = nullptr;
+    ResultView* RichEdit1 = nullptr;
+    SearchBox* Edit1 = nullptr;
+    TJpgButton* JpgButton1 = nullptr;
+    TJpgButton* JpgButton2 = nullptr;
+    TJpgButton* JpgButton3 = nullptr;
+    TJpgButton* JpgButton4 = nullptr;
+    TJpgButton* Label2 = nullptr;
+    TJpgButton* JpgButton5 = nullptr;
+    TJpgButton* JpgButton6 = nullptr;
 
     MainCommands commands_;
     WindowDrag drag_;

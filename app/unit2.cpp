@@ -3,14 +3,10 @@
 
 #include "app/unit2.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QScreen>
 #include <QShowEvent>
 
 #include "app/commandguard.h"
-#include "app/desktop.h"
 #include "app/outlineview.h"
 #include "app/programfonts.h"
 #include "app/resultview.h"
@@ -30,7 +26,7 @@ const QColor kButtonFace(236, 233, 216);
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), commands_(*this)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), commands_(*this), drag_(*this)
 {
     setWindowTitle(QStringLiteral("Sözlük"));
     setFont(SansSerifFont(8));
@@ -39,29 +35,23 @@ TForm2::TForm2(QWidget* parent)
     // Closing the main window ends the program; this one only hides.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    // The covered push button of the description is left out: it lies under the
-    // container and does nothing.
     KontrolTasiyici1 = MakeSkinContainer(this, QSize(kClientWidth, kClientHeight), 245, "dictionary-background.jpg");
-    KontrolTasiyici1->OnMouseDown = [this](QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-        KontrolTasiyici1MouseDown(button, x, y);
-    };
-    KontrolTasiyici1->OnMouseMove = [this](QObject*, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
-        FormMouseMove(x, y);
-    };
-    KontrolTasiyici1->OnMouseUp = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-        FormMouseUp();
-    };
+    KontrolTasiyici1->setObjectName(QStringLiteral("background"));
+    drag_.AddBackground(*KontrolTasiyici1);
 
     JpgButton1 = MakeSkinButton(KontrolTasiyici1, {QRect(376, 6, 14, 14), btButon, 7, "close-up.jpg", "close-down.jpg", "Kapat"});
+    JpgButton1->setObjectName(QStringLiteral("close"));
     JpgButton1->OnClick = [this](QObject*) { KapatBtnClick(); };
 
     TreeView1 = new OutlineView(KontrolTasiyici1);
+    TreeView1->setObjectName(QStringLiteral("letterTree"));
     TreeView1->setGeometry(24, 48, 41, 388);
     TreeView1->setFont(SansSerifFont(8));
     SetSkinColours(*TreeView1);
     connect(TreeView1, &OutlineView::Clicked, this, &TForm2::TreeView1Click);
 
     RichEdit1 = new ResultView(KontrolTasiyici1);
+    RichEdit1->setObjectName(QStringLiteral("entriesPane"));
     RichEdit1->setGeometry(72, 48, 297, 388);
     RichEdit1->setFont(TahomaFont(8, true));
     SetSkinColours(*RichEdit1, Qt::black, kInfoBackground);
@@ -97,8 +87,7 @@ void TForm2::showEvent(QShowEvent* event)
         return;
     if (!placed_) {
         placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(CentredTopLeft(screen->virtualGeometry(), size()));
+        CentreOnDesktop(*this);
     }
     FormShow();
 }
@@ -120,34 +109,6 @@ void TForm2::TreeView1Click()
 void TForm2::KapatBtnClick()
 {
     hide();
-}
-
-void TForm2::KontrolTasiyici1MouseDown(Qt::MouseButton, int x, int y)
-{
-    if (StartsDrag(*KontrolTasiyici1, QPoint(x, y)) && !MoveByCompositor(*this))
-        drag_.Begin(x, y);
-}
-
-void TForm2::FormMouseMove(int x, int y)
-{
-    if (drag_.Dragging)
-        move(DraggedTopLeft(pos(), drag_, x, y));
-}
-
-void TForm2::FormMouseUp()
-{
-    drag_.End();
-}
-
-void TForm2::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint p = event->position().toPoint();
-    FormMouseMove(p.x(), p.y());
-}
-
-void TForm2::mouseReleaseEvent(QMouseEvent*)
-{
-    FormMouseUp();
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,12 @@
 // The dictionary window Form2: a narrow letter tree and the entries pane on a
 // skinned container. Created hidden; each time it goes from hidden to visible it
 // reloads the letter tree, keeping the pane and its place on the desktop.
+//
+// The controls are the window's own; others find them by object name:
+//   "background"   TKontrolTasiyici  the skinned container, the drag handle
+//   "close"        TJpgButton        hides the window
+//   "letterTree"   OutlineView       the letter tree
+//   "entriesPane"  ResultView        the dictionary entries of the letter picked
 
 #include <QWidget>
 
@@ -33,19 +39,10 @@ public:
     static constexpr int kClientWidth = 400;
     static constexpr int kClientHeight = 490;
 
-    // The controls, in creation order.
-    TKontrolTasiyici* KontrolTasiyici1 = nullptr;
-    TJpgButton* JpgButton1 = nullptr;
-    OutlineView* TreeView1 = nullptr;
-    ResultView* RichEdit1 = nullptr;
-
     // The event handlers.
     void FormShow();
     void TreeView1Click();
     void KapatBtnClick();
-    void KontrolTasiyici1MouseDown(Qt::MouseButton button, int x, int y);
-    void FormMouseMove(int x, int y);
-    void FormMouseUp();
 
     // DictionaryDisplay.
     void ShowTree(const Outline& outline) override;
@@ -53,11 +50,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The controls, in creation order.
+    TKontrolTasiyici* KontrolTasiyici1 = nullptr;
+    TJpgButton* JpgButton1 = nullptr;
+    OutlineView* TreeView1 = nullptr;
+    ResultView* RichEdit1 = nullptr;
+
     DictionaryCommands commands_;
     WindowDrag drag_;
     bool placed_ = false;

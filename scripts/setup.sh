@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Velmira developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build, the data set and the tests need.
+# Installs the Debian packages one task needs:
+#   scripts/setup.sh run      building the reader and the query tool, and the data set
+#   scripts/setup.sh test     the above, and everything the tests and checks need (default)
+#   scripts/setup.sh package  the above, and what building the Debian package needs
 # Quick and silent when everything is already there; safe to run again and again.
 set -euo pipefail
+set_name=${1:-test}
 
-packages=(
+run=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev libjpeg62-turbo-dev
   python3 fonts-wine
+)
+test=(
+  libgtest-dev libbenchmark-dev qt6-svg-dev
   xvfb xdotool xclip imagemagick x11-utils
   qt6-wayland weston dbus-daemon at-spi2-core python3-pyatspi
   qt6-gtk-platformtheme  # the dark GTK theme of the contrast test
   clang libclang-rt-14-dev
+  reuse appstream desktop-file-utils scdoc man-db
 )
+package=(
+  dpkg-dev debhelper lintian devscripts libjpeg-dev
+)
+case $set_name in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  package) packages=("${run[@]}" "${test[@]}" "${package[@]}") ;;
+  *) echo "usage: scripts/setup.sh [run|test|package]" >&2; exit 2 ;;
+esac
 # The data set is fetched with npm; keep a Node.js that is already installed.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 

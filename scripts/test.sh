@@ -6,7 +6,12 @@
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
+# Configure again when build/ exists: a folder first made by scripts/run.sh
+# was configured before the test packages were installed.
+if [ -f build/build.ninja ]; then
+  cmake -S . -B build >/dev/null
+fi
 scripts/build.sh
 scripts/data.sh
 ctest --test-dir build --output-on-failure --timeout 600

@@ -3,6 +3,8 @@
 # The two skin controls: the container that carries a window's controls and the
 # image button.
 add_library(skin STATIC
+  captionstyle.cpp
+  captionstyle.h
   focusmark.cpp
   focusmark.h
   jpgbutton.cpp

@@ -65,34 +65,9 @@ FontSlot FontFor(ButtonLook look)
     return FontSlot::Normal;
 }
 
-bool ShiftedFor(ButtonLook look)
-{
-    return FontFor(look) == FontSlot::Pressed;
-}
-
 int ButtonCaptionLine(int captionLine, int initialHeight, int newHeight)
 {
     return captionLine == initialHeight / 2 ? newHeight / 2 : captionLine;
-}
-
-QRect ShiftedBand(QRect band, TAlignment alignment, int dx, int dy)
-{
-    int left = band.x();
-    int right = band.x() + band.width();
-    const int top = band.y() + 2 * dy;
-    const int bottom = band.y() + band.height();
-    switch (alignment) {
-    case taLeftJustify:
-        left += dx;
-        break;
-    case taRightJustify:
-        right += dx;
-        break;
-    case taCenter:
-        left += 2 * dx;
-        break;
-    }
-    return QRect(left, top, right - left, bottom - top);
 }
 
 TJpgButton::TJpgButton(QWidget* parent)
@@ -106,8 +81,8 @@ TJpgButton::TJpgButton(QWidget* parent)
       klik2x_(std::make_unique<TJPEGImage>())
 {
     const SkinFont standard{QFont(), palette().color(QPalette::WindowText)};
-    font1_ = font2_ = font3_ = standard;
-    keyFont1_ = keyFont2_ = keyFont3_ = standard;
+    caption_.fonts.fill(standard);
+    keyCaption_.fonts.fill(standard);
     // Every paint starts from the background colour, which the palette takes
     // from the parent; a skipped paint leaves just that.
     setAutoFillBackground(true);
@@ -229,76 +204,47 @@ void TJpgButton::SetKeyWidth(int value)
 
 void TJpgButton::SetCaption(const std::string& value)
 {
-    caption_ = value;
+    caption_.text = value;
     repaint();
 }
 
 void TJpgButton::SetCaptionCizgisi(int value)
 {
-    captionCizgisi_ = value;
+    caption_.line = value;
     repaint();
 }
 
 void TJpgButton::SetAlignment(TAlignment value)
 {
-    alignment_ = value;
+    caption_.alignment = value;
     repaint();
 }
 
 void TJpgButton::SetKeyCaption(const std::string& value)
 {
-    keyCaption_ = value;
+    keyCaption_.text = value;
     repaint();
 }
 
 void TJpgButton::SetKeyCaptionCizgisi(int value)
 {
-    keyCaptionCizgisi_ = value;
+    keyCaption_.line = value;
     repaint();
 }
 
 void TJpgButton::SetKeyAlignment(TAlignment value)
 {
-    keyAlignment_ = value;
+    keyCaption_.alignment = value;
     repaint();
 }
 
-void TJpgButton::SetFont1(const SkinFont* font)
+void TJpgButton::SetFont(CaptionStyle& caption, FontSlot slot, const SkinFont* font)
 {
     if (font)
-        font1_ = *font;
-    repaint();
-}
-
-void TJpgButton::SetFont2(const SkinFont* font)
-{
-    if (font)
-        font2_ = *font;
-}
-
-void TJpgButton::SetFont3(const SkinFont* font)
-{
-    if (font)
-        font3_ = *font;
-}
-
-void TJpgButton::SetKeyFont1(const SkinFont* font)
-{
-    if (font)
-        keyFont1_ = *font;
-    repaint();
-}
-
-void TJpgButton::SetKeyFont2(const SkinFont* font)
-{
-    if (font)
-        keyFont2_ = *font;
-}
-
-void TJpgButton::SetKeyFont3(const SkinFont* font)
-{
-    if (font)
-        keyFont3_ = *font;
+        caption.Font(slot) = *font;
+    // The hover and pressed fonts show at the next change of look anyway.
+    if (slot == FontSlot::Normal)
+        repaint();
 }
 
 void TJpgButton::SetKoseYuvarlama(std::uint16_t value)
@@ -388,8 +334,8 @@ void TJpgButton::SetVisible(bool value)
 
 void TJpgButton::CaptionLineRule()
 {
-    captionCizgisi_ = ButtonCaptionLine(captionCizgisi_, initialHeight_, height());
-    keyCaptionCizgisi_ = ButtonCaptionLine(keyCaptionCizgisi_, initialHeight_, height());
+    for (CaptionStyle* caption : {&caption_, &keyCaption_})
+        caption->line = ButtonCaptionLine(caption->line, initialHeight_, height());
 }
 
 void TJpgButton::UpdateShape()
@@ -612,8 +558,8 @@ void TJpgButton::paintEvent(QPaintEvent*)
     }
     const TJpgButton& source = Source();
     if (!madeTransparent_ && source.gorunum_->Empty() && !loading_) {
-        // Our counterpart of a transparent window: the mouse goes to whatever
-        // lies under the button.
+        // A button without a picture lets the mouse through to whatever lies
+        // under it.
         setAttribute(Qt::WA_TransparentForMouseEvents);
         madeTransparent_ = true;
     }
@@ -684,22 +630,8 @@ void TJpgButton::DrawFace(QPainter& painter, ButtonLook look, FaceImage face) co
     }
 
     const FontSlot slot = FontFor(look);
-    const bool shifted = ShiftedFor(look);
-    if (!caption_.empty()) {
-        QRect band = CaptionBand(keyWidth_, w, captionCizgisi_, h);
-        if (shifted)
-            band = ShiftedBand(band, alignment_, capYatayKayma_, capDikeyKayma_);
-        const SkinFont& font = slot == FontSlot::Pressed ? font3_ : slot == FontSlot::Hover ? font2_ : font1_;
-        DrawCaption(painter, band, caption_, alignment_, font);
-    }
-    if (!keyCaption_.empty()) {
-        QRect band = CaptionBand(0, keyWidth_, keyCaptionCizgisi_, h);
-        if (shifted)
-            band = ShiftedBand(band, keyAlignment_, keyCapYatayKayma_, keyCapDikeyKayma_);
-        const SkinFont& font =
-            slot == FontSlot::Pressed ? keyFont3_ : slot == FontSlot::Hover ? keyFont2_ : keyFont1_;
-        DrawCaption(painter, band, keyCaption_, keyAlignment_, font);
-    }
+    caption_.Paint(painter, keyWidth_, w, h, slot);
+    keyCaption_.Paint(painter, 0, keyWidth_, h, slot);
 }
 
 void TJpgButton::ReportPaintFailure(const std::string& message)

@@ -18,6 +18,7 @@
 
 #include "platform/tjpegimage.h"
 #include "platform/windowshape.h"
+#include "skin/captionstyle.h"
 #include "skin/skinevents.h"
 #include "skin/skinfont.h"
 #include "skin/skintext.h"
@@ -27,22 +28,19 @@ namespace velmira {
 enum TButonTarzi : std::uint8_t { btButon, btCiftDurumlu, btEtkilesimli };
 enum TDurum : std::uint8_t { drYukarida, drAsagida };
 
-// The rows of the look table: which picture list, which fonts, shifted or not.
+// The button's looks: each picks a picture and the captions' fonts (the
+// pressed fonts also take the shifts).
 enum class ButtonLook { Normal, Hover, Pressed, Down, DisabledUp, DisabledDown };
-// What step 4 of the paint draws; HideAndShow stands for no picture in the normal
-// look, which hides and shows the window and skips the next paint.
+// The picture a paint draws under the captions; HideAndShow stands for no
+// picture in the normal look, which hides and shows the window and skips the
+// next paint.
 enum class FaceImage { None, Gorunum, Donusum, Klik, HideAndShow };
-enum class FontSlot { Normal, Hover, Pressed };
 
-ButtonLook LookOf(bool enabled, bool down, bool mouseInside, bool mouseHeld);
-FaceImage FaceFor(ButtonLook look, bool gorunumEmpty, bool donusumEmpty, bool klikEmpty);
-FontSlot FontFor(ButtonLook look);
-// Whether the texts take the pressed shifts.
-bool ShiftedFor(ButtonLook look);
+[[nodiscard]] ButtonLook LookOf(bool enabled, bool down, bool mouseInside, bool mouseHeld);
+[[nodiscard]] FaceImage FaceFor(ButtonLook look, bool gorunumEmpty, bool donusumEmpty, bool klikEmpty);
+[[nodiscard]] FontSlot FontFor(ButtonLook look);
 // A caption line that still holds initialHeight / 2 moves to newHeight / 2.
-int ButtonCaptionLine(int captionLine, int initialHeight, int newHeight);
-// The text band with the pressed shifts: the text moves dx right and dy down.
-QRect ShiftedBand(QRect band, TAlignment alignment, int dx, int dy);
+[[nodiscard]] int ButtonCaptionLine(int captionLine, int initialHeight, int newHeight);
 
 class TJpgButton : public QWidget {
     Q_OBJECT
@@ -58,14 +56,14 @@ public:
     // The state change: radio siblings go up first, then repaint and the event.
     void SetDurum(TDurum value);
 
-    int KeyCapYatayKayma() const { return keyCapYatayKayma_; }
-    void SetKeyCapYatayKayma(int value) { keyCapYatayKayma_ = value; }
-    int KeyCapDikeyKayma() const { return keyCapDikeyKayma_; }
-    void SetKeyCapDikeyKayma(int value) { keyCapDikeyKayma_ = value; }
-    int CapYatayKayma() const { return capYatayKayma_; }
-    void SetCapYatayKayma(int value) { capYatayKayma_ = value; }
-    int CapDikeyKayma() const { return capDikeyKayma_; }
-    void SetCapDikeyKayma(int value) { capDikeyKayma_ = value; }
+    int KeyCapYatayKayma() const { return keyCaption_.shiftX; }
+    void SetKeyCapYatayKayma(int value) { keyCaption_.shiftX = value; }
+    int KeyCapDikeyKayma() const { return keyCaption_.shiftY; }
+    void SetKeyCapDikeyKayma(int value) { keyCaption_.shiftY = value; }
+    int CapYatayKayma() const { return caption_.shiftX; }
+    void SetCapYatayKayma(int value) { caption_.shiftX = value; }
+    int CapDikeyKayma() const { return caption_.shiftY; }
+    void SetCapDikeyKayma(int value) { caption_.shiftY = value; }
 
     // The button whose three pictures this one draws; never owned. None falls
     // back to the button itself. A source that is destroyed is let go the same
@@ -76,40 +74,41 @@ public:
     int KeyWidth() const { return keyWidth_; }
     void SetKeyWidth(int value);
 
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return caption_.text; }
     void SetCaption(const std::string& value);
-    int CaptionCizgisi() const { return captionCizgisi_; }
+    int CaptionCizgisi() const { return caption_.line; }
     void SetCaptionCizgisi(int value);
-    TAlignment Alignment() const { return alignment_; }
+    TAlignment Alignment() const { return caption_.alignment; }
     void SetAlignment(TAlignment value);
 
-    const std::string& KeyCaption() const { return keyCaption_; }
+    const std::string& KeyCaption() const { return keyCaption_.text; }
     void SetKeyCaption(const std::string& value);
-    int KeyCaptionCizgisi() const { return keyCaptionCizgisi_; }
+    int KeyCaptionCizgisi() const { return keyCaption_.line; }
     void SetKeyCaptionCizgisi(int value);
-    TAlignment KeyAlignment() const { return keyAlignment_; }
+    TAlignment KeyAlignment() const { return keyCaption_.alignment; }
     void SetKeyAlignment(TAlignment value);
 
     // Font1 and KeyFont1 repaint; the others only copy. None leaves the font as is.
-    const SkinFont& Font1() const { return font1_; }
-    void SetFont1(const SkinFont* font);
-    const SkinFont& Font2() const { return font2_; }
-    void SetFont2(const SkinFont* font);
-    const SkinFont& Font3() const { return font3_; }
-    void SetFont3(const SkinFont* font);
-    const SkinFont& KeyFont1() const { return keyFont1_; }
-    void SetKeyFont1(const SkinFont* font);
-    const SkinFont& KeyFont2() const { return keyFont2_; }
-    void SetKeyFont2(const SkinFont* font);
-    const SkinFont& KeyFont3() const { return keyFont3_; }
-    void SetKeyFont3(const SkinFont* font);
-    // The fonts for loading a stored window description in place, without setters.
-    SkinFont& Font1Ref() { return font1_; }
-    SkinFont& Font2Ref() { return font2_; }
-    SkinFont& Font3Ref() { return font3_; }
-    SkinFont& KeyFont1Ref() { return keyFont1_; }
-    SkinFont& KeyFont2Ref() { return keyFont2_; }
-    SkinFont& KeyFont3Ref() { return keyFont3_; }
+    const SkinFont& Font1() const { return caption_.Font(FontSlot::Normal); }
+    void SetFont1(const SkinFont* font) { SetFont(caption_, FontSlot::Normal, font); }
+    const SkinFont& Font2() const { return caption_.Font(FontSlot::Hover); }
+    void SetFont2(const SkinFont* font) { SetFont(caption_, FontSlot::Hover, font); }
+    const SkinFont& Font3() const { return caption_.Font(FontSlot::Pressed); }
+    void SetFont3(const SkinFont* font) { SetFont(caption_, FontSlot::Pressed, font); }
+    const SkinFont& KeyFont1() const { return keyCaption_.Font(FontSlot::Normal); }
+    void SetKeyFont1(const SkinFont* font) { SetFont(keyCaption_, FontSlot::Normal, font); }
+    const SkinFont& KeyFont2() const { return keyCaption_.Font(FontSlot::Hover); }
+    void SetKeyFont2(const SkinFont* font) { SetFont(keyCaption_, FontSlot::Hover, font); }
+    const SkinFont& KeyFont3() const { return keyCaption_.Font(FontSlot::Pressed); }
+    void SetKeyFont3(const SkinFont* font) { SetFont(keyCaption_, FontSlot::Pressed, font); }
+    // The fonts themselves, for filling them in while a window is built: no
+    // repaint.
+    SkinFont& Font1Ref() { return caption_.Font(FontSlot::Normal); }
+    SkinFont& Font2Ref() { return caption_.Font(FontSlot::Hover); }
+    SkinFont& Font3Ref() { return caption_.Font(FontSlot::Pressed); }
+    SkinFont& KeyFont1Ref() { return keyCaption_.Font(FontSlot::Normal); }
+    SkinFont& KeyFont2Ref() { return keyCaption_.Font(FontSlot::Hover); }
+    SkinFont& KeyFont3Ref() { return keyCaption_.Font(FontSlot::Pressed); }
 
     std::uint16_t KoseYuvarlama() const { return koseYuvarlama_; }
     void SetKoseYuvarlama(std::uint16_t value);
@@ -202,6 +201,7 @@ private:
     void Release(bool over);
     const TJpgButton& Source() const;
     void DrawFace(QPainter& painter, ButtonLook look, FaceImage face) const;
+    void SetFont(CaptionStyle& caption, FontSlot slot, const SkinFont* font);
     void HideAndShow();
     void CaptionLineRule();
     void TakeImageSize(const TJPEGImage& image, bool fiftyForZero);
@@ -214,10 +214,6 @@ private:
 
     TButonTarzi butonTarzi_ = btButon;
     TDurum durum_ = drYukarida;
-    int keyCapYatayKayma_ = 1;
-    int keyCapDikeyKayma_ = 1;
-    int capYatayKayma_ = 0;
-    int capDikeyKayma_ = 0;
     QPointer<TJpgButton> goruntuKaynagi_;
     QMetaObject::Connection sourceConnection_;
     int keyWidth_ = 0;
@@ -240,14 +236,9 @@ private:
     std::unique_ptr<TJPEGImage> gorunum2x_;
     std::unique_ptr<TJPEGImage> donusum2x_;
     std::unique_ptr<TJPEGImage> klik2x_;
-    std::string caption_;
-    int captionCizgisi_ = 25;
-    TAlignment alignment_ = taLeftJustify;
-    std::string keyCaption_;
-    int keyCaptionCizgisi_ = 25;
-    TAlignment keyAlignment_ = taLeftJustify;
-    SkinFont font1_, font2_, font3_;
-    SkinFont keyFont1_, keyFont2_, keyFont3_;
+    CaptionStyle caption_;
+    // The key caption in the strip of KeyWidth at the left edge.
+    CaptionStyle keyCaption_{.shiftX = 1, .shiftY = 1};
     bool loading_ = false;
 };
 

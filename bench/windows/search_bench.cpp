@@ -60,12 +60,13 @@ void WindowSearch(benchmark::State& state)
     velmira::TForm1 form;
     form.show();
     QApplication::processEvents();
-    form.Edit1->setText(QStringLiteral("allah"));
+    form.findChild<velmira::SearchBox*>(QStringLiteral("searchBox"))->setText(QStringLiteral("allah"));
     for (auto _ : state) {
         form.AraBtnClick();
         form.repaint();  // the result as a person sees it: laid out and painted
     }
-    state.counters["lines"] = double(form.RichEdit1->toPlainText().count(QChar(u'\n')));
+    const auto* pane = form.findChild<velmira::ResultView*>(QStringLiteral("resultPane"));
+    state.counters["lines"] = double(pane->toPlainText().count(QChar(u'\n')));
 }
 BENCHMARK(WindowSearch)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

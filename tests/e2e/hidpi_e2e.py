@@ -126,7 +126,8 @@ def main():
         session = e2e.Session(args, data_dir, os.path.join(work, scale_text), screen=SCREEN,
                               extra_env={"QT_SCALE_FACTOR": scale_text, "QT_ENABLE_HIGHDPI_SCALING": "1"})
         os.makedirs(session.work)
-        failure = e2e.drive(session, lambda s: measure(s, pictures, scale_text, size)) or failure
+        error = e2e.drive(session, lambda s: measure(s, pictures, scale_text, size))
+        failure = failure or error
     return e2e.finish(work, args.output, failure,
                       "window sizes and skin drawn from the pictures at twice the size, at scales 2 and 1.5")
 

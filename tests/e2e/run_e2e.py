@@ -7,11 +7,15 @@ It presses "Kelimeler", picks a word in the tree, picks a sura, types a word
 into the search box and presses "Ara", opens and closes "Sözlük"; after each
 step it checks screen colours where the pictures must be, and copies the result
 pane (Ctrl+A, Ctrl+C) to compare it with velmira-query for the same command.
-Screenshots of a failed run are kept in the output folder.
+Screenshots of a failed run are kept in the output folder; a passed run leaves
+there a picture of the main window showing a sura (main-window.png, the one
+kept in desktop/screenshots/ was taken this way on the small fixture, with
+--data tests/fixtures/small).
 """
 
 import argparse
 import os
+import random
 import select
 import shutil
 import subprocess
@@ -62,16 +66,36 @@ class Session:
 
     # --- the X server and the program ---------------------------------------
     def start_x(self):
-        # Xvfb picks a free display itself and tells which (-displayfd): two runs
-        # at once can never take the same one, as probing lock files could. It
-        # must not reset when its last client leaves (-noreset): a client that
-        # connects during the reset, as the reader may after the check below,
-        # is refused.
+        # A display number well away from the usual ones, that Xvfb itself
+        # confirms (-displayfd) once it takes connections; a server that lost
+        # the number to another run exits without writing it, and another
+        # number is tried. Never an answer from someone else's server.
+        for _ in range(50):
+            n = random.randint(100, 999)
+            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                continue
+            number = self._start_xvfb(n)
+            if number:
+                break
+        else:
+            raise Failed("no free display for Xvfb")
+        self.display = f":{number.decode().strip()}"
+        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), **self.extra_env)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        self.env = env
+        # The number can come before the server takes connections.
+        poll("Xvfb to answer", lambda: run(["xdpyinfo"], env=env, check=False).returncode == 0, timeout=20)
+
+    def _start_xvfb(self, n):
+        """Starts Xvfb on display n; its number once it answers, or None."""
         read_end, write_end = os.pipe()
         try:
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24",
-                 "-nolisten", "tcp", "-noreset"],
+                # -noreset: a server that resets when the check's client leaves
+                # refuses whoever connects during the reset, the reader perhaps.
+                ["Xvfb", f":{n}", "-displayfd", str(write_end), "-screen", "0",
+                 f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write_end)
             write_end = None
@@ -82,19 +106,13 @@ class Session:
                 chunk = os.read(read_end, 16) if ready else b""
                 if not chunk:
                     self.stop_x()
-                    raise Failed("Xvfb did not start")
+                    return None
                 number += chunk
+            return number
         finally:
             os.close(read_end)
             if write_end is not None:
                 os.close(write_end)
-        self.display = f":{number.decode().strip()}"
-        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), **self.extra_env)
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-        self.env = env
-        # The number can come before the server takes connections.
-        poll("Xvfb to answer", lambda: run(["xdpyinfo"], env=env, check=False).returncode == 0, timeout=20)
 
     def stop_x(self):
         if self.xvfb and self.xvfb.poll() is None:
@@ -135,11 +153,14 @@ class Session:
                 self.reader.kill()
 
     # --- looking and acting -------------------------------------------------
+    def window_id(self, name):
+        result = run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], env=self.env, check=False)
+        ids = result.stdout.decode().split()
+        return ids[0] if ids else None
+
     def window(self, name, visible=True):
         def find():
-            result = run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], env=self.env, check=False)
-            ids = result.stdout.decode().split()
-            return ids[0] if ids else None
+            return self.window_id(name)
         if visible:
             wid = poll(f"window {name}", find)
             geometry = run(["xdotool", "getwindowgeometry", "--shell", wid], env=self.env).stdout.decode()
@@ -265,6 +286,9 @@ def scenario(s):
     s.expect_colour(shot, x + 625 + 0, y + 7 + 7, (255, 255, 255), "close button rim", tolerance=40)
     s.expect_colour(shot, x + 348, y + 55, s.pixel(shot, x + 348, y + 45), "no plate at start-up", tolerance=12)
     s.expect_colour(shot, x + 550 + 3, y + 512 + 12, (147, 145, 169), "Sözlük idle face", tolerance=35)
+    icon = run(["xprop", "-id", s.window_id("Velmira"), "_NET_WM_ICON"], env=s.env).stdout.decode()
+    if "(CARDINAL)" not in icon:
+        raise Failed(f"the main window has no icon: {icon[:200]!r}")
 
     # Kelimeler: the word tree in place of the sura list.
     s.click(x + 106 + 37, y + 39 + 12)
@@ -301,6 +325,11 @@ def scenario(s):
     s.click(x + 21 + 60, y + 81 + 14 + 7)
     s.shot("sura")
     compare_pane(s, x + 283 + 150, y + 81 + 200, s.expected_pane("sura", "2"), "sura 2")
+    # The picture for the desktop's software catalogue: the sura, unselected.
+    s.click(x + 283 + 150, y + 81 + 200)
+    os.makedirs(s.args.output, exist_ok=True)
+    run(["convert", s.shot("screenshot"), "-crop", f"{MAIN_SIZE[0]}x{MAIN_SIZE[1]}+{x}+{y}", "+repage",
+         "-strip", os.path.join(s.args.output, "main-window.png")])
 
     # The quick search.
     word = next(w for w in ("rahmet", "satır", "deniz") if s.expected_pane("search", w))
@@ -352,6 +381,7 @@ def parse_args():
     parser = argparse.ArgumentParser()
     for name in ("reader", "query", "source", "output"):
         parser.add_argument("--" + name, required=True)
+    parser.add_argument("--data", help="the folder holding cgi-bin (default: data/, else the small fixture)")
     args = parser.parse_args()
     for name in ("reader", "query", "source", "output"):
         setattr(args, name, os.path.abspath(getattr(args, name)))
@@ -415,10 +445,11 @@ def finish(work, output, failure, passed):
 
 def main():
     args = parse_args()
-    if tools_missing(("Xvfb", "xdotool", "xclip", "import", "convert", "xdpyinfo")):
+    if tools_missing(("Xvfb", "xdotool", "xclip", "import", "convert", "xdpyinfo", "xprop")):
         return 1
     work = tempfile.mkdtemp(prefix="velmira-e2e-")
-    failure = drive(Session(args, data_folder(args.source), work), scenario)
+    data_dir = os.path.abspath(args.data) if args.data else data_folder(args.source)
+    failure = drive(Session(args, data_dir, work), scenario)
     return finish(work, args.output, failure,
                   "Kelimeler, a word, a sura, the search, Sözlük, a drag and the close button")
 

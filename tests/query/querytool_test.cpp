@@ -229,11 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Tool, ToolUsageTest,
     testing::Values(
-        ToolRow{"MissingCommand", {}, "", "missing command (sura, word, topic, search, letter, outline or check)"},
-        ToolRow{"UnknownCommand", {"read", "1"}, "", "unknown command 'read'"},
-        ToolRow{"UnknownOption", {"--json", "sura", "1"}, "", "unknown option '--json'"},
-        ToolRow{"MissingArgument", {"sura"}, "", "sura needs an argument"},
-        ToolRow{"ExtraArgument", {"word", "a", "b"}, "", "unexpected argument 'b' after word"},
+        ToolRow{"MissingCommand", {}, "", "missing command (sura, word, topic, search, letter, outline or check) (see velmira-query --help)"},
+        ToolRow{"UnknownCommand", {"read", "1"}, "", "unknown command 'read' (see velmira-query --help)"},
+        ToolRow{"UnknownOption", {"--json", "sura", "1"}, "", "unknown option '--json' (see velmira-query --help)"},
+        ToolRow{"MissingArgument", {"sura"}, "", "sura needs an argument (see velmira-query --help)"},
+        ToolRow{"ExtraArgument", {"word", "a", "b"}, "", "unexpected argument 'b' after word (see velmira-query --help)"},
         ToolRow{"SuraZero", {"sura", "0"}, "", "sura takes the number of an entry of the sura list, not '0'"},
         ToolRow{"SuraNotANumber", {"sura", "2a"}, "", "sura takes the number of an entry of the sura list, not '2a'"},
         ToolRow{"SuraSigned", {"sura", "+2"}, "", "sura takes the number of an entry of the sura list, not '+2'"},
@@ -242,14 +242,14 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/sureisimleri.txt", "A\r\nB\r\nC\r\n"); }},
         ToolRow{"SuraOfEmptyList", {"sura", "1"}, "", "the sura list is empty, so there is no entry '1'",
                 [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/sureisimleri.txt", ""); }},
-        ToolRow{"OutlineName", {"outline", "Tre1"}, "", "outline takes tre1, tre2 or tre3, not 'Tre1'"},
+        ToolRow{"OutlineName", {"outline", "Tre1"}, "", "outline takes tre1, tre2 or tre3, not 'Tre1' (see velmira-query --help)"},
         ToolRow{"ArgumentNotInWindows1254", {"word", "Ā"}, "", "the argument 'Ā' cannot be written in Windows-1254"},
         ToolRow{"ArgumentNotUtf8", {"search", "ab\xFF"}, "", "the argument 'ab\xFF' cannot be written in Windows-1254"},
         ToolRow{"ArgumentWithLineBreak", {"search", "ab\ncd"}, "", "the argument cannot hold a line break"},
         ToolRow{"ArgumentWithCarriageReturn", {"word", "ab\r"}, "", "the argument cannot hold a line break"},
         ToolRow{"DirectoryMissing", {"-C", "nowhere", "sura", "1"}, "",
                 "cannot change to directory 'nowhere': No such file or directory"},
-        ToolRow{"DirectoryOptionWithoutDirectory", {"-C"}, "", "option -C needs a directory"}),
+        ToolRow{"DirectoryOptionWithoutDirectory", {"-C"}, "", "option -C needs a directory (see velmira-query --help)"}),
     RowName);
 
 // A terminal shows reference lines in blue; the line discipline turns each

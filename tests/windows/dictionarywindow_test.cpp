@@ -27,21 +27,6 @@ using namespace velmira::test;
 
 namespace {
 
-void ClickAt(QWidget* target, QPoint local)
-{
-    QWidget* top = target->window();
-    const QPoint p = target->mapTo(top, local);
-    // From the window's corner onto the control, which then sees it enter.
-    QTest::mouseMove(top->windowHandle(), QPoint(1, 1));
-    QTest::mouseMove(top->windowHandle(), p);
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, p);
-}
-
-void Click(QWidget* target)
-{
-    ClickAt(target, target->rect().center());
-}
-
 void ClickNode(OutlineView* tree, const QString& text)
 {
     QTreeWidgetItem* item = tree->FindNode(text);
@@ -58,9 +43,12 @@ QList<ShownLine> LetterOracle(const char* letter)
     return Expected(pane.lines, QColor(0, 0, 0));
 }
 
+// Both windows, the main one shown, with their controls.
 struct Windows {
     TForm1 form1;
     TForm2 form2;
+    const MainControls main{form1};
+    const DictionaryControls dictionary{form2};
     Windows()
     {
         form1.SetDictionaryWindow(&form2);
@@ -88,10 +76,10 @@ void DictionaryWindowTest::layout_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("container") << "KontrolTasiyici1" << QRect(0, 0, 400, 490);
-    QTest::newRow("close") << "JpgButton1" << QRect(376, 6, 14, 14);
-    QTest::newRow("letter tree") << "TreeView1" << QRect(24, 48, 41, 388);
-    QTest::newRow("entries pane") << "RichEdit1" << QRect(72, 48, 297, 388);
+    QTest::newRow("container") << "background" << QRect(0, 0, 400, 490);
+    QTest::newRow("close") << "close" << QRect(376, 6, 14, 14);
+    QTest::newRow("letter tree") << "letterTree" << QRect(24, 48, 41, 388);
+    QTest::newRow("entries pane") << "entriesPane" << QRect(72, 48, 297, 388);
 }
 
 void DictionaryWindowTest::layout()
@@ -100,17 +88,16 @@ void DictionaryWindowTest::layout()
     QFETCH(QRect, geometry);
     DataFolder data;
     TForm2 form;
-    const std::map<QString, QWidget*> controls{{"KontrolTasiyici1", form.KontrolTasiyici1},
-                                               {"JpgButton1", form.JpgButton1},
-                                               {"TreeView1", form.TreeView1},
-                                               {"RichEdit1", form.RichEdit1}};
-    QCOMPARE(controls.at(control)->geometry(), geometry);
+    const DictionaryControls c(form);
+    auto* widget = form.findChild<QWidget*>(control);
+    QVERIFY2(widget, qPrintable("no control " + control));
+    QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(form.size(), QSize(400, 490));
     QCOMPARE(form.windowTitle(), QString::fromUtf8("Sözlük"));
-    QCOMPARE(form.JpgButton1->ButonTarzi(), btButon);
-    QCOMPARE(form.JpgButton1->CaptionCizgisi(), 7);
+    QCOMPARE(c.close->ButonTarzi(), btButon);
+    QCOMPARE(c.close->CaptionCizgisi(), 7);
     QVERIFY(!form.isVisible());
-    QCOMPARE(form.TreeView1->topLevelItemCount(), 0);
+    QCOMPARE(c.letterTree->topLevelItemCount(), 0);
 }
 
 void DictionaryWindowTest::showCloseAndReopen()
@@ -118,33 +105,33 @@ void DictionaryWindowTest::showCloseAndReopen()
     DataFolder data;
     Windows w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
-    Click(w.form1.JpgButton5);
+    Click(w.main.sozluk);
     QVERIFY(w.form2.isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(&w.form2));
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     QCOMPARE(w.form2.pos(), desktop.topLeft() + QPoint((desktop.width() - 400) / 2, (desktop.height() - 490) / 2));
-    QCOMPARE(w.form2.TreeView1->topLevelItemCount(), 3);
+    QCOMPARE(w.dictionary.letterTree->topLevelItemCount(), 3);
     const unsigned generation = w.form2.Commands().LetterOutline().Generation();
 
-    ClickNode(w.form2.TreeView1, "A");
-    const QList<ShownLine> entries = ShownLines(*w.form2.RichEdit1);
+    ClickNode(w.dictionary.letterTree, "A");
+    const QList<ShownLine> entries = ShownLines(*w.dictionary.entriesPane);
     QCOMPARE(entries, LetterOracle("A"));
     QCOMPARE(entries.size(), 4);  // two entries, each followed by a blank line
 
     w.form2.move(50, 60);
-    Click(w.form2.JpgButton1);
+    Click(w.dictionary.close);
     QVERIFY(!w.form2.isVisible());
     QVERIFY(w.form1.isVisible());
 
-    Click(w.form1.JpgButton5);
+    Click(w.main.sozluk);
     QVERIFY(w.form2.isVisible());
     QCOMPARE(w.form2.Commands().LetterOutline().Generation(), generation + 1);
-    QVERIFY(w.form2.TreeView1->selectedItems().isEmpty());
-    QCOMPARE(ShownLines(*w.form2.RichEdit1), entries);
+    QVERIFY(w.dictionary.letterTree->selectedItems().isEmpty());
+    QCOMPARE(ShownLines(*w.dictionary.entriesPane), entries);
     QCOMPARE(w.form2.pos(), QPoint(50, 60));
 
-    ClickNode(w.form2.TreeView1, QString::fromUtf8("Ç"));
-    QCOMPARE(ShownLines(*w.form2.RichEdit1), LetterOracle("Ç"));
+    ClickNode(w.dictionary.letterTree, QString::fromUtf8("Ç"));
+    QCOMPARE(ShownLines(*w.dictionary.entriesPane), LetterOracle("Ç"));
 }
 
 void DictionaryWindowTest::showingWhileOpenOnlyRaises()
@@ -152,13 +139,13 @@ void DictionaryWindowTest::showingWhileOpenOnlyRaises()
     DataFolder data;
     Windows w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
-    Click(w.form1.JpgButton5);
+    Click(w.main.sozluk);
     QVERIFY(QTest::qWaitForWindowExposed(&w.form2));
-    ClickNode(w.form2.TreeView1, "B");
+    ClickNode(w.dictionary.letterTree, "B");
     const unsigned generation = w.form2.Commands().LetterOutline().Generation();
-    Click(w.form1.JpgButton5);
+    Click(w.main.sozluk);
     QCOMPARE(w.form2.Commands().LetterOutline().Generation(), generation);
-    QVERIFY(w.form2.TreeView1->FindNode("B")->isSelected());
+    QVERIFY(w.dictionary.letterTree->FindNode("B")->isSelected());
 }
 
 void DictionaryWindowTest::missingLetterOutline()
@@ -170,14 +157,14 @@ void DictionaryWindowTest::missingLetterOutline()
     QList<ClosedBox> boxes;
     {
         BoxCloser closer;
-        Click(w.form1.JpgButton5);
+        Click(w.main.sozluk);
         boxes = closer.Boxes();
     }
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().text, QStringLiteral("Cannot open file cgi-bin/indexler/Tre3."));
     QCOMPARE(boxes.first().icon, int(QMessageBox::Critical));
     QVERIFY(w.form2.isVisible());
-    QCOMPARE(w.form2.TreeView1->topLevelItemCount(), 0);
+    QCOMPARE(w.dictionary.letterTree->topLevelItemCount(), 0);
 }
 
 void DictionaryWindowTest::longNodeTextShowsAsTooltip()
@@ -185,9 +172,9 @@ void DictionaryWindowTest::longNodeTextShowsAsTooltip()
     DataFolder data;
     data.Write("indexler/Tre3", Cp("A\r\nUzun bir başlık\r\n"));
     Windows w;
-    Click(w.form1.JpgButton5);
+    Click(w.main.sozluk);
     QVERIFY(QTest::qWaitForWindowExposed(&w.form2));
-    OutlineView* tree = w.form2.TreeView1;
+    OutlineView* tree = w.dictionary.letterTree;
 
     const auto hover = [tree](const QString& text) {
         const QPoint at = tree->visualItemRect(tree->FindNode(text)).center();
@@ -205,7 +192,7 @@ void DictionaryWindowTest::dragsIndependently()
 {
     DataFolder data;
     Windows w;
-    Click(w.form1.JpgButton5);
+    Click(w.main.sozluk);
     QVERIFY(QTest::qWaitForWindowExposed(&w.form2));
     w.form1.move(10, 10);
     w.form2.move(600, 200);
@@ -216,7 +203,7 @@ void DictionaryWindowTest::dragsIndependently()
     QTest::mouseRelease(window, Qt::LeftButton, {}, grab + QPoint(-30, -40) - QPoint(-30, -40));
     QCOMPARE(w.form2.pos(), QPoint(570, 160));
     QCOMPARE(w.form1.pos(), QPoint(10, 10));
-    QVERIFY(!w.form2.Drag().Dragging);
+    QVERIFY(!w.form2.Drag().Dragging());
 
     // A press on the letter tree is the tree's.
     QTest::mousePress(window, Qt::LeftButton, {}, QPoint(40, 300));

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QtTest>
 
 #include "app/resultview.h"
 #include "platform/textcodec.h"
@@ -15,6 +16,61 @@ namespace velmira::test {
 std::string Cp(const char* utf8)
 {
     return *ToData(QString::fromUtf8(utf8));
+}
+
+namespace {
+
+// The window's control of that name; a missing one stops the test run.
+template <typename Control>
+Control* Find(const QWidget& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(QLatin1String(name));
+    if (!control)
+        qFatal("%s has no control named %s", qPrintable(window.windowTitle()), name);
+    return control;
+}
+
+} // namespace
+
+MainControls::MainControls(const TForm1& form)
+    : background(Find<TKontrolTasiyici>(form, "background")),
+      header(Find<HintLabel>(form, "header")),
+      plate(Find<TJpgButton>(form, "plate")),
+      count(Find<HintLabel>(form, "count")),
+      suraList(Find<SuraListBox>(form, "suraList")),
+      wordTree(Find<OutlineView>(form, "wordTree")),
+      topicTree(Find<OutlineView>(form, "topicTree")),
+      resultPane(Find<ResultView>(form, "resultPane")),
+      searchBox(Find<SearchBox>(form, "searchBox")),
+      sureler(Find<TJpgButton>(form, "sureler")),
+      kelimeler(Find<TJpgButton>(form, "kelimeler")),
+      konular(Find<TJpgButton>(form, "konular")),
+      ara(Find<TJpgButton>(form, "ara")),
+      sozluk(Find<TJpgButton>(form, "sozluk")),
+      close(Find<TJpgButton>(form, "close"))
+{
+}
+
+DictionaryControls::DictionaryControls(const TForm2& form)
+    : background(Find<TKontrolTasiyici>(form, "background")),
+      close(Find<TJpgButton>(form, "close")),
+      letterTree(Find<OutlineView>(form, "letterTree")),
+      entriesPane(Find<ResultView>(form, "entriesPane"))
+{
+}
+
+void ClickAt(QWidget* target, QPoint local, Qt::MouseButton button)
+{
+    QWidget* top = target->window();
+    const QPoint p = target->mapTo(top, local);
+    QTest::mouseMove(top->windowHandle(), QPoint(1, 1));
+    QTest::mouseMove(top->windowHandle(), p);
+    QTest::mouseClick(top->windowHandle(), button, {}, p);
+}
+
+void Click(QWidget* target)
+{
+    ClickAt(target, target->rect().center());
 }
 
 DataFolder::DataFolder()

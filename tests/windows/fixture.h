@@ -2,20 +2,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A small data folder written by the tests themselves, and the lines a pane
-// shows against the lines a lookup wrote.
+// A small data folder written by the tests themselves, the windows' controls
+// found by their object names, clicks as a person makes them, and the lines a
+// pane shows against the lines a lookup wrote.
 
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "app/hintlabel.h"
+#include "app/outlineview.h"
+#include "app/resultview.h"
+#include "app/searchbox.h"
+#include "app/suralistbox.h"
+#include "app/unit1.h"
+#include "app/unit2.h"
 #include "boxcloser.h"
 #include "core/result.h"
 #include "recordingpane.h"
 #include "scratchfolder.h"
+#include "skin/jpgbutton.h"
+#include "skin/kontroltasiyici.h"
 
 class QPlainTextEdit;
 
@@ -45,6 +56,42 @@ private:
     ScratchFolder folder_;
     WorkingDirectory in_{folder_.Path()};
 };
+
+// The main window's controls, found by their object names.
+struct MainControls {
+    explicit MainControls(const TForm1& form);
+    TKontrolTasiyici* background;
+    HintLabel* header;
+    TJpgButton* plate;
+    HintLabel* count;
+    SuraListBox* suraList;
+    OutlineView* wordTree;
+    OutlineView* topicTree;
+    ResultView* resultPane;
+    SearchBox* searchBox;
+    TJpgButton* sureler;
+    TJpgButton* kelimeler;
+    TJpgButton* konular;
+    TJpgButton* ara;
+    TJpgButton* sozluk;
+    TJpgButton* close;
+};
+
+// The dictionary window's controls, found by their object names.
+struct DictionaryControls {
+    explicit DictionaryControls(const TForm2& form);
+    TKontrolTasiyici* background;
+    TJpgButton* close;
+    OutlineView* letterTree;
+    ResultView* entriesPane;
+};
+
+// A click as a person makes it: the pointer moves from the window's corner onto
+// the control, which sees it enter, then presses and releases there, through the
+// window so that enter, grab and release are Qt's own.
+void ClickAt(QWidget* target, QPoint local, Qt::MouseButton button = Qt::LeftButton);
+// The same in the middle of the control.
+void Click(QWidget* target);
 
 // A pane's lines as shown: text and colour of each line before the final break.
 struct ShownLine {

@@ -38,20 +38,6 @@ T* Named(QWidget& window, const QString& name)
     return nullptr;
 }
 
-void ClickAt(QWidget* target, QPoint local)
-{
-    QWidget* top = target->window();
-    const QPoint p = target->mapTo(top, local);
-    QTest::mouseMove(top->windowHandle(), QPoint(1, 1));
-    QTest::mouseMove(top->windowHandle(), p);
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, p);
-}
-
-void Click(QWidget* target)
-{
-    ClickAt(target, target->rect().center());
-}
-
 void Activate(QWidget& window)
 {
     window.show();

@@ -35,23 +35,6 @@ using namespace velmira::test;
 
 namespace {
 
-// A click as a person makes it: the pointer moves there, then presses and
-// releases, through the window so that enter, grab and release are Qt's own.
-void ClickAt(QWidget* target, QPoint local, Qt::MouseButton button = Qt::LeftButton)
-{
-    QWidget* top = target->window();
-    const QPoint p = target->mapTo(top, local);
-    // From the window's corner onto the control, which then sees it enter.
-    QTest::mouseMove(top->windowHandle(), QPoint(1, 1));
-    QTest::mouseMove(top->windowHandle(), p);
-    QTest::mouseClick(top->windowHandle(), button, {}, p);
-}
-
-void Click(QWidget* target)
-{
-    ClickAt(target, target->rect().center());
-}
-
 void ClickNode(OutlineView* tree, const QString& text)
 {
     tree->expandAll();
@@ -71,32 +54,46 @@ void ClickEntry(SuraListBox* list, int row)
     ClickAt(list->viewport(), list->visualItemRect(item).center());
 }
 
-void RunSteps(TForm1& form, DataFolder& data, const QString& steps)
+void RunSteps(const MainControls& c, DataFolder& data, const QString& steps)
 {
     for (const QString& step : steps.split(';', Qt::SkipEmptyParts)) {
         const QString op = step.section(':', 0, 0);
         const QString arg = step.section(':', 1);
         if (op == "sureler")
-            Click(form.JpgButton1);
+            Click(c.sureler);
         else if (op == "kelimeler")
-            Click(form.JpgButton2);
+            Click(c.kelimeler);
         else if (op == "konular")
-            Click(form.JpgButton3);
+            Click(c.konular);
         else if (op == "sura")
-            ClickEntry(form.ListBox1, arg.toInt());
+            ClickEntry(c.suraList, arg.toInt());
         else if (op == "word")
-            ClickNode(form.TreeView1, arg);
+            ClickNode(c.wordTree, arg);
         else if (op == "topic")
-            ClickNode(form.TreeView2, arg);
+            ClickNode(c.topicTree, arg);
         else if (op == "search") {
-            form.Edit1->setText(arg);
-            Click(form.JpgButton6);
+            c.searchBox->setText(arg);
+            Click(c.ara);
         } else if (op == "rm")
             data.Remove(arg.toStdString());
         else
             qFatal("unknown step %s", qPrintable(step));
     }
 }
+
+// What the steps of one row leave on the main window.
+struct CommandRow {
+    // sureler, kelimeler, konular, sura:N, word:X, topic:X, search:X or rm:FILE, split by ';'
+    QString steps = {};
+    QString oracle = {};    // the choice whose core listing the pane holds; empty: an empty pane
+    QString header = {};
+    bool plate = false;
+    QString count = {};     // "=": the oracle's count text
+    bool hint = false;      // the header's hint flag
+    QString hintText = {};
+    QString message = {};   // the user message shown, if any
+    bool fails = false;     // the error box shows the oracle's failure
+};
 
 // What the core lists for the same choice, straight into a recording pane.
 struct Oracle {
@@ -105,11 +102,11 @@ struct Oracle {
     std::string failure;
 };
 
-Oracle Consult(const QString& spec)
+Oracle Consult(const QString& choice)
 {
     Oracle oracle;
-    const QString kind = spec.section(':', 0, 0);
-    const std::string arg = *ToData(spec.section(':', 1));
+    const QString kind = choice.section(':', 0, 0);
+    const std::string arg = *ToData(choice.section(':', 1));
     ReaderState state;
     RecordingPane pane;
     try {
@@ -144,7 +141,18 @@ bool Covers(QWidget* container, QWidget* control, QPoint at)
     return hit == control || control->isAncestorOf(hit);
 }
 
+// Shows the window and waits until it is on screen; returns its controls.
+MainControls ShowOnScreen(TForm1& form)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("the main window did not come on screen");
+    return MainControls(form);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(CommandRow)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -178,44 +186,62 @@ void MainWindowTest::layout_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("container") << "KontrolTasiyici1" << QRect(0, 0, 650, 550);
-    QTest::newRow("header") << "Label1" << QRect(283, 40, 3, 13);
-    QTest::newRow("word tree") << "TreeView1" << QRect(21, 81, 242, 421);
-    QTest::newRow("sura list") << "ListBox1" << QRect(21, 81, 242, 421);
-    QTest::newRow("topic tree") << "TreeView2" << QRect(21, 81, 242, 421);
-    QTest::newRow("result pane") << "RichEdit1" << QRect(283, 81, 342, 421);
-    QTest::newRow("search box") << "Edit1" << QRect(113, 515, 110, 19);
-    QTest::newRow("Sureler") << "JpgButton1" << QRect(24, 39, 75, 25);
-    QTest::newRow("Kelimeler") << "JpgButton2" << QRect(106, 39, 75, 25);
-    QTest::newRow("Konular") << "JpgButton3" << QRect(189, 40, 75, 25);
-    QTest::newRow("close") << "JpgButton4" << QRect(625, 7, 14, 14);
-    QTest::newRow("plate") << "Label2" << QRect(345, 52, 215, 20);
-    QTest::newRow("Sözlük") << "JpgButton5" << QRect(550, 512, 75, 25);
-    QTest::newRow("Ara") << "JpgButton6" << QRect(230, 511, 35, 25);
+    // Skin buttons only: style, caption line (caption and key caption), the
+    // events wired; -1 for the other controls.
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("captionLine");
+    QTest::addColumn<QString>("events");
+    QTest::newRow("container") << "background" << QRect(0, 0, 650, 550) << -1 << 0 << "";
+    QTest::newRow("header") << "header" << QRect(283, 40, 3, 13) << -1 << 0 << "";
+    QTest::newRow("word tree") << "wordTree" << QRect(21, 81, 242, 421) << -1 << 0 << "";
+    QTest::newRow("sura list") << "suraList" << QRect(21, 81, 242, 421) << -1 << 0 << "";
+    QTest::newRow("topic tree") << "topicTree" << QRect(21, 81, 242, 421) << -1 << 0 << "";
+    QTest::newRow("result pane") << "resultPane" << QRect(283, 81, 342, 421) << -1 << 0 << "";
+    QTest::newRow("search box") << "searchBox" << QRect(113, 515, 110, 19) << -1 << 0 << "";
+    // The three mode tabs and the close button are one radio group; the tabs
+    // run their command as they go down, the close button on its click.
+    QTest::newRow("Sureler") << "sureler" << QRect(24, 39, 75, 25) << int(btEtkilesimli) << 12 << "OnAsagida";
+    QTest::newRow("Kelimeler") << "kelimeler" << QRect(106, 39, 75, 25) << int(btEtkilesimli) << 12 << "OnAsagida";
+    QTest::newRow("Konular") << "konular" << QRect(189, 40, 75, 25) << int(btEtkilesimli) << 12 << "OnAsagida";
+    QTest::newRow("close") << "close" << QRect(625, 7, 14, 14) << int(btEtkilesimli) << 12 << "OnClick";
+    QTest::newRow("plate") << "plate" << QRect(345, 52, 215, 20) << int(btButon) << 10 << "";
+    QTest::newRow("Sözlük") << "sozluk" << QRect(550, 512, 75, 25) << int(btButon) << 12 << "OnClick";
+    QTest::newRow("Ara") << "ara" << QRect(230, 511, 35, 25) << int(btButon) << 12 << "OnClick";
 }
 
 void MainWindowTest::layout()
 {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
+    QFETCH(int, style);
+    QFETCH(int, captionLine);
+    QFETCH(QString, events);
     DataFolder data;
     TForm1 form;
-    const std::map<QString, QWidget*> controls{
-        {"KontrolTasiyici1", form.KontrolTasiyici1}, {"Label1", form.Label1},   {"TreeView1", form.TreeView1},
-        {"ListBox1", form.ListBox1},                 {"TreeView2", form.TreeView2}, {"RichEdit1", form.RichEdit1},
-        {"Edit1", form.Edit1},                       {"JpgButton1", form.JpgButton1}, {"JpgButton2", form.JpgButton2},
-        {"JpgButton3", form.JpgButton3},             {"JpgButton4", form.JpgButton4}, {"Label2", form.Label2},
-        {"JpgButton5", form.JpgButton5},             {"JpgButton6", form.JpgButton6}};
-    QWidget* widget = controls.at(control);
+    auto* widget = form.findChild<QWidget*>(control);
+    QVERIFY2(widget, qPrintable("no control " + control));
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(form.size(), QSize(650, 550));
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
-    if (auto* button = qobject_cast<TJpgButton*>(widget)) {
+    auto* button = qobject_cast<TJpgButton*>(widget);
+    QCOMPARE(button != nullptr, style >= 0);
+    if (button) {
         QCOMPARE(button->GoruntuKaynagi(), button);
         QCOMPARE(button->Gorunum().Width(), geometry.width());
         QCOMPARE(button->Gorunum().Height(), geometry.height());
         QCOMPARE(button->Durum(), drYukarida);
-        QCOMPARE(button->Klik().Empty(), control == "Label2");
+        QCOMPARE(button->Klik().Empty(), control == "plate");
+        QCOMPARE(int(button->ButonTarzi()), style);
+        QCOMPARE(button->CaptionCizgisi(), captionLine);
+        QCOMPARE(button->KeyCaptionCizgisi(), captionLine);
+        QStringList wired;
+        if (button->OnClick)
+            wired << "OnClick";
+        if (button->OnAsagida)
+            wired << "OnAsagida";
+        if (button->OnYukarida)
+            wired << "OnYukarida";
+        QCOMPARE(wired.join(' '), events);
     }
 }
 
@@ -224,32 +250,33 @@ void MainWindowTest::startUp()
     DataFolder data;
     BoxCloser boxes;
     TForm1 form;
+    const MainControls c(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(boxes.Boxes().isEmpty());
 
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     QCOMPARE(form.pos(), desktop.topLeft() + QPoint((desktop.width() - 650) / 2, (desktop.height() - 550) / 2));
-    QVERIFY(form.ListBox1->isVisible());
-    QVERIFY(!form.TreeView1->isVisible());
-    QVERIFY(!form.TreeView2->isVisible());
-    QCOMPARE(form.ListBox1->count(), 114);
-    QCOMPARE(form.ListBox1->item(0)->text(), QString::fromUtf8("FATİHA"));
-    QCOMPARE(form.ListBox1->currentRow(), -1);
-    QVERIFY(form.Label1->text().isEmpty());
-    QVERIFY(form.Label4->text().isEmpty());
-    QVERIFY(!form.Label2->Visible());
-    QVERIFY(!form.Label2->isVisible());
-    QVERIFY(form.RichEdit1->document()->isEmpty());
-    for (TJpgButton* button : {form.JpgButton1, form.JpgButton2, form.JpgButton3})
+    QVERIFY(c.suraList->isVisible());
+    QVERIFY(!c.wordTree->isVisible());
+    QVERIFY(!c.topicTree->isVisible());
+    QCOMPARE(c.suraList->count(), 114);
+    QCOMPARE(c.suraList->item(0)->text(), QString::fromUtf8("FATİHA"));
+    QCOMPARE(c.suraList->currentRow(), -1);
+    QVERIFY(c.header->text().isEmpty());
+    QVERIFY(c.count->text().isEmpty());
+    QVERIFY(!c.plate->Visible());
+    QVERIFY(!c.plate->isVisible());
+    QVERIFY(c.resultPane->document()->isEmpty());
+    for (TJpgButton* button : {c.sureler, c.kelimeler, c.konular})
         QCOMPARE(button->Durum(), drYukarida);
-    QVERIFY(!form.Drag().Dragging);
+    QVERIFY(!form.Drag().Dragging());
 
     // The first press of Sureler runs its command although the list shows.
-    form.ListBox1->hide();
-    Click(form.JpgButton1);
-    QCOMPARE(form.JpgButton1->Durum(), drAsagida);
-    QVERIFY(form.ListBox1->isVisible());
+    c.suraList->hide();
+    Click(c.sureler);
+    QCOMPARE(c.sureler->Durum(), drAsagida);
+    QVERIFY(c.suraList->isVisible());
 }
 
 void MainWindowTest::startUpWithoutData()
@@ -257,6 +284,7 @@ void MainWindowTest::startUpWithoutData()
     EmptyFolder empty;
     BoxCloser boxes;
     TForm1 form;
+    const MainControls c(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(boxes.Boxes().size(), 1);
@@ -266,109 +294,95 @@ void MainWindowTest::startUpWithoutData()
     QCOMPARE(box.icon, int(QMessageBox::Critical));
     QCOMPARE(box.buttonCount, 1);
 
-    // The window as laid out: all three lists, the topic tree uppermost, the
-    // design-time entries in the sura list.
-    QVERIFY(form.ListBox1->isVisible());
-    QVERIFY(form.TreeView1->isVisible());
-    QVERIFY(form.TreeView2->isVisible());
-    QVERIFY(Covers(form.KontrolTasiyici1, form.TreeView2, QPoint(100, 200)));
-    QCOMPARE(form.ListBox1->count(), 4);
-    QCOMPARE(form.ListBox1->item(0)->text(), QStringLiteral("KEHF"));
-    QCOMPARE(form.ListBox1->item(3)->text(), QStringLiteral("NAS"));
+    // The window as built, before start-up changes it: all three lists, the
+    // topic tree uppermost, the sura list's four sample entries.
+    QVERIFY(c.suraList->isVisible());
+    QVERIFY(c.wordTree->isVisible());
+    QVERIFY(c.topicTree->isVisible());
+    QVERIFY(Covers(c.background, c.topicTree, QPoint(100, 200)));
+    QCOMPARE(c.suraList->count(), 4);
+    QCOMPARE(c.suraList->item(0)->text(), QStringLiteral("KEHF"));
+    QCOMPARE(c.suraList->item(3)->text(), QStringLiteral("NAS"));
     // Start-up stopped before the pane and the count were emptied; the plate
     // was hidden and the header emptied before the failing load.
-    QVERIFY(!form.Label2->isVisible());
-    QVERIFY(form.Label1->text().isEmpty());
+    QVERIFY(!c.plate->isVisible());
+    QVERIFY(c.header->text().isEmpty());
 }
 
 void MainWindowTest::commands_data()
 {
-    QTest::addColumn<QString>("steps");
-    QTest::addColumn<QString>("oracle");  // what the pane holds, as the core lists it
-    QTest::addColumn<QString>("header");
-    QTest::addColumn<bool>("plate");
-    QTest::addColumn<QString>("count");   // "=" : the oracle's count text
-    QTest::addColumn<bool>("hint");
-    QTest::addColumn<QString>("hintText");
-    QTest::addColumn<QString>("message"); // the user message shown, if any
-    QTest::addColumn<bool>("fails");      // the error box shows the oracle's failure
+    QTest::addColumn<CommandRow>("row");
 
-    const QString wordHeader = QString::fromUtf8("rahmet KELİMESİ İLE İLGİLİ AYETLER");
-    const QString longTopic = QString::fromUtf8("Peygamberlerin kıssaları ve onlardan alınan dersler");
-    const QString searchHeader = QString::fromUtf8("rahmet KELİMESİNİN GEÇTİĞİ AYETLER");
+    const QString wordHeader = "rahmet KELİMESİ İLE İLGİLİ AYETLER";
+    const QString longTopic = "Peygamberlerin kıssaları ve onlardan alınan dersler";
+    const QString searchHeader = "rahmet KELİMESİNİN GEÇTİĞİ AYETLER";
+    const QString namazHeader = "Namaz KONUSU İLE İLGİLİ AYETLER";
 
     // Successes.
-    QTest::newRow("sura pick") << "sura:1" << "sura:1" << QString::fromUtf8("BAKARA SURESİ") << true << "5 ayet"
-                               << false << "" << "" << false;
-    QTest::newRow("empty sura file counts 0") << "sura:2" << "sura:2" << QString::fromUtf8("SURE3 SURESİ") << true
-                                              << "0 ayet" << false << "" << "" << false;
-    QTest::newRow("word leaf") << "kelimeler;word:rahmet" << "word:rahmet" << wordHeader << true << "3 ayet" << false
-                               << "" << "" << false;
-    QTest::newRow("word heading that is a key lists without header")
-        << "sura:1;kelimeler;word:Harfler" << "word:Harfler" << "" << false << "" << false << "" << "" << false;
-    QTest::newRow("word heading hides the plate") << "kelimeler;word:rahmet;word:R" << "word:R" << "" << false << ""
-                                                  << false << "" << "" << false;
-    QTest::newRow("unknown leaf keeps the plate") << "kelimeler;word:rahmet;word:bilinmez" << "word:bilinmez" << ""
-                                                  << true << "" << false << "" << "" << false;
-    QTest::newRow("sura mode keeps the last result") << "kelimeler;word:rahmet;sureler" << "word:rahmet" << wordHeader
-                                                     << true << "3 ayet" << false << "" << "" << false;
-    QTest::newRow("word mode empties the display") << "sura:1;kelimeler" << "" << "" << false << "" << false << ""
-                                                   << "" << false;
-    QTest::newRow("topic leaf sets the hint") << "konular;topic:Namaz" << "topic:Namaz"
-                                              << QString::fromUtf8("Namaz KONUSU İLE İLGİLİ AYETLER") << true
-                                              << "1 ayet" << true << "Namaz" << "" << false;
-    QTest::newRow("long topic cut at 40")
-        << "konular;topic:" + longTopic << "topic:" + longTopic
-        << QString::fromUtf8("Peygamberlerin kıssaları ve onlardan alı.. KONUSU İLE İLGİLİ AYETLER") << true
-        << "1 ayet" << true << longTopic << "" << false;
-    QTest::newRow("topic heading") << "konular;topic:" + QString::fromUtf8("İbadetler")
-                                   << "topic:" + QString::fromUtf8("İbadetler") << "" << false << "" << true << ""
-                                   << "" << false;
-    QTest::newRow("hint off after a sura pick") << "konular;topic:Namaz;sureler;sura:0" << "sura:0"
-                                                << QString::fromUtf8("FATİHA SURESİ") << true << "3 ayet" << false
-                                                << "Namaz" << "" << false;
-    QTest::newRow("hint stays off for later topics") << "konular;search:rahmet;topic:Namaz" << "topic:Namaz"
-                                                     << QString::fromUtf8("Namaz KONUSU İLE İLGİLİ AYETLER") << true
-                                                     << "1 ayet" << false << "Namaz" << "" << false;
-    QTest::newRow("search hits") << "search:Rahmet" << "search:Rahmet" << searchHeader << true << "=" << false << ""
-                                 << "" << false;
+    QTest::newRow("sura pick") << CommandRow{
+        .steps = "sura:1", .oracle = "sura:1", .header = "BAKARA SURESİ", .plate = true, .count = "5 ayet"};
+    QTest::newRow("empty sura file counts 0") << CommandRow{
+        .steps = "sura:2", .oracle = "sura:2", .header = "SURE3 SURESİ", .plate = true, .count = "0 ayet"};
+    QTest::newRow("word leaf") << CommandRow{
+        .steps = "kelimeler;word:rahmet", .oracle = "word:rahmet", .header = wordHeader, .plate = true,
+        .count = "3 ayet"};
+    QTest::newRow("word heading that is a key lists without header") << CommandRow{
+        .steps = "sura:1;kelimeler;word:Harfler", .oracle = "word:Harfler"};
+    QTest::newRow("word heading hides the plate") << CommandRow{
+        .steps = "kelimeler;word:rahmet;word:R", .oracle = "word:R"};
+    QTest::newRow("unknown leaf keeps the plate") << CommandRow{
+        .steps = "kelimeler;word:rahmet;word:bilinmez", .oracle = "word:bilinmez", .plate = true};
+    QTest::newRow("sura mode keeps the last result") << CommandRow{
+        .steps = "kelimeler;word:rahmet;sureler", .oracle = "word:rahmet", .header = wordHeader, .plate = true,
+        .count = "3 ayet"};
+    QTest::newRow("word mode empties the display") << CommandRow{.steps = "sura:1;kelimeler"};
+    QTest::newRow("topic leaf sets the hint") << CommandRow{
+        .steps = "konular;topic:Namaz", .oracle = "topic:Namaz", .header = namazHeader, .plate = true,
+        .count = "1 ayet", .hint = true, .hintText = "Namaz"};
+    QTest::newRow("long topic cut at 40") << CommandRow{
+        .steps = "konular;topic:" + longTopic, .oracle = "topic:" + longTopic,
+        .header = "Peygamberlerin kıssaları ve onlardan alı.. KONUSU İLE İLGİLİ AYETLER", .plate = true,
+        .count = "1 ayet", .hint = true, .hintText = longTopic};
+    QTest::newRow("topic heading") << CommandRow{
+        .steps = "konular;topic:İbadetler", .oracle = "topic:İbadetler", .hint = true};
+    QTest::newRow("hint off after a sura pick") << CommandRow{
+        .steps = "konular;topic:Namaz;sureler;sura:0", .oracle = "sura:0", .header = "FATİHA SURESİ",
+        .plate = true, .count = "3 ayet", .hintText = "Namaz"};
+    QTest::newRow("hint stays off for later topics") << CommandRow{
+        .steps = "konular;search:rahmet;topic:Namaz", .oracle = "topic:Namaz", .header = namazHeader,
+        .plate = true, .count = "1 ayet", .hintText = "Namaz"};
+    QTest::newRow("search hits") << CommandRow{
+        .steps = "search:Rahmet", .oracle = "search:Rahmet", .header = searchHeader, .plate = true, .count = "="};
 
     // User messages.
-    QTest::newRow("search too short") << "sura:1;search:ra" << "" << QString::fromUtf8("BAKARA SURESİ") << true
-                                      << QString::fromUtf8("Aranıyor") << false << "" << "3 harften kısa kelime aratamazsınız!"
-                                      << false;
-    QTest::newRow("search without hits keeps the plate")
-        << "sura:1;search:zzzz" << "search:zzzz" << "" << true << "" << false << ""
-        << QString::fromUtf8("Aradığınız kelime bulunamadı!") << false;
+    QTest::newRow("search too short") << CommandRow{
+        .steps = "sura:1;search:ra", .header = "BAKARA SURESİ", .plate = true, .count = "Aranıyor",
+        .message = "3 harften kısa kelime aratamazsınız!"};
+    QTest::newRow("search without hits keeps the plate") << CommandRow{
+        .steps = "sura:1;search:zzzz", .oracle = "search:zzzz", .plate = true,
+        .message = "Aradığınız kelime bulunamadı!"};
 
     // Failures: the error box, and what the steps before gave stays.
-    QTest::newRow("missing sura file") << "rm:sureler/2.txt;sura:1" << "sura:1" << "" << false << "" << false << ""
-                                       << "" << true;
-    QTest::newRow("index line failing half-way keeps its first verse")
-        << "kelimeler;word:bozuk" << "word:bozuk" << "" << false << "" << false << "" << "" << true;
-    QTest::newRow("missing word outline switches the mode") << "rm:indexler/Tre1;sura:1;kelimeler" << "" << "" << false
-                                                            << "" << false << "" << "" << true;
-    QTest::newRow("missing topic outline leaves the hint flag")
-        << "rm:indexler/Tre2;konular" << "" << "" << false << "" << false << "" << "" << true;
-    QTest::newRow("search failing on a sura keeps the hits so far")
-        << "rm:sureler/50.txt;search:rahmet" << "search:rahmet" << searchHeader << false << "" << false << "" << ""
-        << true;
+    QTest::newRow("missing sura file") << CommandRow{
+        .steps = "rm:sureler/2.txt;sura:1", .oracle = "sura:1", .fails = true};
+    QTest::newRow("index line failing half-way keeps its first verse") << CommandRow{
+        .steps = "kelimeler;word:bozuk", .oracle = "word:bozuk", .fails = true};
+    QTest::newRow("missing word outline switches the mode") << CommandRow{
+        .steps = "rm:indexler/Tre1;sura:1;kelimeler", .fails = true};
+    QTest::newRow("missing topic outline leaves the hint flag") << CommandRow{
+        .steps = "rm:indexler/Tre2;konular", .fails = true};
+    QTest::newRow("search failing on a sura keeps the hits so far") << CommandRow{
+        .steps = "rm:sureler/50.txt;search:rahmet", .oracle = "search:rahmet", .header = searchHeader,
+        .fails = true};
 }
 
 void MainWindowTest::commands()
 {
-    QFETCH(QString, steps);
-    QFETCH(QString, oracle);
-    QFETCH(QString, header);
-    QFETCH(bool, plate);
-    QFETCH(QString, count);
-    QFETCH(bool, hint);
-    QFETCH(QString, hintText);
-    QFETCH(QString, message);
-    QFETCH(bool, fails);
+    QFETCH(CommandRow, row);
 
     DataFolder data;
     TForm1 form;
+    const MainControls c(form);
     TForm2 form2;
     form.SetDictionaryWindow(&form2);
     form.show();
@@ -376,18 +390,18 @@ void MainWindowTest::commands()
     QList<ClosedBox> boxes;
     {
         BoxCloser closer;
-        RunSteps(form, data, steps);
+        RunSteps(c, data, row.steps);
         boxes = closer.Boxes();
     }
-    const Oracle expected = oracle.isEmpty() ? Oracle{} : Consult(oracle);
+    const Oracle expected = row.oracle.isEmpty() ? Oracle{} : Consult(row.oracle);
 
-    QCOMPARE(form.Label1->text(), header);
-    QCOMPARE(form.Label2->Visible(), plate);
-    QCOMPARE(form.Label2->isVisible(), plate);
-    QCOMPARE(form.Label4->text(), count == "=" ? FromData(CountText(expected.verseCount)) : count);
-    QCOMPARE(form.Label1->HintShown(), hint);
-    QCOMPARE(form.Label1->Hint(), hintText);
-    QCOMPARE(ShownLines(*form.RichEdit1), Expected(expected.lines, QColor(0, 0, 0)));
+    QCOMPARE(c.header->text(), row.header);
+    QCOMPARE(c.plate->Visible(), row.plate);
+    QCOMPARE(c.plate->isVisible(), row.plate);
+    QCOMPARE(c.count->text(), row.count == "=" ? FromData(CountText(expected.verseCount)) : row.count);
+    QCOMPARE(c.header->HintShown(), row.hint);
+    QCOMPARE(c.header->Hint(), row.hintText);
+    QCOMPARE(ShownLines(*c.resultPane), Expected(expected.lines, QColor(0, 0, 0)));
 
     QStringList errors, messages;
     for (const ClosedBox& box : boxes) {
@@ -401,12 +415,12 @@ void MainWindowTest::commands()
         }
         QCOMPARE(box.buttonCount, 1);
     }
-    QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
-    if (fails) {
-        if (!oracle.isEmpty())
+    QCOMPARE(messages, row.message.isEmpty() ? QStringList() : QStringList{row.message});
+    if (row.fails) {
+        if (!row.oracle.isEmpty())
             QVERIFY(!expected.failure.empty());
         QCOMPARE(errors.size(), 1);
-        if (!oracle.isEmpty())
+        if (!row.oracle.isEmpty())
             QCOMPARE(errors.first(), FromData(ErrorBoxText(expected.failure)));
         else
             QVERIFY(errors.first().startsWith("Cannot open file cgi-bin/indexler/Tre"));
@@ -414,9 +428,9 @@ void MainWindowTest::commands()
         QCOMPARE(errors, QStringList());
         QVERIFY(expected.failure.empty());
     }
-    if (message.startsWith("3 harften")) {
-        QCOMPARE(form.focusWidget(), form.Edit1);
-        QCOMPARE(form.Edit1->selectedText(), form.Edit1->text());
+    if (row.message.startsWith("3 harften")) {
+        QCOMPARE(form.focusWidget(), c.searchBox);
+        QCOMPARE(c.searchBox->selectedText(), c.searchBox->text());
     }
 }
 
@@ -424,110 +438,105 @@ void MainWindowTest::modeButtonAlreadyDownRaisesNothing()
 {
     DataFolder data;
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Click(form.JpgButton2);
-    QCOMPARE(form.JpgButton2->Durum(), drAsagida);
+    const MainControls c = ShowOnScreen(form);
+    Click(c.kelimeler);
+    QCOMPARE(c.kelimeler->Durum(), drAsagida);
     const unsigned generation = form.Commands().WordOutline().Generation();
-    ClickNode(form.TreeView1, "rahmet");
-    QCOMPARE(form.Label4->text(), QStringLiteral("3 ayet"));
+    ClickNode(c.wordTree, "rahmet");
+    QCOMPARE(c.count->text(), QStringLiteral("3 ayet"));
 
-    Click(form.JpgButton2);
+    Click(c.kelimeler);
     QCOMPARE(form.Commands().WordOutline().Generation(), generation);
-    QCOMPARE(form.Label4->text(), QStringLiteral("3 ayet"));
-    QVERIFY(form.TreeView1->FindNode("rahmet")->isSelected());
+    QCOMPARE(c.count->text(), QStringLiteral("3 ayet"));
+    QVERIFY(c.wordTree->FindNode("rahmet")->isSelected());
 
     // Another mode button releases it: the group holds one down button.
-    Click(form.JpgButton3);
-    QCOMPARE(form.JpgButton2->Durum(), drYukarida);
-    QCOMPARE(form.JpgButton3->Durum(), drAsagida);
-    QVERIFY(form.TreeView2->isVisible());
-    QVERIFY(!form.TreeView1->isVisible());
+    Click(c.konular);
+    QCOMPARE(c.kelimeler->Durum(), drYukarida);
+    QCOMPARE(c.konular->Durum(), drAsagida);
+    QVERIFY(c.topicTree->isVisible());
+    QVERIFY(!c.wordTree->isVisible());
 }
 
 void MainWindowTest::suraListFollowsKeyboard()
 {
     DataFolder data;
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    ClickEntry(form.ListBox1, 0);
-    QCOMPARE(form.Label1->text(), QString::fromUtf8("FATİHA SURESİ"));
-    QTest::keyClick(form.ListBox1, Qt::Key_Down);
-    QCOMPARE(form.Label1->text(), QString::fromUtf8("BAKARA SURESİ"));
-    QCOMPARE(form.Label4->text(), QStringLiteral("5 ayet"));
+    const MainControls c = ShowOnScreen(form);
+    ClickEntry(c.suraList, 0);
+    QCOMPARE(c.header->text(), QString::fromUtf8("FATİHA SURESİ"));
+    QTest::keyClick(c.suraList, Qt::Key_Down);
+    QCOMPARE(c.header->text(), QString::fromUtf8("BAKARA SURESİ"));
+    QCOMPARE(c.count->text(), QStringLiteral("5 ayet"));
 
     // A click on the entry already selected reads it again.
-    form.Edit1->setText("Rahmet");
-    Click(form.JpgButton6);
-    QCOMPARE(form.Label1->text(), QString::fromUtf8("rahmet KELİMESİNİN GEÇTİĞİ AYETLER"));
-    ClickEntry(form.ListBox1, 1);
-    QCOMPARE(form.Label1->text(), QString::fromUtf8("BAKARA SURESİ"));
+    c.searchBox->setText("Rahmet");
+    Click(c.ara);
+    QCOMPARE(c.header->text(), QString::fromUtf8("rahmet KELİMESİNİN GEÇTİĞİ AYETLER"));
+    ClickEntry(c.suraList, 1);
+    QCOMPARE(c.header->text(), QString::fromUtf8("BAKARA SURESİ"));
 }
 
 void MainWindowTest::treeKeyboardMovesRunNothing()
 {
     DataFolder data;
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Click(form.JpgButton2);
-    ClickNode(form.TreeView1, "rahmet");
-    QCOMPARE(form.Label4->text(), QStringLiteral("3 ayet"));
-    QTest::keyClick(form.TreeView1, Qt::Key_Down);
-    QCOMPARE(form.TreeView1->currentItem()->text(0), QStringLiteral("bilinmez"));
-    QCOMPARE(form.Label4->text(), QStringLiteral("3 ayet"));
+    const MainControls c = ShowOnScreen(form);
+    Click(c.kelimeler);
+    ClickNode(c.wordTree, "rahmet");
+    QCOMPARE(c.count->text(), QStringLiteral("3 ayet"));
+    QTest::keyClick(c.wordTree, Qt::Key_Down);
+    QCOMPARE(c.wordTree->currentItem()->text(0), QStringLiteral("bilinmez"));
+    QCOMPARE(c.count->text(), QStringLiteral("3 ayet"));
 
     // A click on empty space runs the lookup of the node selected then.
-    ClickAt(form.TreeView1->viewport(), QPoint(100, 400));
-    QCOMPARE(form.Label4->text(), QString());
-    QVERIFY(form.Label1->text().isEmpty());
+    ClickAt(c.wordTree->viewport(), QPoint(100, 400));
+    QCOMPARE(c.count->text(), QString());
+    QVERIFY(c.header->text().isEmpty());
 }
 
 void MainWindowTest::editedNodeLabelIsLookedUp()
 {
     DataFolder data;
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Click(form.JpgButton2);
-    form.TreeView1->expandAll();
-    QTreeWidgetItem* item = form.TreeView1->FindNode("bilinmez");
+    const MainControls c = ShowOnScreen(form);
+    Click(c.kelimeler);
+    c.wordTree->expandAll();
+    QTreeWidgetItem* item = c.wordTree->FindNode("bilinmez");
     QVERIFY(item->flags() & Qt::ItemIsEditable);
     item->setText(0, "rahmet");  // as an edit in place leaves it
-    ClickAt(form.TreeView1->viewport(), form.TreeView1->visualItemRect(item).center());
-    QCOMPARE(form.Label4->text(), QStringLiteral("3 ayet"));
+    ClickAt(c.wordTree->viewport(), c.wordTree->visualItemRect(item).center());
+    QCOMPARE(c.count->text(), QStringLiteral("3 ayet"));
 }
 
 void MainWindowTest::hintShowsAfterDelay()
 {
     DataFolder data;
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Click(form.JpgButton3);
-    ClickNode(form.TreeView2, "Namaz");
-    QVERIFY(form.Label1->HintShown());
+    const MainControls c = ShowOnScreen(form);
+    Click(c.konular);
+    ClickNode(c.topicTree, "Namaz");
+    QVERIFY(c.header->HintShown());
 
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), form.Label1->mapToGlobal(QPointF(2, 2)));
-    QApplication::sendEvent(form.Label1, &enter);
-    QVERIFY(form.Label1->HintPending());
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), c.header->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(c.header, &enter);
+    QVERIFY(c.header->HintPending());
     QTest::qWait(HintLabel::kHintDelayMs / 2);
     QVERIFY(!QToolTip::isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
     QCOMPARE(QToolTip::text(), QStringLiteral("Namaz"));
     // Shown for 2,500 ms.
-    QVERIFY(form.Label1->HintExpiry().isActive());
-    QVERIFY(form.Label1->HintExpiry().isSingleShot());
-    QCOMPARE(form.Label1->HintExpiry().interval(), 2500);
+    QVERIFY(c.header->HintExpiry().isActive());
+    QVERIFY(c.header->HintExpiry().isSingleShot());
+    QCOMPARE(c.header->HintExpiry().interval(), 2500);
     QToolTip::hideText();
 
     // With the flag off nothing is pending.
-    form.Edit1->setText("Rahmet");
-    Click(form.JpgButton6);
-    QVERIFY(!form.Label1->HintShown());
-    QApplication::sendEvent(form.Label1, &enter);
-    QVERIFY(!form.Label1->HintPending());
+    c.searchBox->setText("Rahmet");
+    Click(c.ara);
+    QVERIFY(!c.header->HintShown());
+    QApplication::sendEvent(c.header, &enter);
+    QVERIFY(!c.header->HintPending());
 }
 
 namespace {
@@ -560,12 +569,11 @@ void MainWindowTest::closeReleasesTheModeTabFirst()
 {
     DataFolder data;
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Click(form.JpgButton2);
-    QCOMPARE(form.JpgButton2->Durum(), drAsagida);
-    CloseWatch watch(&form, {form.JpgButton1, form.JpgButton2, form.JpgButton3, form.JpgButton4});
-    Click(form.JpgButton4);
+    const MainControls c = ShowOnScreen(form);
+    Click(c.kelimeler);
+    QCOMPARE(c.kelimeler->Durum(), drAsagida);
+    CloseWatch watch(&form, {c.sureler, c.kelimeler, c.konular, c.close});
+    Click(c.close);
     // The close button is one of the radio group: it went down, and Kelimeler up,
     // before the window closed.
     QCOMPARE(watch.atClose, (QList<TDurum>{drYukarida, drYukarida, drYukarida, drAsagida}));
@@ -577,10 +585,11 @@ void MainWindowTest::tabPressedIntoAnErrorBoxIsNotLeftHeld()
     DataFolder data;
     data.Remove("indexler/Tre1");
     TForm1 form;
+    const MainControls c(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QWindow* window = form.windowHandle();
-    const QPoint tab = form.JpgButton2->geometry().center();
+    const QPoint tab = c.kelimeler->geometry().center();
 
     // The press opens the error box; the person lets go while it is up, so the
     // release goes to the blocked main window, which drops it.
@@ -594,16 +603,16 @@ void MainWindowTest::tabPressedIntoAnErrorBoxIsNotLeftHeld()
     }
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.first().text.startsWith("Cannot open file cgi-bin/indexler/Tre1"));
-    QVERIFY(!form.JpgButton2->MouseHeld());
+    QVERIFY(!c.kelimeler->MouseHeld());
 
     // Once another tab is down, the pointer over Kelimeler shows its hover
     // look, not the pressed one.
-    Click(form.JpgButton1);
-    QCOMPARE(form.JpgButton2->Durum(), drYukarida);
+    Click(c.sureler);
+    QCOMPARE(c.kelimeler->Durum(), drYukarida);
     QTest::mouseMove(window, QPoint(1, 1));
     QTest::mouseMove(window, tab);
-    QVERIFY(form.JpgButton2->MouseInside());
-    QCOMPARE(form.JpgButton2->Look(), ButtonLook::Hover);
+    QVERIFY(c.kelimeler->MouseInside());
+    QCOMPARE(c.kelimeler->Look(), ButtonLook::Hover);
 }
 
 void MainWindowTest::dragging_data()
@@ -624,6 +633,14 @@ void MainWindowTest::dragging_data()
                                              << QPoint(0, 0);
     QTest::newRow("press on the hint label") << QPoint(60, 522) << int(Qt::LeftButton) << QPoint(90, 540)
                                              << QPoint(0, 0);
+    // A skin button keeps the press it took; let go off it, it clicks nothing.
+    QTest::newRow("press on a skin button") << QPoint(587, 524) << int(Qt::LeftButton) << QPoint(640, 545)
+                                            << QPoint(0, 0);
+    QTest::newRow("press on the plate") << QPoint(450, 62) << int(Qt::LeftButton) << QPoint(500, 30) << QPoint(0, 0);
+    QTest::newRow("press on the sura list") << QPoint(100, 200) << int(Qt::LeftButton) << QPoint(150, 250)
+                                            << QPoint(0, 0);
+    QTest::newRow("right press on the sura list") << QPoint(100, 200) << int(Qt::RightButton) << QPoint(150, 250)
+                                                  << QPoint(0, 0);
 }
 
 void MainWindowTest::dragging()
@@ -642,6 +659,8 @@ void MainWindowTest::dragging()
     QVERIFY(QTest::qWaitForWindowExposed(&form2));
     form.move(100, 100);
     form2.move(700, 300);
+    // The plate shows while a result is on display.
+    form.SetPlateVisible(true);
     QTest::qWait(20);
 
     QWindow* window = form.windowHandle();
@@ -655,7 +674,7 @@ void MainWindowTest::dragging()
     }
     QTest::mouseRelease(window, mouseButton, {}, origin + release - form.pos());
     QCOMPARE(form.pos(), origin + moved);
-    QVERIFY(!form.Drag().Dragging);
+    QVERIFY(!form.Drag().Dragging());
     QCOMPARE(form2.pos(), QPoint(700, 300));
 
     // After the release, moves do not drag.
@@ -668,28 +687,27 @@ void MainWindowTest::paneCopiesWithKeyboard()
 {
     DataFolder data;
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Click(form.JpgButton2);
-    ClickNode(form.TreeView1, "rahmet");
-    const QList<ShownLine> lines = ShownLines(*form.RichEdit1);
+    const MainControls c = ShowOnScreen(form);
+    Click(c.kelimeler);
+    ClickNode(c.wordTree, "rahmet");
+    const QList<ShownLine> lines = ShownLines(*c.resultPane);
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[0].colour, QColor(0, 0, 0));
     QCOMPARE(lines[1].colour, QColor(0, 0, 255));
-    QVERIFY(form.RichEdit1->isReadOnly());
-    QCOMPARE(form.RichEdit1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(c.resultPane->isReadOnly());
+    QCOMPARE(c.resultPane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
     QApplication::clipboard()->clear();
-    Click(form.RichEdit1);
-    QTest::keyClick(form.RichEdit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(form.RichEdit1, Qt::Key_C, Qt::ControlModifier);
+    Click(c.resultPane);
+    QTest::keyClick(c.resultPane, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(c.resultPane, Qt::Key_C, Qt::ControlModifier);
     QStringList expected;
     for (const ShownLine& line : lines)
         expected << line.text;
     QCOMPARE(QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts), expected);
     // Typing changes nothing.
-    QTest::keyClicks(form.RichEdit1, "xyz");
-    QCOMPARE(ShownLines(*form.RichEdit1), lines);
+    QTest::keyClicks(c.resultPane, "xyz");
+    QCOMPARE(ShownLines(*c.resultPane), lines);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -4,7 +4,10 @@
 # Builds the Turkish data folder OUTDIR/cgi-bin on this machine, from the npm
 # package quran-json 3.1.2 and our own key list, topic tree and dictionary.
 # The translation may not be redistributed, so it is never committed: it is
-# fetched into .cache/ and built into OUTDIR (both git-ignored).
+# fetched into .cache/ and built into OUTDIR (both git-ignored). The download
+# goes to $VELMIRA_DATA_CACHE instead when that is set (velmira-data sets it
+# to the user's cache folder, since an installed builder's own folder is not
+# writable).
 #
 # Rebuilds only when OUTDIR/cgi-bin is missing or its stamp no longer matches
 # the builder, its definition files and the package. A build goes to a fresh
@@ -22,7 +25,7 @@ repo=$(cd "$here/../.." && pwd)
 package=quran-json
 version=3.1.2
 integrity=sha512-K0RURQSueVUMpDkZCnfXhck6YCX2lEJCar0SsI2naNDgei/crtrVfRHavZk14tw0TJlGQd/zl3tABSOGQrJLYQ==
-cache=$repo/.cache/$package
+cache=${VELMIRA_DATA_CACHE:-$repo/.cache}/$package
 tarball=$cache/$package-$version.tgz
 
 # The integrity string of a file, in npm's "sha512-<base64>" form.

@@ -10,7 +10,10 @@ namespace velmira {
 
 const char* const kQueryUsage =
     "usage: velmira-query [-C DIR] [--porcelain] [--raw] COMMAND ARG\n"
-    "COMMAND: sura N | word TEXT | topic TEXT | search TEXT | letter TEXT | outline tre1|tre2|tre3 | check\n";
+    "       velmira-query --help | --version\n"
+    "COMMAND: sura N | word TEXT | topic TEXT | search TEXT | letter TEXT | outline tre1|tre2|tre3 | check\n"
+    "Runs one of the reader's commands on the data folder cgi-bin of the working\n"
+    "directory (or of DIR). Exit status: 0 ran, 1 failed, 2 usage error.\n";
 
 namespace {
 
@@ -53,6 +56,9 @@ std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::s
             request.directories.push_back(option.substr(2));
         } else if (option == "-h" || option == "--help") {
             request.command = QueryCommand::Help;
+            return request;
+        } else if (option == "--version") {
+            request.command = QueryCommand::Version;
             return request;
         } else if (option == "--") {
             ++i;

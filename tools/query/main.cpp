@@ -6,6 +6,7 @@
 // windows through a display of its own.
 
 #include <cerrno>
+#include <cstdio>
 #include <charconv>
 #include <cstring>
 #include <exception>
@@ -23,6 +24,7 @@
 #include "querydisplay.h"
 #include "recordwriter.h"
 #include "tools/check/check.h"
+#include "velmiraversion.h"
 
 namespace velmira {
 namespace {
@@ -154,11 +156,15 @@ int Run(const std::vector<std::string>& arguments)
 {
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* usage = std::get_if<UsageError>(&parsed))
-        return UsageFailure(usage->message);
+        return UsageFailure(usage->message + " (see velmira-query --help)");
     const QueryRequest& request = std::get<QueryRequest>(parsed);
     if (request.command == QueryCommand::Help) {
         (void)!::write(STDOUT_FILENO, kQueryUsage, std::strlen(kQueryUsage));
         return kRan;
+    }
+    if (request.command == QueryCommand::Version) {
+        std::printf("velmira-query %.*s\n", static_cast<int>(kVersion.size()), kVersion.data());
+        return std::fflush(stdout) == 0 ? kRan : kFailed;
     }
 
     // Texts come from single-line controls in the windows; a line break would

@@ -4,12 +4,14 @@
 // velmira-skingen OUTDIR: draws the skin pictures of both windows, each also at
 // twice the size, and the desktop icon into OUTDIR. The output is committed in
 // skin/pictures/.
+// velmira-skingen --icons OUTDIR: the desktop icon set, committed in desktop/icons/.
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "icons.h"
 #include "jpegwriter.h"
 #include "skin/picturenames.h"
 #include "skinart.h"
@@ -35,8 +37,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("--icons"))
+        return velmira::WriteIconTheme(QDir(args[2]), velmira::LoadSkinFonts()) ? 0 : 1;
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: velmira-skingen OUTDIR\n");
+        std::fprintf(stderr, "usage: velmira-skingen OUTDIR | --icons OUTDIR\n");
         return 2;
     }
     const QDir out(args[1]);

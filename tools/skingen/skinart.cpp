@@ -282,13 +282,13 @@ QImage DrawSkinPicture(const SkinPictureInfo& info, const SkinFonts& fonts, int 
     return {};
 }
 
-QImage DrawIcon(const SkinFonts& fonts)
+void PaintIcon(QPainter& painter, const SkinFonts& fonts, IconTarget target)
 {
     // The main window in miniature: frame, navy strip, gradient body, a white
-    // pane with black verse lines and blue reference lines.
-    QImage image(kIconSize, kIconSize, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+    // pane with black verse lines and blue reference lines. Drawn in 128 units;
+    // a vector target gets the strip as a shape and the letter as an outline,
+    // since it keeps no clipping and no fonts.
+    const bool vector = target == IconTarget::Vector;
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outer(2, 2, kIconSize - 4, kIconSize - 4);
     QPainterPath shape;
@@ -298,13 +298,31 @@ QImage DrawIcon(const SkinFonts& fonts)
     body.setColorAt(0.5, kBodyMiddle);
     body.setColorAt(1, kBodyRight);
     painter.fillPath(shape, body);
-    painter.setClipPath(shape);
-    painter.fillRect(QRectF(0, 0, kIconSize, 30), kNavy);
-    painter.fillRect(QRectF(0, 30, kIconSize, 2), kFrameLight);
-    painter.setClipping(false);
-    painter.setFont(SkinFont(fonts, 24, true));
+    if (vector) {
+        QPainterPath strip;
+        strip.addRect(QRectF(0, 0, kIconSize, 30));
+        QPainterPath rule;
+        rule.addRect(QRectF(0, 30, kIconSize, 2));
+        painter.fillPath(shape.intersected(strip), kNavy);
+        painter.fillPath(shape.intersected(rule), kFrameLight);
+    } else {
+        painter.setClipPath(shape);
+        painter.fillRect(QRectF(0, 0, kIconSize, 30), kNavy);
+        painter.fillRect(QRectF(0, 30, kIconSize, 2), kFrameLight);
+        painter.setClipping(false);
+    }
+    const QFont letter = SkinFont(fonts, 24, true);
+    painter.setFont(letter);
     painter.setPen(kTitleCyan);
-    DrawHeavyText(painter, QPoint(14, 25), QStringLiteral("V"));
+    if (vector) {
+        QPainterPath outline;
+        outline.addText(QPointF(14, 25), letter, QStringLiteral("V"));
+        outline.addText(QPointF(15, 25), letter, QStringLiteral("V"));
+        outline.setFillRule(Qt::WindingFill);
+        painter.fillPath(outline.simplified(), kTitleCyan);
+    } else {
+        DrawHeavyText(painter, QPoint(14, 25), QStringLiteral("V"));
+    }
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QRect pane(22, 44, 84, 70);
     painter.fillRect(pane.adjusted(1, 1, 1, 1), kPaneShadow);
@@ -317,6 +335,14 @@ QImage DrawIcon(const SkinFonts& fonts)
     painter.setPen(QPen(kFrameDark, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
+}
+
+QImage DrawIcon(const SkinFonts& fonts)
+{
+    QImage image(kIconSize, kIconSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintIcon(painter, fonts, IconTarget::Pixels);
     return image;
 }
 

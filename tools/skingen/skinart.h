@@ -10,6 +10,8 @@
 #include <QString>
 #include <array>
 
+class QPainter;
+
 namespace velmira {
 
 enum class SkinPicture {
@@ -70,6 +72,12 @@ SkinFonts LoadSkinFonts();
 
 // The picture at scale times its size: the same design in scale times the pixels.
 QImage DrawSkinPicture(const SkinPictureInfo& info, const SkinFonts& fonts, int scale = 1);
+// The desktop icon at kIconSize pixels.
 QImage DrawIcon(const SkinFonts& fonts);
+
+// The icon's drawing in kIconSize units on any painter; Vector avoids what a
+// vector file cannot keep (clipping, font references).
+enum class IconTarget { Pixels, Vector };
+void PaintIcon(QPainter& painter, const SkinFonts& fonts, IconTarget target);
 
 } // namespace velmira

@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The reader's command line and its choice of data folder, decided before any
+// window exists.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+
+#include "app/datalocation.h"
+#include "app/readercommandline.h"
+
+namespace velmira {
+namespace {
+
+namespace fs = std::filesystem;
+
+// --- the command line -------------------------------------------------------
+
+struct CommandLineRow {
+    const char* name;
+    std::vector<std::string> arguments;
+    ReaderAction action = ReaderAction::Run;
+    std::string error = {};  // a usage error's message; empty: none
+};
+
+void PrintTo(const CommandLineRow& row, std::ostream* os) { *os << row.name; }
+
+class ReaderCommandLineTest : public testing::TestWithParam<CommandLineRow> {};
+
+TEST_P(ReaderCommandLineTest, ActsOrExplains)
+{
+    const auto parsed = ParseReaderCommandLine(GetParam().arguments);
+    if (GetParam().error.empty()) {
+        ASSERT_TRUE(std::holds_alternative<ReaderAction>(parsed)) << std::get<ReaderUsageError>(parsed).message;
+        EXPECT_EQ(std::get<ReaderAction>(parsed), GetParam().action);
+    } else {
+        ASSERT_TRUE(std::holds_alternative<ReaderUsageError>(parsed));
+        EXPECT_EQ(std::get<ReaderUsageError>(parsed).message, GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, ReaderCommandLineTest,
+    testing::Values(
+        CommandLineRow{"NothingRuns", {}},
+        CommandLineRow{"Help", {"--help"}, ReaderAction::Help},
+        CommandLineRow{"ShortHelp", {"-h"}, ReaderAction::Help},
+        CommandLineRow{"Version", {"--version"}, ReaderAction::Version},
+        CommandLineRow{"HelpAfterAnUnknownOptionStillHelps", {"--bogus", "--help"}, ReaderAction::Help},
+        CommandLineRow{"PlatformWithValue", {"-platform", "offscreen"}},
+        CommandLineRow{"PlatformValueIsNotTakenForAnOption", {"-platform", "xcb", "-reverse"}},
+        CommandLineRow{"TwoDashQtOption", {"--style", "Fusion"}},
+        CommandLineRow{"StyleJoined", {"-style=Windows"}},
+        CommandLineRow{"WindowGeometry", {"-qwindowgeometry", "650x550+10+10", "-qwindowtitle", "x"}},
+        CommandLineRow{"X11Display", {"-display", ":5", "-sync"}},
+        CommandLineRow{"UnknownOption", {"--porcelain"}, ReaderAction::Run, "unknown option '--porcelain'"},
+        CommandLineRow{"UnknownSingleDash", {"-x"}, ReaderAction::Run, "unknown option '-x'"},
+        CommandLineRow{"QtOptionWithoutItsValue", {"-platform"}, ReaderAction::Run,
+                       "option '-platform' needs a value"},
+        CommandLineRow{"FileArgument", {"sura.txt"}, ReaderAction::Run,
+                       "unexpected argument 'sura.txt' (velmira opens no files)"},
+        CommandLineRow{"LoneDash", {"-"}, ReaderAction::Run, "unexpected argument '-' (velmira opens no files)"}),
+    [](const testing::TestParamInfo<CommandLineRow>& info) { return std::string(info.param.name); });
+
+// --- the data folder ----------------------------------------------------------
+
+struct FolderRow {
+    const char* name;
+    std::string xdgDataHome;
+    std::string home;
+    const char* expected;  // nullptr: none
+};
+
+void PrintTo(const FolderRow& row, std::ostream* os) { *os << row.name; }
+
+class PerUserFolderTest : public testing::TestWithParam<FolderRow> {};
+
+TEST_P(PerUserFolderTest, FollowsTheBaseDirectoryRules)
+{
+    const auto folder = PerUserDataFolder(GetParam().xdgDataHome, GetParam().home);
+    if (!GetParam().expected)
+        EXPECT_FALSE(folder.has_value()) << *folder;
+    else
+        EXPECT_EQ(folder, fs::path(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, PerUserFolderTest,
+    testing::Values(FolderRow{"DataHomeWins", "/x/data", "/home/u", "/x/data/velmira"},
+                    FolderRow{"DefaultUnderHome", "", "/home/u", "/home/u/.local/share/velmira"},
+                    FolderRow{"RelativeDataHomeIgnored", "rel/data", "/home/u", "/home/u/.local/share/velmira"},
+                    FolderRow{"RelativeHomeIsNoFolder", "", "home", nullptr},
+                    FolderRow{"NothingSet", "", "", nullptr}),
+    [](const testing::TestParamInfo<FolderRow>& info) { return std::string(info.param.name); });
+
+class Scratch {
+public:
+    Scratch()
+    {
+        std::string pattern = (fs::temp_directory_path() / "velmira-startup-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~Scratch()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    fs::path Folder(const std::string& name, bool withData) const
+    {
+        const fs::path folder = path_ / name;
+        fs::create_directories(withData ? folder / "cgi-bin" : folder);
+        return folder;
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+TEST(DataFolder, WorkingDirectoryWithDataStays)
+{
+    Scratch scratch;
+    const fs::path here = scratch.Folder("here", true);
+    const DataFolderChoice choice = ChooseDataFolder(here, scratch.Folder("user", true));
+    EXPECT_TRUE(choice.found);
+    EXPECT_FALSE(choice.changeTo.has_value());
+}
+
+TEST(DataFolder, ChangesToTheUsersFolderOnlyWhenHereHasNone)
+{
+    Scratch scratch;
+    const fs::path user = scratch.Folder("user", true);
+    const DataFolderChoice choice = ChooseDataFolder(scratch.Folder("here", false), user);
+    EXPECT_TRUE(choice.found);
+    EXPECT_EQ(choice.changeTo, user);
+}
+
+TEST(DataFolder, AFileNamedCgiBinIsNoDataFolder)
+{
+    Scratch scratch;
+    const fs::path user = scratch.Folder("user", false);
+    std::ofstream(user / "cgi-bin") << "x";
+    const DataFolderChoice choice = ChooseDataFolder(scratch.Folder("here", false), user);
+    EXPECT_FALSE(choice.found);
+    EXPECT_FALSE(choice.changeTo.has_value());
+}
+
+TEST(DataFolder, NoneFoundNamesEveryFolderAndTheCommandThatFillsThem)
+{
+    Scratch scratch;
+    const fs::path here = scratch.Folder("here", false);
+    const fs::path user = scratch.Path() / "user-never-built";
+    const DataFolderChoice choice = ChooseDataFolder(here, user);
+    EXPECT_FALSE(choice.found);
+    EXPECT_EQ(choice.lookedIn, (std::vector<fs::path>{here, user}));
+    const std::string message = MissingDataMessage(choice);
+    EXPECT_NE(message.find((here / "cgi-bin").string() + "\n"), std::string::npos) << message;
+    EXPECT_NE(message.find((user / "cgi-bin").string() + "\n"), std::string::npos) << message;
+    EXPECT_NE(message.find("velmira-data"), std::string::npos) << message;
+}
+
+TEST(DataFolder, WithoutAHomeOnlyTheWorkingDirectoryIsLookedIn)
+{
+    Scratch scratch;
+    const fs::path here = scratch.Folder("here", false);
+    const DataFolderChoice choice = ChooseDataFolder(here, std::nullopt);
+    EXPECT_FALSE(choice.found);
+    EXPECT_EQ(choice.lookedIn, std::vector<fs::path>{here});
+}
+
+} // namespace
+} // namespace velmira
