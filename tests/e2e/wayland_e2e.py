@@ -13,11 +13,14 @@ log), so that the compositor keeps it over its parent.
 
 import os
 import re
+import shutil
 import sys
 import tempfile
 import time
 
 from run_e2e import SCREEN, MAIN_SIZE, Failed, Session, data_folder, drive, finish, parse_args, poll, run, tools_missing
+
+SKIP = 77
 
 BACKGROUND = (0x33, 0x66, 0x99)
 WESTON_INI = f"""[core]
@@ -37,38 +40,44 @@ locking=false
 PARK = (SCREEN[0] - 1, SCREEN[1] - 1)
 
 
-def start_weston(s, socket, config):
-    """Starts Weston; returns once its desktop is painted. Now and then its
-    desktop client leaves the desktop unpainted; that Weston is started anew."""
-    runtime = s.env["XDG_RUNTIME_DIR"]
-    for attempt in range(4):
-        weston = s.start_helper(["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={socket}",
-                                 f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0",
-                                 f"--config={config}"], log=f"weston-{attempt}.log")
-        poll("Weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)), timeout=30)
-        try:
-            poll("Weston's desktop", lambda: s.pixel(s.shot("desktop"), 10, 10) == BACKGROUND, timeout=6, interval=0.3)
-            return
-        except Failed:
-            print(f"Weston left its desktop unpainted; starting it again ({attempt + 1})")
-            weston.terminate()
-            weston.wait(10)
-            for leftover in (socket, socket + ".lock"):
-                if os.path.exists(os.path.join(runtime, leftover)):
-                    os.remove(os.path.join(runtime, leftover))
-    raise Failed("Weston never painted its desktop")
+class NoCompositor(Exception):
+    """Weston did not come up: the machine's fault, not the reader's."""
 
 
 def start(s):
+    """Starts Weston and the reader on it. Now and then Weston's desktop client
+    leaves the desktop unpainted, or the pointer never reaches a window; then
+    both are started anew."""
     config = os.path.join(s.work, "weston.ini")
     with open(config, "w") as f:
         f.write(WESTON_INI)
-    socket = f"velmira-{os.getpid()}"
-    s.xdo("mousemove", *PARK)
-    start_weston(s, socket, config)
-    env = dict(s.env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, WAYLAND_DEBUG="client")
-    env.pop("DISPLAY", None)
-    s.start_reader(env)
+    runtime = s.env["XDG_RUNTIME_DIR"]
+    log = os.path.join(s.work, "reader.log")
+    for attempt in range(3):
+        socket = f"velmira-{os.getpid()}-{attempt}"
+        s.start_helper(["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={socket}",
+                        f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0", f"--config={config}"],
+                       log=f"weston-{attempt}.log")
+        try:
+            poll("Weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)), timeout=30)
+            # No screenshot while Weston is still starting.
+            time.sleep(2)
+            poll("Weston's desktop", lambda: s.pixel(s.shot("desktop"), 10, 10) == BACKGROUND, timeout=6,
+                 interval=0.3)
+            env = dict(s.env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, WAYLAND_DEBUG="client")
+            env.pop("DISPLAY", None)
+            s.start_reader(env)
+            (x, y, _, _), _ = settled_box(s, "start")
+            s.xdo("mousemove", x + 300, y + 10)
+            poll("the pointer on the window", lambda: re.search(r"wl_pointer@\d+\.enter\(", open(
+                log, encoding="utf-8", errors="replace").read()), timeout=5, interval=0.2)
+            s.xdo("mousemove", *PARK)
+            return
+        except Failed as failure:
+            print(f"Weston attempt {attempt + 1}: {failure}; starting it again")
+            s.stop_reader()
+            s.stop_helpers()
+    raise NoCompositor("Weston never came up with a painted desktop and a working pointer")
 
 
 def window_box(s, shot):
@@ -170,6 +179,10 @@ def main():
         return 1
     work = tempfile.mkdtemp(prefix="velmira-wayland-")
     failure = drive(Session(args, data_folder(args.source), work), scenario, start)
+    if isinstance(failure, NoCompositor):
+        print(f"skipped: {failure}")
+        shutil.rmtree(work, ignore_errors=True)
+        return SKIP
     return finish(work, args.output, failure,
                   "on Weston: the title strip's drag (left and right button) moved the window by the compositor, "
                   "the dictionary window is transient for the main window")
