@@ -5,6 +5,7 @@
 
 #include "core/datafile.h"
 #include "core/failure.h"
+#include "core/formfinder.h"
 #include "core/paths.h"
 #include "core/strings.h"
 
@@ -154,18 +155,25 @@ std::string CapitalisedForm(std::string_view lowerForm)
 
 bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane)
 {
-    const std::string capitalised = CapitalisedForm(lowerForm);
+    const FormFinder forms(lowerForm, CapitalisedForm(lowerForm));
     bool found = false;
+    // One reader and one pair of lines serve every sura: a line is looked at
+    // where it was read and copied only when it is a hit.
+    DataFile file;
+    ResultLine hit{{}, LineColour::Black};
+    ResultLine reference{{}, LineColour::Blue};
     for (int n = 1; n <= SuraNames::kCount; ++n) {
-        DataFile file;
         file.Open(SuraFilePath(NumberToText(n)));
+        const std::string& name = state.suraNames[n];
         long long k = 0;
         while (!file.AtEnd()) {
             ++k;
-            const std::string line = file.NextLine();
-            if (FirstOccurrence(lowerForm, line) > 0 || FirstOccurrence(capitalised, line) > 0) {
-                pane.Append({line, LineColour::Black});
-                pane.Append({"(" + state.suraNames[n] + "/" + NumberToText(k) + ")", LineColour::Blue});
+            const std::string_view line = file.NextLineView();
+            if (forms.FoundIn(line)) {
+                hit.text.assign(line);
+                pane.Append(hit);
+                reference.text.assign("(").append(name).append("/").append(NumberToText(k)).append(")");
+                pane.Append(reference);
                 ++state.verseCount;
                 found = true;
             }

@@ -47,7 +47,7 @@ echo "lines found: velmira-query $hits_tool, grep $hits_grep"
 
 for round in $(seq 1 "$rounds"); do
   if [ $((round % 2)) = 1 ]; then first=$tool second=$grep; else first=$grep second=$tool; fi
-  hyperfine -N --warmup 5 --runs 40 --style none --export-json "round$round.json" "$first" "$second" >/dev/null
+  hyperfine -N --output=pipe --warmup 5 --runs 40 --style none --export-json "round$round.json" "$first" "$second" >/dev/null
 done
 
 python3 - "$rounds" <<'PY'
