@@ -154,18 +154,17 @@ bool DataFile::Fill()
     return true;
 }
 
-bool DataFile::LineInBuffer(std::string_view& line)
+std::string_view DataFile::LineInBuffer()
 {
     const char* start = buffer_.get() + pos_;
     const auto* lf = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
     if (lf == nullptr)
-        return false;
+        return {};
     auto length = static_cast<std::size_t>(lf - start);
     pos_ += length + 1;
     if (length > 0 && start[length - 1] == '\r')
         --length;
-    line = std::string_view(start, length);
-    return true;
+    return {start, length};
 }
 
 std::string DataFile::NextLine()
@@ -173,8 +172,7 @@ std::string DataFile::NextLine()
     std::string line;
     if (pos_ == end_ && !Fill())
         return line;  // past the end every line is empty
-    std::string_view inBuffer;
-    if (LineInBuffer(inBuffer)) {
+    if (const std::string_view inBuffer = LineInBuffer(); inBuffer.data() != nullptr) {
         line.assign(inBuffer);
         RemoveCarriageReturns(line);
     } else {
@@ -187,8 +185,7 @@ std::string_view DataFile::NextLineView()
 {
     if (pos_ == end_ && !Fill())
         return {};
-    std::string_view line;
-    if (LineInBuffer(line)) {
+    if (const std::string_view line = LineInBuffer(); line.data() != nullptr) {
         // Most lines hold no CR but their break's: they are seen in place.
         if (std::memchr(line.data(), '\r', line.size()) == nullptr)
             return line;

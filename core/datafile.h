@@ -43,8 +43,9 @@ private:
     bool Fill();  // refills the buffer; false at the end of the file
     void EnsureBuffer(std::size_t bytes);
     // The next line when its LF is in the buffer, without the CR of a CR LF
-    // (other CRs still in it); false when the line runs past the buffer.
-    bool LineInBuffer(std::string_view& line);
+    // (other CRs still in it); a view without data when the line runs past
+    // the buffer.
+    std::string_view LineInBuffer();
     // The rest of a line that runs past the buffer, read straight into line.
     void ReadLongLine(std::string& line);
 

@@ -3,6 +3,8 @@
 
 #include "core/lookups.h"
 
+#include <charconv>
+
 #include "core/datafile.h"
 #include "core/failure.h"
 #include "core/formfinder.h"
@@ -162,9 +164,10 @@ bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane
     DataFile file;
     ResultLine hit{{}, LineColour::Black};
     ResultLine reference{{}, LineColour::Blue};
+    std::string referenceStart;
     for (int n = 1; n <= SuraNames::kCount; ++n) {
         file.Open(SuraFilePath(NumberToText(n)));
-        const std::string& name = state.suraNames[n];
+        referenceStart.assign("(").append(state.suraNames[n]).append("/");
         long long k = 0;
         while (!file.AtEnd()) {
             ++k;
@@ -172,7 +175,9 @@ bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane
             if (forms.FoundIn(line)) {
                 hit.text.assign(line);
                 pane.Append(hit);
-                reference.text.assign("(").append(name).append("/").append(NumberToText(k)).append(")");
+                char number[24];  // a line count fits
+                char* const numberEnd = std::to_chars(number, number + sizeof number, k).ptr;
+                reference.text.assign(referenceStart).append(number, static_cast<std::size_t>(numberEnd - number)).push_back(')');
                 pane.Append(reference);
                 ++state.verseCount;
                 found = true;
