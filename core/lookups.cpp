@@ -46,8 +46,7 @@ void LookUpIndex(IndexKind kind, ReaderState& state, std::string_view nodeText, 
     index.Open(kind == IndexKind::Word ? kWordIndexFile : kTopicIndexFile);
     // A fixed count of reads and no end test: past the end lines are empty.
     for (int i = 0; i < kIndexLinesRead; ++i) {
-        const std::string line = index.NextLine();
-        std::string_view rest = line;
+        std::string_view rest = index.NextLineView();
         if (kind == IndexKind::Topic) {
             // The first field is dropped unread.
             const auto first = rest.find('|');
@@ -126,7 +125,7 @@ void ListVerseRef(ReaderState& state, std::string_view field, ResultPane& pane)
         for (long long skip = first - 1; skip > 0; --skip) {
             if (file.Exhausted())
                 break;  // every further line is empty: nothing left to skip
-            file.NextLine();
+            (void)file.NextLineView();
         }
         const std::string referenceLine = "(" + name + "/" + std::string(verseText) + ")";
         for (long long n = static_cast<long long>(last) - first + 1; n > 0; --n) {
