@@ -46,7 +46,8 @@ std::string_view ColourName(LineColour colour)
 
 char* Put(char* to, std::string_view bytes)
 {
-    std::memcpy(to, bytes.data(), bytes.size());
+    if (!bytes.empty())  // an empty view may have no data at all
+        std::memcpy(to, bytes.data(), bytes.size());
     return to + bytes.size();
 }
 
@@ -67,9 +68,8 @@ char* RecordWriter::Bytes::Room(std::size_t bytes)
 
 void RecordWriter::Bytes::Append(std::string_view bytes)
 {
-    if (bytes.empty())
-        return;
-    SetEnd(Put(Room(bytes.size()), bytes));
+    if (!bytes.empty())
+        SetEnd(Put(Room(bytes.size()), bytes));
 }
 
 RecordWriter::RecordWriter(const Options& options) : options_(options) {}
