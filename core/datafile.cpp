@@ -154,24 +154,57 @@ bool DataFile::Fill()
     return true;
 }
 
+std::string_view DataFile::LineInBuffer()
+{
+    const char* start = buffer_.get() + pos_;
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
+    if (lf == nullptr)
+        return {};
+    auto length = static_cast<std::size_t>(lf - start);
+    pos_ += length + 1;
+    if (length > 0 && start[length - 1] == '\r')
+        --length;
+    return {start, length};
+}
+
 std::string DataFile::NextLine()
 {
     std::string line;
     if (pos_ == end_ && !Fill())
         return line;  // past the end every line is empty
-    const char* start = buffer_.get() + pos_;
-    const std::size_t available = end_ - pos_;
-    if (const auto* lf = static_cast<const char*>(std::memchr(start, '\n', available))) {
-        line.assign(start, static_cast<std::size_t>(lf - start));
-        pos_ += static_cast<std::size_t>(lf - start) + 1;
+    if (const std::string_view inBuffer = LineInBuffer(); inBuffer.data() != nullptr) {
+        line.assign(inBuffer);
         RemoveCarriageReturns(line);
-        return line;
+    } else {
+        ReadLongLine(line);
     }
+    return line;
+}
 
+std::string_view DataFile::NextLineView()
+{
+    if (pos_ == end_ && !Fill())
+        return {};
+    if (const std::string_view line = LineInBuffer(); line.data() != nullptr) {
+        // Most lines hold no CR but their break's: they are seen in place.
+        if (std::memchr(line.data(), '\r', line.size()) == nullptr)
+            return line;
+        scratch_.assign(line);
+        RemoveCarriageReturns(scratch_);
+        return scratch_;
+    }
+    ReadLongLine(scratch_);
+    return scratch_;
+}
+
+void DataFile::ReadLongLine(std::string& line)
+{
     // The line runs on past the buffer: read the rest straight into the line,
     // so that a line of any length is read whole in time linear in its length.
     // Room for the rest of the file is made at once (the line cannot be
     // longer), so a long line is not copied again and again as it grows.
+    const char* start = buffer_.get() + pos_;
+    const std::size_t available = end_ - pos_;
     line.reserve(available + std::min(RemainingBytes(fd_), kLargestReserve));
     line.assign(start, available);
     pos_ = end_ = 0;
@@ -205,7 +238,6 @@ std::string DataFile::NextLine()
     RemoveCarriageReturns(line);
     if (line.capacity() > 2 * line.size() + kBufferBytes)
         line.shrink_to_fit();  // a short line near the top of a large file
-    return line;
 }
 
 bool DataFile::AtEnd()
@@ -228,6 +260,8 @@ void DataFile::Finish()
     }
     pos_ = end_ = 0;
     eof_ = false;
+    if (scratch_.capacity() > kBufferBytes)
+        std::string().swap(scratch_);  // a long line's room goes with its file
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes)

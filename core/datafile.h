@@ -25,6 +25,9 @@ public:
 
     void Open(std::string_view path);
     std::string NextLine();
+    // The same line as NextLine, without a copy where it can: the view is good
+    // until the next operation on this file. For loops over every line.
+    std::string_view NextLineView();
     bool AtEnd();
     void Finish();
 
@@ -39,6 +42,12 @@ public:
 private:
     bool Fill();  // refills the buffer; false at the end of the file
     void EnsureBuffer(std::size_t bytes);
+    // The next line when its LF is in the buffer, without the CR of a CR LF
+    // (other CRs still in it); a view without data when the line runs past
+    // the buffer.
+    std::string_view LineInBuffer();
+    // The rest of a line that runs past the buffer, read straight into line.
+    void ReadLongLine(std::string& line);
 
     std::string path_;
     int fd_ = -1;
@@ -47,6 +56,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
+    std::string scratch_;  // NextLineView's line when it cannot be a view
 };
 
 // The message of a failed open or read for the OS error number err, given the

@@ -3,8 +3,11 @@
 
 #include "core/lookups.h"
 
+#include <charconv>
+
 #include "core/datafile.h"
 #include "core/failure.h"
+#include "core/formfinder.h"
 #include "core/paths.h"
 #include "core/strings.h"
 
@@ -43,8 +46,7 @@ void LookUpIndex(IndexKind kind, ReaderState& state, std::string_view nodeText, 
     index.Open(kind == IndexKind::Word ? kWordIndexFile : kTopicIndexFile);
     // A fixed count of reads and no end test: past the end lines are empty.
     for (int i = 0; i < kIndexLinesRead; ++i) {
-        const std::string line = index.NextLine();
-        std::string_view rest = line;
+        std::string_view rest = index.NextLineView();
         if (kind == IndexKind::Topic) {
             // The first field is dropped unread.
             const auto first = rest.find('|');
@@ -123,7 +125,7 @@ void ListVerseRef(ReaderState& state, std::string_view field, ResultPane& pane)
         for (long long skip = first - 1; skip > 0; --skip) {
             if (file.Exhausted())
                 break;  // every further line is empty: nothing left to skip
-            file.NextLine();
+            (void)file.NextLineView();
         }
         const std::string referenceLine = "(" + name + "/" + std::string(verseText) + ")";
         for (long long n = static_cast<long long>(last) - first + 1; n > 0; --n) {
@@ -154,18 +156,28 @@ std::string CapitalisedForm(std::string_view lowerForm)
 
 bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane)
 {
-    const std::string capitalised = CapitalisedForm(lowerForm);
+    const FormFinder forms(lowerForm, CapitalisedForm(lowerForm));
     bool found = false;
+    // One reader and one pair of lines serve every sura: a line is looked at
+    // where it was read and copied only when it is a hit.
+    DataFile file;
+    ResultLine hit{{}, LineColour::Black};
+    ResultLine reference{{}, LineColour::Blue};
+    std::string referenceStart;
     for (int n = 1; n <= SuraNames::kCount; ++n) {
-        DataFile file;
         file.Open(SuraFilePath(NumberToText(n)));
+        referenceStart.assign("(").append(state.suraNames[n]).append("/");
         long long k = 0;
         while (!file.AtEnd()) {
             ++k;
-            const std::string line = file.NextLine();
-            if (FirstOccurrence(lowerForm, line) > 0 || FirstOccurrence(capitalised, line) > 0) {
-                pane.Append({line, LineColour::Black});
-                pane.Append({"(" + state.suraNames[n] + "/" + NumberToText(k) + ")", LineColour::Blue});
+            const std::string_view line = file.NextLineView();
+            if (forms.FoundIn(line)) {
+                hit.text.assign(line);
+                pane.Append(hit);
+                char number[24];  // a line count fits
+                char* const numberEnd = std::to_chars(number, number + sizeof number, k).ptr;
+                reference.text.assign(referenceStart).append(number, static_cast<std::size_t>(numberEnd - number)).push_back(')');
+                pane.Append(reference);
                 ++state.verseCount;
                 found = true;
             }

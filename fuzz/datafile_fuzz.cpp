@@ -4,7 +4,8 @@
 // DataFile line reading against a plain model of the line rules: LF ends a line,
 // every CR is dropped, other bytes stay; AtEnd also before a 0x1A byte; reads
 // past the end give empty lines. The input is sometimes placed just before the
-// reader's buffer boundary so that breaks fall across two reads.
+// reader's buffer boundary so that breaks fall across two reads. Lines are
+// read both as copies and as views.
 
 #include <cstdint>
 #include <cstdlib>
@@ -59,13 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Model model{bytes};
     try {
         reader.Open(file.Path());
-        // Mix the end test with reads the way the lookups do, and read past the end.
-        for (int extra = 0; extra < 3;) {
+        // Mix the end test with reads the way the lookups do, and read past the
+        // end; lines are taken as copies or as views, in a mix set by the size.
+        for (std::size_t line = 0, extra = 0; extra < 3; ++line) {
             const bool atEnd = reader.AtEnd();
             Check(atEnd == model.AtEnd());
             if (model.pos == bytes.size())
                 ++extra;
-            Check(reader.NextLine() == model.NextLine());
+            if ((line + size) % 3 == 0)
+                Check(reader.NextLine() == model.NextLine());
+            else
+                Check(reader.NextLineView() == model.NextLine());
         }
         Check(reader.Exhausted());
         reader.Finish();

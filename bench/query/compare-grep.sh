@@ -4,7 +4,9 @@
 # Whole-process time of "velmira-query --porcelain search WORD" beside
 # "grep -F -n" with the same two forms (lower, capitalised) over the same 114
 # sura files, on a generated data folder of the real size. The two commands run
-# in turns: several hyperfine rounds, the order swapped each round.
+# in turns: several hyperfine rounds, the order swapped each round. Both write
+# into a pipe: grep notices an output of /dev/null and then stops at the first
+# line found in each file, which would time a different job.
 #
 # Usage: bench/query/compare-grep.sh [WORD] [ROUNDS]   (default: yağmur 4)
 set -euo pipefail
@@ -47,7 +49,7 @@ echo "lines found: velmira-query $hits_tool, grep $hits_grep"
 
 for round in $(seq 1 "$rounds"); do
   if [ $((round % 2)) = 1 ]; then first=$tool second=$grep; else first=$grep second=$tool; fi
-  hyperfine -N --warmup 5 --runs 40 --style none --export-json "round$round.json" "$first" "$second" >/dev/null
+  hyperfine -N --output=pipe --warmup 5 --runs 40 --style none --export-json "round$round.json" "$first" "$second" >/dev/null
 done
 
 python3 - "$rounds" <<'PY'
@@ -65,5 +67,5 @@ for name in wall:
 tool, grep = wall["velmira-query"], wall["grep -F -n"]
 print(f"ratio velmira-query / grep: wall {statistics.mean(tool) / statistics.mean(grep):.2f} "
       f"(rounds: " + ", ".join(f"{t / g:.2f}" for t, g in zip(tool, grep)) + "), "
-      f"user+system {statistics.mean(cpu['velmira-query']) / statistics.mean(cpu['grep -F -n']):.2f}; goal at most 1.5")
+      f"user+system {statistics.mean(cpu['velmira-query']) / statistics.mean(cpu['grep -F -n']):.2f}; goal at most 1.2")
 PY

@@ -45,6 +45,22 @@ TEST_P(LineRules, ReadsLinesUntilAtEnd)
     file.Finish();
 }
 
+// The view of each line is the line NextLine gives, whichever way it was read:
+// in place, with a lone CR taken out, or across the buffer's edge.
+TEST_P(LineRules, ViewsShowTheSameLines)
+{
+    const LineCase& c = GetParam();
+    Write("data.txt", c.bytes);
+    DataFile file;
+    file.Open("data.txt");
+    std::vector<std::string> lines;
+    while (!file.AtEnd() && lines.size() <= c.lines.size())
+        lines.emplace_back(file.NextLineView());
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(file.NextLineView(), c.afterEnd);
+    EXPECT_EQ(file.NextLineView(), "");
+}
+
 const std::string kBufferLine(DataFile::kBufferBytes - 1, 'q');  // its CR ends one buffer, its LF starts the next
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,6 +111,26 @@ TEST_F(DataFileReading, ReadsAVeryLongFirstLineWhole)
     EXPECT_EQ(file.NextLine(), line);
     EXPECT_EQ(file.NextLine(), "second");
     EXPECT_TRUE(file.AtEnd());
+}
+
+TEST_F(DataFileReading, ViewsAndCopiesMixed)
+{
+    // A long line and a line with a lone CR are kept aside from the buffer;
+    // the lines after them are read from it again.
+    const std::string longLine(DataFile::kBufferBytes + 10, 'L');
+    Write("mixed.txt", "a\rb\r\n" + longLine + "\r\nc\r\nd\r\ne");
+    DataFile file;
+    file.Open("mixed.txt");
+    EXPECT_EQ(file.NextLineView(), "ab");
+    EXPECT_EQ(file.NextLine(), longLine);
+    EXPECT_EQ(file.NextLineView(), "c");
+    EXPECT_EQ(file.NextLine(), "d");
+    EXPECT_EQ(file.NextLineView(), "e");
+    EXPECT_TRUE(file.AtEnd());
+    file.Open("mixed.txt");
+    EXPECT_EQ(file.NextLine(), "ab");
+    EXPECT_EQ(file.NextLineView(), longLine);
+    EXPECT_EQ(file.NextLineView(), "c");
 }
 
 TEST_F(DataFileReading, PathOfExactly259BytesOpens)

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "codepage.h"
 #include "platform/textcodec.h"
@@ -43,6 +44,37 @@ TEST(CodePage, EveryByteAsTextcodecShowsIt)
         AppendDataAsUtf8(utf8, data);
         EXPECT_EQ(utf8, DataToUtf8(data)) << "byte " << b;
         EXPECT_EQ(DataFromUtf8(utf8), data) << "byte " << b;
+    }
+}
+
+// Texts of every length up to 40 with one high byte at each place, or with
+// high bytes in a run: the word-at-a-time conversion agrees with the converter
+// and writes no byte past its room.
+TEST(CodePage, MixedTextsAsTextcodecShowsThem)
+{
+    std::vector<std::string> texts;
+    for (std::size_t length = 0; length <= 40; ++length) {
+        std::string ascii;
+        for (std::size_t i = 0; i < length; ++i)
+            ascii += static_cast<char>('a' + i % 26);
+        texts.push_back(ascii);
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string one = ascii;
+            one[at] = static_cast<char>(0x80 + (at * 37 + length) % 128);  // 0x80 and 0x9F take 3 bytes
+            texts.push_back(one);
+        }
+        texts.push_back(std::string(length, '\xFD'));
+        texts.push_back(std::string(length, '\x80'));
+    }
+    for (const std::string& data : texts) {
+        const std::string expected = DataToUtf8(data);
+        std::string out(Utf8Room(data.size()) + 8, '#');
+        char* end = WriteDataAsUtf8(out.data(), data);
+        ASSERT_EQ(std::string(out.data(), end), expected) << testing::PrintToString(data);
+        ASSERT_EQ(out.substr(Utf8Room(data.size())), "########") << testing::PrintToString(data);
+        std::string appended = "x";
+        AppendDataAsUtf8(appended, data + data + data + data + data + data + data + data);
+        ASSERT_EQ(appended, "x" + DataToUtf8(data + data + data + data + data + data + data + data));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "codepage.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
@@ -13,20 +15,21 @@ namespace {
 
 #include "codepage1254.inc"
 
+// A character's UTF-8 bytes and their count, in one word that is stored whole.
 struct Utf8Form {
-    char bytes[3];
-    unsigned char size;
+    char bytes[4];
+    std::uint32_t size;
 };
 
 // Every Windows-1254 character lies in the Basic Multilingual Plane.
 constexpr Utf8Form Encode(char32_t c)
 {
     if (c < 0x80)
-        return {{static_cast<char>(c), 0, 0}, 1};
+        return {{static_cast<char>(c), 0, 0, 0}, 1};
     if (c < 0x800)
-        return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
+        return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0, 0}, 2};
     return {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-             static_cast<char>(0x80 | (c & 0x3F))},
+             static_cast<char>(0x80 | (c & 0x3F)), 0},
             3};
 }
 
@@ -39,6 +42,35 @@ constexpr std::array<Utf8Form, 256> MakeForms()
 }
 
 constexpr std::array<Utf8Form, 256> kUtf8OfByte = MakeForms();
+
+// The bytes below 0x80 are ASCII in the code page and stay as they are, so
+// runs of them are copied a word at a time.
+static_assert([] {
+    for (char32_t b = 0; b < 0x80; ++b) {
+        if (kCodePointOfByte[b] != b)
+            return false;
+    }
+    return true;
+}());
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Bytes before the first one with its high bit set, in a word read from memory
+// that has some set.
+int AsciiBytesFirst(std::uint64_t highBits)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(highBits) / 8;
+    else
+        return std::countl_zero(highBits) / 8;
+}
+
+char* WriteForm(char* out, unsigned char b)
+{
+    const Utf8Form& form = kUtf8OfByte[b];
+    std::memcpy(out, form.bytes, sizeof form.bytes);
+    return out + form.size;
+}
 
 const std::unordered_map<char32_t, char>& ByteOfCodePoint()
 {
@@ -88,24 +120,41 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at)
 
 } // namespace
 
-void AppendDataAsUtf8(std::string& to, std::string_view data)
+char* WriteDataAsUtf8(char* out, std::string_view data)
 {
-    // Room for the longest form of every byte, cut back afterwards: one pass,
-    // no growth checks per character.
-    const std::size_t start = to.size();
-    to.resize(start + data.size() * 3);
-    char* out = to.data() + start;
-    for (const char c : data) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            *out++ = c;
+    // Turkish text has a non-ASCII letter every seven bytes or so: a word of
+    // eight bytes is stored whole, and the bytes before its first high one
+    // are kept, so that only the high bytes go through the table. Every store
+    // stays within Utf8Room: the output is never ahead of 3 bytes per byte read.
+    const char* in = data.data();
+    const char* const end = in + data.size();
+    while (end - in >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in, sizeof word);
+        std::memcpy(out, &word, sizeof word);
+        const std::uint64_t high = word & kHighBits;
+        if (high == 0) {
+            in += 8;
+            out += 8;
             continue;
         }
-        const Utf8Form& form = kUtf8OfByte[b];
-        std::memcpy(out, form.bytes, sizeof form.bytes);
-        out += form.size;
+        const int ascii = AsciiBytesFirst(high);
+        in += ascii;
+        out = WriteForm(out + ascii, static_cast<unsigned char>(*in++));
     }
-    to.resize(static_cast<std::size_t>(out - to.data()));
+    for (; in != end; ++in)
+        out = WriteForm(out, static_cast<unsigned char>(*in));
+    return out;
+}
+
+void AppendDataAsUtf8(std::string& to, std::string_view data)
+{
+    char piece[Utf8Room(256)];
+    while (!data.empty()) {
+        const std::string_view part = data.substr(0, 256);
+        to.append(piece, static_cast<std::size_t>(WriteDataAsUtf8(piece, part) - piece));
+        data.remove_prefix(part.size());
+    }
 }
 
 std::optional<std::string> DataFromUtf8(std::string_view utf8)

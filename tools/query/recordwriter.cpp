@@ -3,7 +3,9 @@
 
 #include "recordwriter.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 #include "core/failure.h"
@@ -42,7 +44,33 @@ std::string_view ColourName(LineColour colour)
     return "default";
 }
 
+char* Put(char* to, std::string_view bytes)
+{
+    if (!bytes.empty())  // an empty view may have no data at all
+        std::memcpy(to, bytes.data(), bytes.size());
+    return to + bytes.size();
+}
+
 } // namespace
+
+char* RecordWriter::Bytes::Room(std::size_t bytes)
+{
+    if (capacity_ - size_ < bytes) {
+        const std::size_t capacity = std::max({2 * capacity_, size_ + bytes, 2 * kChunk});
+        auto data = std::make_unique_for_overwrite<char[]>(capacity);
+        if (size_ > 0)
+            std::memcpy(data.get(), data_.get(), size_);
+        data_ = std::move(data);
+        capacity_ = capacity;
+    }
+    return data_.get() + size_;
+}
+
+void RecordWriter::Bytes::Append(std::string_view bytes)
+{
+    if (!bytes.empty())
+        SetEnd(Put(Room(bytes.size()), bytes));
+}
 
 RecordWriter::RecordWriter(const Options& options) : options_(options) {}
 
@@ -51,24 +79,38 @@ RecordWriter::~RecordWriter()
     Finish();
 }
 
-void RecordWriter::Text(std::string& to, std::string_view text) const
+std::size_t RecordWriter::TextRoom(std::string_view text) const
 {
-    if (options_.raw)
-        to.append(text);
-    else
-        AppendDataAsUtf8(to, text);
+    return options_.raw ? text.size() : Utf8Room(text.size());
+}
+
+char* RecordWriter::Text(char* to, std::string_view text) const
+{
+    return options_.raw ? Put(to, text) : WriteDataAsUtf8(to, text);
+}
+
+void RecordWriter::TextLine(Bytes& to, std::string_view before, std::string_view text, std::string_view after)
+{
+    char* end = to.Room(before.size() + TextRoom(text) + after.size() + 1);
+    end = Put(end, before);
+    end = Text(end, text);
+    end = Put(end, after);
+    *end++ = '\n';
+    to.SetEnd(end);
 }
 
 void RecordWriter::Record(std::string_view kind, std::string_view fields, std::string_view text)
 {
-    out_.append(kind);
-    out_.push_back('\t');
+    char* end = out_.Room(kind.size() + fields.size() + TextRoom(text) + 3);
+    end = Put(end, kind);
+    *end++ = '\t';
     if (!fields.empty()) {
-        out_.append(fields);
-        out_.push_back('\t');
+        end = Put(end, fields);
+        *end++ = '\t';
     }
-    Text(out_, text);
-    out_.push_back('\n');
+    end = Text(end, text);
+    *end++ = '\n';
+    out_.SetEnd(end);
     WriteOut(false);
 }
 
@@ -78,14 +120,11 @@ void RecordWriter::Line(const ResultLine& line)
         Record("line", ColourName(line.colour), line.text);
         return;
     }
-    std::string& to = options_.holdLines && !headerWritten_ ? held_ : out_;
-    const bool blue = options_.colour && line.colour == LineColour::Blue;
-    if (blue)
-        to.append(kBlue);
-    Text(to, line.text);
-    if (blue)
-        to.append(kPlain);
-    to.push_back('\n');
+    Bytes& to = options_.holdLines && !headerWritten_ ? held_ : out_;
+    if (options_.colour && line.colour == LineColour::Blue)
+        TextLine(to, kBlue, line.text, kPlain);
+    else
+        TextLine(to, {}, line.text, {});
     if (&to == &out_)
         WriteOut(false);
 }
@@ -98,9 +137,7 @@ void RecordWriter::Node(const OutlineNode& node)
         Record("node", fields, node.text);
         return;
     }
-    out_.append(static_cast<std::size_t>(node.level) * 2, ' ');
-    Text(out_, node.text);
-    out_.push_back('\n');
+    TextLine(out_, std::string(static_cast<std::size_t>(node.level) * 2, ' '), node.text, {});
     WriteOut(false);
 }
 
@@ -121,7 +158,10 @@ void RecordWriter::Error(std::string_view message)
         return;
     }
     error_.clear();
-    Text(error_, boxText);
+    if (options_.raw)
+        error_.append(boxText);
+    else
+        AppendDataAsUtf8(error_, boxText);
     error_.push_back('\n');
 }
 
@@ -134,8 +174,8 @@ void RecordWriter::Header(std::string_view text)
     if (!text.empty())
         Plain(text);
     headerWritten_ = true;
-    out_.append(held_);
-    held_.clear();
+    out_.Append(held_.View());
+    held_.Clear();
     WriteOut(false);
 }
 
@@ -151,25 +191,24 @@ void RecordWriter::Count(std::string_view text)
 
 void RecordWriter::Plain(std::string_view text)
 {
-    Text(out_, text);
-    out_.push_back('\n');
+    TextLine(out_, {}, text, {});
     WriteOut(false);
 }
 
 void RecordWriter::WriteOut(bool force)
 {
-    if (out_.size() < kChunk && !force)
+    if (out_.View().size() < kChunk && !force)
         return;
     // After a failed write nothing more goes out; the caller reports it once.
     if (writeError_ == 0)
-        writeError_ = WriteAll(STDOUT_FILENO, out_);
-    out_.clear();
+        writeError_ = WriteAll(STDOUT_FILENO, out_.View());
+    out_.Clear();
 }
 
 void RecordWriter::Finish()
 {
-    out_.append(held_);
-    held_.clear();
+    out_.Append(held_.View());
+    held_.Clear();
     WriteOut(true);
     if (!error_.empty()) {
         (void)WriteAll(STDERR_FILENO, error_);

@@ -6,6 +6,8 @@
 // text last, in the order things happen) or text for people. Output is
 // buffered and written in large pieces.
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -47,13 +49,34 @@ public:
     int WriteError() const { return writeError_; }
 
 private:
-    void Text(std::string& to, std::string_view text) const;
+    // Bytes on their way out. Room for a whole record is made at once and
+    // filled through a pointer: no zero fill and no check per field, which
+    // a string's resize and appends cost on every one of thousands of lines.
+    class Bytes {
+    public:
+        // At least bytes of room after the end.
+        [[nodiscard]] char* Room(std::size_t bytes);
+        void SetEnd(const char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+        void Append(std::string_view bytes);
+        [[nodiscard]] std::string_view View() const { return {data_.get(), size_}; }
+        void Clear() { size_ = 0; }
+
+    private:
+        std::unique_ptr<char[]> data_;
+        std::size_t size_ = 0;
+        std::size_t capacity_ = 0;
+    };
+
+    // Room a text takes at most once it is written out.
+    [[nodiscard]] std::size_t TextRoom(std::string_view text) const;
+    char* Text(char* to, std::string_view text) const;
+    void TextLine(Bytes& to, std::string_view before, std::string_view text, std::string_view after);
     void Record(std::string_view kind, std::string_view fields, std::string_view text);
     void WriteOut(bool force);
 
     Options options_;
-    std::string out_;
-    std::string held_;
+    Bytes out_;
+    Bytes held_;
     std::string error_;
     bool headerWritten_ = false;
     int writeError_ = 0;
