@@ -45,9 +45,8 @@ class NoCompositor(Exception):
 
 
 def start(s):
-    """Starts Weston and the reader on it. Now and then Weston's desktop client
-    leaves the desktop unpainted, or the pointer never reaches a window; then
-    both are started anew."""
+    """Starts Weston and the reader on it. Should the desktop stay unpainted, or
+    the pointer never reach the window, both are started anew."""
     config = os.path.join(s.work, "weston.ini")
     with open(config, "w") as f:
         f.write(WESTON_INI)
@@ -60,8 +59,13 @@ def start(s):
                        log=f"weston-{attempt}.log")
         try:
             poll("Weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)), timeout=30)
-            # No screenshot while Weston is still starting.
-            time.sleep(2)
+            # Weston's X11 back-end draws nothing until its window is exposed,
+            # and it can miss the first exposure while it starts: showing its
+            # window again gives it one.
+            window = poll("Weston's window", lambda: re.findall(r"(0x[0-9a-f]+) \"Weston Compositor", run(
+                ["xwininfo", "-root", "-children"], env=s.env, check=False).stdout.decode()), timeout=30)[0]
+            s.xdo("windowunmap", "--sync", window)
+            s.xdo("windowmap", "--sync", window)
             poll("Weston's desktop", lambda: s.pixel(s.shot("desktop"), 10, 10) == BACKGROUND, timeout=6,
                  interval=0.3)
             env = dict(s.env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, WAYLAND_DEBUG="client")
@@ -175,7 +179,7 @@ def scenario(s):
 
 def main():
     args = parse_args()
-    if tools_missing(("Xvfb", "xdotool", "import", "convert", "compare", "xdpyinfo", "weston")):
+    if tools_missing(("Xvfb", "xdotool", "import", "convert", "compare", "xdpyinfo", "xwininfo", "weston")):
         return 1
     work = tempfile.mkdtemp(prefix="velmira-wayland-")
     failure = drive(Session(args, data_folder(args.source), work), scenario, start)
