@@ -31,16 +31,24 @@ struct LineCase {
 
 class LineRules : public DataFolderTest, public ::testing::WithParamInterface<LineCase> {};
 
+// The lines read with the usual "while not AtEnd" loop, one more than expected
+// at the most, so that a reader that never ends still stops.
+template <typename ReadLine>
+std::vector<std::string> ReadUntilAtEnd(DataFile& file, std::size_t expected, ReadLine readLine)
+{
+    std::vector<std::string> lines;
+    while (!file.AtEnd() && lines.size() <= expected)
+        lines.emplace_back(readLine());
+    return lines;
+}
+
 TEST_P(LineRules, ReadsLinesUntilAtEnd)
 {
     const LineCase& c = GetParam();
     Write("data.txt", c.bytes);
     DataFile file;
     file.Open("data.txt");
-    std::vector<std::string> lines;
-    while (!file.AtEnd() && lines.size() <= c.lines.size())
-        lines.push_back(file.NextLine());
-    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(ReadUntilAtEnd(file, c.lines.size(), [&] { return file.NextLine(); }), c.lines);
     EXPECT_EQ(file.NextLine(), c.afterEnd);
     file.Finish();
 }
@@ -53,10 +61,7 @@ TEST_P(LineRules, ViewsShowTheSameLines)
     Write("data.txt", c.bytes);
     DataFile file;
     file.Open("data.txt");
-    std::vector<std::string> lines;
-    while (!file.AtEnd() && lines.size() <= c.lines.size())
-        lines.emplace_back(file.NextLineView());
-    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(ReadUntilAtEnd(file, c.lines.size(), [&] { return file.NextLineView(); }), c.lines);
     EXPECT_EQ(file.NextLineView(), c.afterEnd);
     EXPECT_EQ(file.NextLineView(), "");
 }

@@ -226,16 +226,25 @@ void ControlsTest::treeAnswersTheLeftButtonOnly_data()
         << "L:rahmet;CtrlL:rahmet" << "rahmet" << QStringList{"rahmet", "rahmet"};
 }
 
-void ControlsTest::treeAnswersTheLeftButtonOnly()
+// Plays the row's mouse actions on the tree and checks the selection and the
+// lookups they leave.
+static void PlayTreeRow(TreeStage& stage)
 {
     QFETCH(QString, actions);
     QFETCH(QString, selected);
     QFETCH(QStringList, lookups);
-    TreeStage stage;
     for (const MouseAction& action : Actions(actions))
         Perform(stage.tree->viewport(), action, [&](const QString& where) { return stage.Place(where); });
     QCOMPARE(stage.Selected(), selected);
     QCOMPARE(stage.lookups, lookups);
+}
+
+void ControlsTest::treeAnswersTheLeftButtonOnly()
+{
+    TreeStage stage;
+    PlayTreeRow(stage);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(stage.tree->FindNode("Harfler")->isExpanded());
 }
 
@@ -252,14 +261,8 @@ void ControlsTest::collapsingSelectsTheCollapsedNode_data()
 
 void ControlsTest::collapsingSelectsTheCollapsedNode()
 {
-    QFETCH(QString, actions);
-    QFETCH(QString, selected);
-    QFETCH(QStringList, lookups);
     TreeStage stage;
-    for (const MouseAction& action : Actions(actions))
-        Perform(stage.tree->viewport(), action, [&](const QString& where) { return stage.Place(where); });
-    QCOMPARE(stage.Selected(), selected);
-    QCOMPARE(stage.lookups, lookups);
+    PlayTreeRow(stage);
 }
 
 void ControlsTest::searchBoxSelectsOnKeyboardFocus_data()
