@@ -12,6 +12,7 @@ add_library(windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/outlineview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/programfonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resultview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/resultviewaccessible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/searchbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/skinpalette.cpp
   ${CMAKE_CURRENT_LIST_DIR}/skinsetup.cpp
@@ -22,6 +23,7 @@ add_library(windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/hintlabel.h
   ${CMAKE_CURRENT_LIST_DIR}/outlineview.h
   ${CMAKE_CURRENT_LIST_DIR}/resultview.h
+  ${CMAKE_CURRENT_LIST_DIR}/resultviewaccessible.h
   ${CMAKE_CURRENT_LIST_DIR}/searchbox.h
   ${CMAKE_CURRENT_LIST_DIR}/suralistbox.h
   ${CMAKE_CURRENT_LIST_DIR}/unit1.h

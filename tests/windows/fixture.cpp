@@ -3,7 +3,6 @@
 
 #include "fixture.h"
 
-#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
@@ -104,34 +103,11 @@ void DataFolder::Remove(const std::string& relative) const
     folder_.Remove("cgi-bin/" + relative);
 }
 
-QList<ShownLine> ShownLines(const QPlainTextEdit& pane)
+QList<ShownLine> ShownLines(const ResultView& pane)
 {
-    // A paragraph holds several lines, each ended by a line separator; the
-    // last line of a full paragraph is ended by the paragraph itself.
     QList<ShownLine> lines;
-    const QTextDocument* document = pane.document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        ShownLine current;
-        bool open = false;
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QColor colour = fragment.charFormat().foreground().color();
-            for (const QChar ch : fragment.text()) {
-                if (ch == QChar::LineSeparator) {
-                    lines.append(current);
-                    current = ShownLine();
-                    open = false;
-                    continue;
-                }
-                if (!open)
-                    current.colour = colour;
-                open = true;
-                current.text += ch;
-            }
-        }
-        if (open)
-            lines.append(current);
-    }
+    for (int i = 0; i < pane.LineCount(); ++i)
+        lines.append({pane.LineText(i), pane.ShownColour(i)});
     return lines;
 }
 
@@ -140,10 +116,7 @@ QList<ShownLine> Expected(const std::vector<ResultLine>& lines, const QColor& pa
     QList<ShownLine> expected;
     for (const ResultLine& line : lines) {
         const QString text = FromData(line.text);
-        QColor colour = ResultView::ColourOf(line.colour, paneDefault);
-        if (text.isEmpty())
-            colour = QColor();  // an empty line has no fragment to carry a colour
-        expected.append({text, colour});
+        expected.append({text, ResultView::ColourOf(line.colour, paneDefault)});
     }
     return expected;
 }

@@ -28,8 +28,6 @@
 #include "skin/jpgbutton.h"
 #include "skin/kontroltasiyici.h"
 
-class QPlainTextEdit;
-
 namespace velmira::test {
 
 // Windows-1254 bytes of a UTF-8 literal.
@@ -99,7 +97,7 @@ struct ShownLine {
     QColor colour;
     bool operator==(const ShownLine&) const = default;
 };
-QList<ShownLine> ShownLines(const QPlainTextEdit& pane);
+QList<ShownLine> ShownLines(const ResultView& pane);
 QList<ShownLine> Expected(const std::vector<ResultLine>& lines, const QColor& paneDefault);
 
 } // namespace velmira::test

@@ -267,7 +267,7 @@ void MainWindowTest::startUp()
     QVERIFY(c.count->text().isEmpty());
     QVERIFY(!c.plate->Visible());
     QVERIFY(!c.plate->isVisible());
-    QVERIFY(c.resultPane->document()->isEmpty());
+    QCOMPARE(c.resultPane->CharacterCount(), 0);
     for (TJpgButton* button : {c.sureler, c.kelimeler, c.konular})
         QCOMPARE(button->Durum(), drYukarida);
     QVERIFY(!form.Drag().Dragging());
@@ -695,7 +695,6 @@ void MainWindowTest::paneCopiesWithKeyboard()
     QCOMPARE(lines[0].colour, QColor(0, 0, 0));
     QCOMPARE(lines[1].colour, QColor(0, 0, 255));
     QVERIFY(c.resultPane->isReadOnly());
-    QCOMPARE(c.resultPane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
     QApplication::clipboard()->clear();
     Click(c.resultPane);

@@ -10,7 +10,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainterPath>
-#include <QAbstractTextDocumentLayout>
 #include <QRawFont>
 #include <QtTest>
 
@@ -174,14 +173,14 @@ void PanesTest::linesKeepTheirColours()
 
 void PanesTest::manyLinesKeepOrderColourAndCopy()
 {
-    // More lines than one paragraph holds, so they span several.
+    // More lines than the pane lays out at once.
     ResultView view;
     QList<ShownLine> expected;
     QStringList texts;
     {
         ResultView::Batch batch(view);
         view.Pane().Clear();
-        for (int i = 0; i < 3 * ResultView::kLinesPerBlock + 5; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             const bool blue = i % 3 == 2;
             const std::string text = "line " + std::to_string(i);
             view.Pane().Append({text, blue ? LineColour::Blue : LineColour::Black});
@@ -213,8 +212,8 @@ void PanesTest::linesBeforeAFailureStay()
     }
     QVERIFY(failed);
     QCOMPARE(ShownLines(view).size(), 2);
-    // The edit block is closed: the document lays out and takes the next command.
-    QVERIFY(view.document()->documentLayout()->documentSize().height() > 0);
+    // The batch is closed: the lines are laid out and the pane takes the next command.
+    QVERIFY(!view.CharacterRect(0).isNull());
     {
         ResultView::Batch batch(view);
         view.Pane().Clear();
@@ -236,7 +235,7 @@ void PanesTest::messageBoxSeesTheLinesSoFar()
     // The window repaints behind a box while the command still runs.
     view.repaint();
     QCOMPARE(ShownLines(view), (QList<ShownLine>{{"before the box", QColor(0, 0, 0)}}));
-    QVERIFY(view.document()->documentLayout()->documentSize().height() > 0);
+    QVERIFY(!view.CharacterRect(0).isNull());
 }
 
 void PanesTest::tahomaCloneIsLoadedWithItsOutlines()

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What a screen reader sees of a result pane: read-only multi-line text whose
+// lines are the pane's rows as drawn, with the caret and the selection, each
+// character's place on the screen and the character under a point.
+
+#include <QAccessibleWidget>
+
+namespace velmira {
+
+class ResultView;
+
+class ResultViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ResultViewAccessible(ResultView* view);
+
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // QAccessibleTextInterface.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    using QAccessibleWidget::text;
+
+private:
+    ResultView* View() const;
+    // The range of the unit holding offset.
+    std::pair<int, int> UnitAt(int offset, QAccessible::TextBoundaryType boundaryType) const;
+};
+
+// Every ResultView is shown through ResultViewAccessible from then on; calling
+// it again does nothing.
+void InstallResultViewAccessibility();
+
+} // namespace velmira
