@@ -4,7 +4,9 @@
 #include "app/unit1.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 
+#include "app/announcer.h"
 #include "app/commandguard.h"
 #include "app/datatext.h"
 #include "app/desktop.h"
@@ -148,8 +150,13 @@ void TForm1::CreateControls()
     TreeView2->setAccessibleName(QStringLiteral("Konular"));
     RichEdit1->setAccessibleName(QStringLiteral("Sonuçlar"));
     Label3->setBuddy(Edit1);
+    // The plate is a picture of the Bismillah.
+    Label2->setAccessibleName(QStringLiteral("Bismillahirrahmanirrahim"));
     // Return in the search box searches, as Ara does.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::AraBtnClick);
+
+    announcer_ = new Announcer(KontrolTasiyici1);
+    AddZoomKeys(*this, *RichEdit1);
 }
 
 void TForm1::FormCreate()
@@ -164,6 +171,17 @@ void TForm1::RunPaneCommand(const std::function<void()>& command)
         ResultView::Batch batch(*RichEdit1);
         command();
     });
+}
+
+void TForm1::AnnounceResult()
+{
+    // An empty result says nothing, as before; an error has its box.
+    if (Label1->text().isEmpty())
+        return;
+    QString words = Label1->text();
+    if (!Label4->text().isEmpty())
+        words += QStringLiteral(", ") + Label4->text();
+    announcer_->Announce(words);
 }
 
 void TForm1::SurelerBtnClick()
@@ -184,6 +202,7 @@ void TForm1::KonularBtnClick()
 void TForm1::ListBox1Click()
 {
     RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
+    AnnounceResult();
 }
 
 namespace {
@@ -201,16 +220,19 @@ std::optional<SelectedNode> NodeOf(const OutlineView& tree)
 void TForm1::TreeView1Click()
 {
     RunPaneCommand([this] { commands_.WordLookup(NodeOf(*TreeView1)); });
+    AnnounceResult();
 }
 
 void TForm1::TreeView2Click()
 {
     RunPaneCommand([this] { commands_.TopicLookup(NodeOf(*TreeView2)); });
+    AnnounceResult();
 }
 
 void TForm1::AraBtnClick()
 {
     RunPaneCommand([this] { commands_.QuickSearch(DataTextOf(Edit1->text())); });
+    AnnounceResult();
 }
 
 void TForm1::SozlukBtnClick()

@@ -24,6 +24,7 @@
 //   "ara"               TJpgButton        the quick search's button
 //   "sozluk"            TJpgButton        shows the dictionary window
 //   "close"             TJpgButton        closes the window and ends the program
+//   "announcer"         Announcer         what a screen reader says after a lookup
 
 #include <QWidget>
 
@@ -34,6 +35,7 @@ class QLabel;
 
 namespace velmira {
 
+class Announcer;
 class HintLabel;
 class OutlineView;
 class ResultView;
@@ -92,6 +94,8 @@ private:
     void CreateControls();
     // Runs a command that writes to the result pane, in one edit block.
     void RunPaneCommand(const std::function<void()>& command);
+    // Tells a screen reader the header and the count a lookup left on display.
+    void AnnounceResult();
 
     // The controls, in creation order.
     TKontrolTasiyici* KontrolTasiyici1 = nullptr;
@@ -110,6 +114,7 @@ private:
     TJpgButton* Label2 = nullptr;
     TJpgButton* JpgButton5 = nullptr;
     TJpgButton* JpgButton6 = nullptr;
+    Announcer* announcer_ = nullptr;
 
     MainCommands commands_;
     WindowDrag drag_;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
+#include "app/announcer.h"
 #include "app/commandguard.h"
 #include "app/outlineview.h"
 #include "app/programfonts.h"
@@ -64,6 +65,8 @@ TForm2::TForm2(QWidget* parent)
     setTabOrder(TreeView1, RichEdit1);
     TreeView1->setAccessibleName(QStringLiteral("Harfler"));
     RichEdit1->setAccessibleName(QStringLiteral("Sözlük"));
+    announcer_ = new Announcer(KontrolTasiyici1);
+    AddZoomKeys(*this, *RichEdit1);
 }
 
 TForm2::~TForm2() = default;
@@ -104,6 +107,9 @@ void TForm2::TreeView1Click()
         const std::optional<ClickedNode> node = TreeView1->SelectedNode();
         commands_.LetterClicked(node ? std::optional<std::string>(node->text) : std::nullopt);
     });
+    // The letter's first entry tells a screen reader what came.
+    if (RichEdit1->LineCount() > 0)
+        announcer_->Announce(RichEdit1->LineText(0));
 }
 
 void TForm2::KapatBtnClick()

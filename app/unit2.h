@@ -22,6 +22,7 @@ namespace velmira {
 class OutlineView;
 class ResultView;
 class TJpgButton;
+class Announcer;
 class TKontrolTasiyici;
 
 class TForm2 : public QWidget, public DictionaryDisplay {
@@ -58,6 +59,7 @@ private:
     TJpgButton* JpgButton1 = nullptr;
     OutlineView* TreeView1 = nullptr;
     ResultView* RichEdit1 = nullptr;
+    Announcer* announcer_ = nullptr;
 
     DictionaryCommands commands_;
     WindowDrag drag_;

@@ -3,6 +3,8 @@
 # The two windows and the reader program, over the command logic, the skin
 # controls and the text conversion.
 add_library(windows STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/announcer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/announcer.h
   ${CMAKE_CURRENT_LIST_DIR}/commandguard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/datatext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop.cpp
