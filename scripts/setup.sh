@@ -18,6 +18,7 @@ test=(
   libgtest-dev libbenchmark-dev qt6-svg-dev
   xvfb xdotool xclip imagemagick x11-utils
   qt6-wayland weston dbus-daemon at-spi2-core python3-pyatspi
+  orca speech-dispatcher espeak-ng openbox dbus-x11 x11-xserver-utils bsdutils  # the screen reader test
   qt6-gtk-platformtheme  # the dark GTK theme of the contrast test
   clang libclang-rt-14-dev
   reuse appstream desktop-file-utils scdoc man-db

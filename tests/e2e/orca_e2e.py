@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The reader with a real screen reader: Orca, speaking through
+speech-dispatcher and espeak-ng into a null sound device, on a private X
+server with openbox, a private session bus and a private home.
+
+The keyboard drives the program as a blind reader would, and Orca's debug log
+says what it spoke: the name of each control the Tab key reaches, the header
+and the count after a sura, a word and a search, the first entry after a
+dictionary letter, one row of the result pane under flat review, and the
+window's title. Orca that never comes up fails the test, saying so.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from run_e2e import Failed, Session, data_folder, drive, finish, parse_args, poll, tools_missing
+
+NULL_SOUND = 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n'
+
+
+class Speech:
+    """Orca's SPEECH OUTPUT lines, read from its debug log as they come."""
+
+    def __init__(self, path):
+        self.path = path
+        self.seen = 0  # lines already handed out by since()
+
+    def lines(self):
+        try:
+            with open(self.path, "rb") as log:
+                text = log.read().decode(errors="replace")
+        except FileNotFoundError:
+            return []
+        # A spoken text may hold line breaks.
+        text = text.replace("\r", "")
+        return [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*?)'\s*\[?\{", text, re.S)]
+
+    def mark(self):
+        self.seen = len(self.lines())
+
+    def since(self):
+        return self.lines()[self.seen:]
+
+    def wait_for(self, what, test, timeout=20):
+        """Waits until one spoken line since the mark passes test; gives it."""
+        def spoken():
+            return next((line for line in self.since() if test(line)), None)
+        try:
+            return poll(what, spoken, timeout=timeout, interval=0.2)
+        except Failed:
+            raise Failed(f"Orca did not speak {what}; it spoke {self.since()}")
+
+
+def private_home(work):
+    home = os.path.join(work, "home")
+    config = os.path.join(home, ".config", "speech-dispatcher")
+    shutil.copytree("/etc/speech-dispatcher", config, symlinks=True)
+    with open(os.path.join(config, "speechd.conf"), "a") as conf:
+        conf.write('\nAudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
+                   'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\n'
+                   'DefaultLanguage "tr"\n')
+    with open(os.path.join(home, ".asoundrc"), "w") as asound:
+        asound.write(NULL_SOUND)
+    return home
+
+
+def start(session):
+    work = session.work
+    home = private_home(work)
+    env = session.env
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+               XDG_CACHE_HOME=os.path.join(home, ".cache"), GSETTINGS_BACKEND="memory",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0",
+               LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    # A private session bus: the accessibility bus and speech-dispatcher hang on it.
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    session.helpers.append(bus)
+    address = bus.stdout.readline().decode().strip()
+    if not address:
+        raise Failed("the private session bus did not start")
+    env["DBUS_SESSION_BUS_ADDRESS"] = address
+    session.start_helper(["openbox", "--sm-disable"], log="openbox.log")
+    session.start_helper(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], log="at-spi.log")
+    session.start_helper(["speech-dispatcher", "-s", "-t", "0"], log="speech-dispatcher.log")
+    # Orca writes its debug log through a terminal, so that it is not buffered.
+    session.orca_log = os.path.join(work, "orca.log")
+    session.start_helper(["script", "-q", "-f", "-c", "orca --debug-file=/dev/tty", session.orca_log],
+                         log="orca-stdout.log")
+    session.speech = Speech(session.orca_log)
+    session.speech.wait_for("that it is on", lambda line: "Screen reader on" in line, timeout=90)
+    # Orca's review keys are those of the keypad with Num Lock off.
+    numlock_off(session)
+    session.start_reader()
+
+
+def numlock_off(session):
+    state = session.run_text(["xset", "q"])
+    if re.search(r"Num Lock:\s+on", state):
+        session.xdo("key", "Num_Lock")
+
+
+def key(s, *keys, pause=0.6):
+    for k in keys:
+        s.xdo("key", k)
+        time.sleep(pause)
+
+
+def expect_spoken(s, what, text, timeout=20):
+    """Waits for Orca to speak a line holding text."""
+    return s.speech.wait_for(f"{what} ({text!r})", lambda line: text in line, timeout=timeout)
+
+
+def header_and_count(s, *command):
+    records = s.query(*command)
+    header = next((r[1] for r in records if r[0] == "header" and len(r) > 1), "")
+    count = next((r[1] for r in records if r[0] == "count" and len(r) > 1), "")
+    return header, count
+
+
+def scenario(s):
+    s.window("Velmira")
+    heard = {}
+    # The window comes up as a frame, with the focus in the sura list.
+    heard["window"] = expect_spoken(s, "the window", "Velmira frame", timeout=45)
+    heard["list"] = expect_spoken(s, "the sura list", "Sureler", timeout=20)
+
+    # The controls by Tab: the pane, the search box and the buttons.
+    names = ["Sonuçlar", "Hızlı Arama", "Sureler", "Kelimeler", "Konular", "Ara", "Sözlük", "Kapat"]
+    spoken_names = []
+    for name in names:
+        s.speech.mark()
+        key(s, "Tab", pause=0.1)
+        spoken_names.append(s.speech.wait_for(f"the name of {name}", lambda line: line.startswith(name)))
+    heard["controls"] = spoken_names
+    key(s, "Tab")  # back to the sura list
+
+    # A sura, chosen with the arrow keys in the list.
+    header, count = header_and_count(s, "sura", "2")
+    s.speech.mark()
+    key(s, "Home", "Down")
+    heard["sura"] = expect_spoken(s, "the sura's header and count", f"{header}, {count}")
+
+    # The pane by flat review: the current line holds the first verse's first
+    # row (beside whatever else is on that row of the screen), not the next verse.
+    focus_pane(s)
+    verses = s.expected_pane("sura", "2")
+    s.speech.mark()
+    key(s, "KP_Up")
+    heard["review"] = s.speech.wait_for(
+        "the review of the current line", lambda line: verses[0][:15] in line and verses[1][:15] not in line)
+
+    # A word: Kelimeler, the first heading opened, its first word looked up.
+    s.speech.mark()
+    focus_named(s, "Kelimeler")
+    key(s, "space")
+    expect_spoken(s, "the button going down", "selected")
+    focus_until(s, "the word tree", lambda line: "tree" in line.lower())
+    nodes = [r for r in s.query("outline", "tre1") if r[0] == "node"]
+    word = nodes[1][3]
+    header, count = header_and_count(s, "word", word)
+    key(s, "Down", "Right", "Down")
+    s.speech.mark()
+    key(s, "Return")
+    heard["word"] = expect_spoken(s, "the word's header and count", f"{header}, {count}")
+
+    # A search from the search box.
+    word = next(w for w in ("rahmet", "satır", "deniz") if s.expected_pane("search", w))
+    header, count = header_and_count(s, "search", word)
+    focus_named(s, "Hızlı Arama")
+    s.xdo("type", "--delay", "40", word)
+    s.speech.mark()
+    key(s, "Return")
+    heard["search"] = expect_spoken(s, "the search's header and count", f"{header}, {count}")
+
+    # The window's title (Orca's Insert+KP_Enter).
+    heard["title"] = title(s, "Velmira")
+
+    # The dictionary: a letter, and its first entry.
+    focus_named(s, "Sözlük")
+    s.speech.mark()
+    key(s, "space")
+    s.window("Sözlük")
+    expect_spoken(s, "the dictionary's letter tree", "Harfler")
+    letters = [r[3] for r in s.query("outline", "tre3") if r[0] == "node"]
+    first_entry = s.expected_pane("letter", letters[0])[0]
+    s.speech.mark()
+    key(s, "Down", "Home", "Return")
+    heard["letter"] = expect_spoken(s, "the letter's first entry", first_entry[:30])
+    heard["dictionary title"] = title(s, "Sözlük")
+    key(s, "Escape")
+
+    for what, line in heard.items():
+        print(f"Orca spoke, {what}: {line}")
+
+
+def title(s, expected):
+    """Orca's window-title command (Insert+KP_Enter); a busy Orca may miss the
+    keys, so they are given again a few times."""
+    for attempt in range(4):
+        time.sleep(1)
+        s.speech.mark()
+        s.xdo("keydown", "Insert")
+        time.sleep(0.1)
+        s.xdo("key", "KP_Enter")
+        time.sleep(0.1)
+        s.xdo("keyup", "Insert")
+        try:
+            return s.speech.wait_for("the window title", lambda line: line.strip(" .") == expected, timeout=8)
+        except Failed:
+            if attempt == 3:
+                raise
+
+
+def focus_named(s, name, limit=16):
+    """Tabs until Orca names the control."""
+    focus_until(s, name, lambda line: line.startswith(name), limit)
+
+
+def focus_until(s, what, test, limit=16):
+    """Tabs until Orca speaks a line that passes test."""
+    for _ in range(limit):
+        s.speech.mark()
+        key(s, "Tab", pause=0.2)
+        try:
+            s.speech.wait_for(what, test, timeout=4)
+            return
+        except Failed:
+            continue
+    raise Failed(f"Tab never reached {what}; Orca spoke {s.speech.since()}")
+
+
+def focus_pane(s):
+    focus_named(s, "Sonuçlar")
+
+
+def main():
+    args = parse_args()
+    if tools_missing(("Xvfb", "xdotool", "xset", "openbox", "orca", "speech-dispatcher", "espeak-ng", "script",
+                      "dbus-daemon", "/usr/libexec/at-spi-bus-launcher", "xdpyinfo", "import", "convert")):
+        return 1
+    work = tempfile.mkdtemp(prefix="velmira-orca-")
+    Session.run_text = lambda self, cmd: subprocess.run(cmd, env=self.env, capture_output=True,
+                                                        timeout=20).stdout.decode()
+    failure = drive(Session(args, data_folder(args.source), work), scenario, start)
+    # Sockets cannot be copied with the logs of a failed run.
+    shutil.rmtree(os.path.join(work, "runtime"), ignore_errors=True)
+    return finish(work, args.output, failure,
+                  "Orca spoke the controls' names, the header and count after a sura, a word and a search, a "
+                  "dictionary letter's first entry, one row of the pane by flat review and both windows' titles")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
