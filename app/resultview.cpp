@@ -29,7 +29,6 @@ namespace {
 constexpr int kMargin = 4;
 // Exact layouts kept for the lines shown last.
 constexpr std::size_t kKeptLayouts = 512;
-constexpr std::uint64_t kOffsetMask = (std::uint64_t{1} << 62) - 1;
 // Changes of text this long are told to a screen reader without the text itself.
 constexpr std::size_t kLongestToldChange = 64 * 1024;
 constexpr std::array<int, 8> kZoomSteps{100, 110, 125, 150, 175, 200, 250, 300};
@@ -118,6 +117,7 @@ void ResultView::EndBatch()
         // The buffers stop growing here; what they hold in reserve is given back.
         text_.shrink_to_fit();
         starts_.shrink_to_fit();
+        colours_.shrink_to_fit();
         TextChanged();
         // A new result is read from its start.
         anchor_ = position_ = 0;
@@ -147,7 +147,8 @@ void ResultView::ClearLines()
 {
     Batch batch(*this);
     std::string().swap(text_);
-    std::vector<std::uint64_t>().swap(starts_);
+    std::vector<std::uint32_t>().swap(starts_);
+    std::vector<std::uint8_t>().swap(colours_);
     ResetLayout();
     anchor_ = position_ = 0;
     changed_ = true;
@@ -156,8 +157,8 @@ void ResultView::ClearLines()
 void ResultView::AppendLine(const ResultLine& line)
 {
     Batch batch(*this);
-    starts_.push_back(static_cast<std::uint64_t>(text_.size()) |
-                      (static_cast<std::uint64_t>(line.colour) << 62));
+    starts_.push_back(static_cast<std::uint32_t>(text_.size()));
+    colours_.push_back(static_cast<std::uint8_t>(line.colour));
     text_ += line.text;
     text_ += '\n';
     changed_ = true;
@@ -187,7 +188,7 @@ const std::vector<ResultLine>& ResultView::Lines() const
         for (int i = 0; i < LineCount(); ++i)
             lines_.push_back({text_.substr(static_cast<std::size_t>(LineStart(i)),
                                            static_cast<std::size_t>(LineEnd(i) - LineStart(i))),
-                              static_cast<enum LineColour>(starts_[static_cast<std::size_t>(i)] >> 62)});
+                              static_cast<enum LineColour>(colours_[static_cast<std::size_t>(i)])});
         linesValid_ = true;
     }
     return lines_;
@@ -195,20 +196,19 @@ const std::vector<ResultLine>& ResultView::Lines() const
 
 int ResultView::LineStart(int index) const
 {
-    return static_cast<int>(starts_[static_cast<std::size_t>(index)] & kOffsetMask);
+    return static_cast<int>(starts_[static_cast<std::size_t>(index)]);
 }
 
 int ResultView::LineEnd(int index) const
 {
     const std::size_t next = static_cast<std::size_t>(index) + 1;
-    return (next < starts_.size() ? static_cast<int>(starts_[next] & kOffsetMask) : CharacterCount()) - 1;
+    return (next < starts_.size() ? static_cast<int>(starts_[next]) : CharacterCount()) - 1;
 }
 
 int ResultView::LineOf(int offset) const
 {
     // The last line whose start is at or before offset.
-    const auto it = std::upper_bound(starts_.begin(), starts_.end(), static_cast<std::uint64_t>(offset),
-                                     [](std::uint64_t value, std::uint64_t start) { return value < (start & kOffsetMask); });
+    const auto it = std::upper_bound(starts_.begin(), starts_.end(), static_cast<std::uint32_t>(std::max(0, offset)));
     return std::max(0, static_cast<int>(it - starts_.begin()) - 1);
 }
 
@@ -220,7 +220,7 @@ QString ResultView::LineText(int index) const
 
 QColor ResultView::ShownColour(int index) const
 {
-    return ColourOf(static_cast<enum LineColour>(starts_[static_cast<std::size_t>(index)] >> 62),
+    return ColourOf(static_cast<enum LineColour>(colours_[static_cast<std::size_t>(index)]),
                     palette().color(QPalette::Text));
 }
 

@@ -174,7 +174,8 @@ private:
 
     ViewPane pane_;
     std::string text_;                  // each line's bytes, then a newline
-    std::vector<std::uint64_t> starts_;  // each line's first offset, its colour in the top bits
+    std::vector<std::uint32_t> starts_;  // each line's first offset
+    std::vector<std::uint8_t> colours_;  // each line's LineColour
     mutable std::vector<ResultLine> lines_;
     mutable bool linesValid_ = true;
 
