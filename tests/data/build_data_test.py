@@ -104,6 +104,8 @@ FORMS = vocabulary(
     (1, 5, "Canını verdi; Rabbine karşı geldiler"),
     (1, 6, "Ayakları yoruldu, ay doğdu"),
     (2, 1, "Onlar bekliyorlar ve ediyorlar"),
+    (2, 2, "Rabbinizden sevablarını aldılar; düşmanlık aldatıcı"),
+    (2, 3, "Düşmanın sevabı"),
 )
 
 
@@ -124,6 +126,10 @@ class WordForms(unittest.TestCase):
             ("two senses, one kept", ["yüz", "-yüzden", "-yüz_çevir-"], {(1, 3)}),
             ("phrase left out", ["can", "-can_yakıcı"], {(1, 5)}),
             ("name before apostrophe", ["=allah_=a"], {(1, 1)}),
+            ("possessive then case", ["rabb"], {(1, 5), (2, 2)}),
+            ("older spelling before a consonant", ["sevap"], {(2, 2), (2, 3)}),
+            ("derived noun", ["düşman"], {(2, 2), (2, 3)}),
+            ("agent of a verb", ["aldat-"], {(2, 2)}),
             ("dotless i", ["ırmak*"], {(3, 1)}, VERSES),
         ]
         for name, spec, verses, *words in rows:

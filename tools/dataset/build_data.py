@@ -218,9 +218,14 @@ _COPULA = _alternatives("dır dir dur dür tır tir tur tür dı di du dü tı t
                         "ken yken sın sin sun sün sınız siniz sunuz sünüz",
                         "ım im um üm yım yim yum yüm ız iz uz üz yız yiz yuz yüz",
                         "lar ler dırlar dirler durlar dürler")
-_NOUN = (rf"(?:{_PLURAL})?(?:{_POSSESSIVE}(?:{_CASE_AFTER_POSSESSIVE})?|{_CASE})?"
+_NOUN = (rf"(?:{_PLURAL})?(?:{_POSSESSIVE}(?:{_CASE_AFTER_POSSESSIVE}|{_CASE})?|{_CASE})?"
          rf"(?:(?:ki|kü)(?:{_CASE_AFTER_POSSESSIVE}|{_CASE})?)?")
-NOUN_ENDING = re.compile(rf"{_NOUN}(?:{_COPULA}){{0,2}}")
+# A lemma of four letters or more also stands in its derived nouns and
+# adjectives: düşmanlık, kervancı, hikmetli, günahkar, oğulcuk (but not in
+# -sız, which says the opposite).
+_DERIVATION = _alternatives("lık lik luk lük lığ liğ luğ lüğ cı ci cu cü çı çi çu çü",
+                            "cık cik cuk cük cığ ciğ cuğ cüğ lı li lu lü kar")
+NOUN_ENDING = re.compile(rf"(?:{_DERIVATION})?{_NOUN}(?:{_COPULA}){{0,2}}")
 # A lemma of two or three letters takes only -dır after its case: with more,
 # other words creep in (su, susun; ay, aydın).
 SHORT_NOUN_ENDING = re.compile(rf"{_NOUN}(?:dır|dir|dur|dür|tır|tir|tur|tür)?")
@@ -238,7 +243,8 @@ _CORE = _alternatives(
     "mak mek ma me mağ meğ ış iş uş üş yış yiş yuş yüş madan meden",
     "alı eli yalı yeli ken yken ası esi yası yesi abil ebil yabil yebil",
     "ın in un ün yın yin yun yün ınız iniz unuz ünüz yınız yiniz yunuz yünüz",
-    "sın sin sun sün sınlar sinler sunlar sünler a e ya ye dıkça dikçe dukça dükçe")
+    "sın sin sun sün sınlar sinler sunlar sünler a e ya ye dıkça dikçe dukça dükçe",
+    "ıcı ici ucu ücü yıcı yici yucu yücü")
 VERB_ENDING = re.compile(rf"(?:{_VOICE}){{0,2}}(?:{_NEGATION})?(?:{_CORE})[^\W\d_]*|(?:{_NEGATION})")
 
 
@@ -281,7 +287,9 @@ class Vocabulary:
             return set(self.words(lemma, False))
         bases = [(lemma, False)]
         if len(lemma) > 2 and lemma[-1] in SOFTENED:
-            bases.append((lemma[:-1] + SOFTENED[lemma[-1]], True))
+            # The translation's older spelling keeps b, c and d before a
+            # consonant too (kitablar, sevablarını); ğ stands only before a vowel.
+            bases.append((lemma[:-1] + SOFTENED[lemma[-1]], lemma[-1] == "k"))
             if lemma.endswith("nk"):
                 bases.append((lemma[:-1] + "g", True))
         vowels = [i for i, ch in enumerate(lemma) if ch in VOWELS]
@@ -412,6 +420,7 @@ class Forms:
                 left_out.setdefault(ref, []).append((first, last, item[0]))
         used = set()
         found = set()
+        self.listed_words = set()
         for item in self.take:
             for ref, first, last in self._places(item, vocabulary):
                 spans = [span for span in left_out.get(ref, ()) if span[0] <= last and first <= span[1]]
@@ -419,6 +428,7 @@ class Forms:
                     used.update(span[2] for span in spans)
                 else:
                     found.add(ref)
+                    self.listed_words.update(vocabulary.words_of[ref][first:last + 1])
         unused = [text for text, _ in self.leave if text not in used]
         if unused:
             # An exclusion that takes nothing away is a typing error too.
@@ -459,9 +469,59 @@ def split_definition(line, where):
     return key, (rest.split() if colon else None)
 
 
+# ---------------------------------------------------------------- report
+
+# Words that carry no content of their own (pronouns, conjunctions,
+# postpositions, auxiliaries, question and copula particles) and the endings
+# that an apostrophe cuts off a name; the rest of the text's words are its
+# content words.
+FUNCTION_WORDS = frozenset("""
+    ve veya ya yahut ile ki de da mi mı mu mü ne ise iken ama fakat ancak oysa halbuki
+    yoksa eğer çünkü şayet hatta bile dahi belki elbette şüphesiz doğrusu işte hani
+    bu şu o bunlar şunlar onlar bunu şunu onu bunun onun bunların onların buna şuna ona
+    bunlara onlara bunları onları bundan ondan bunlardan onlardan bununla onunla
+    onlarla bunda onda orada burada oraya buraya oradan buradan
+    ben sen biz siz beni seni bizi sizi bana sana bize size benim senin bizim sizin
+    benden senden bizden sizden bende sende bizde sizde benimle seninle bizimle sizinle
+    kendi kendisi kendisine kendisini kendinize kendilerine kendilerini kendileri
+    kendini kendine kendimize kendinden kendilerinden kendisinden
+    için gibi kadar göre doğru karşı rağmen dolayı ötürü üzere beri önce sonra üzerine
+    arasında içinde yanında katında hakkında dışında
+    her hiç hiçbir bazı bütün tüm çok az daha en pek gayet artık yine tekrar hemen
+    şimdi böyle şöyle öyle böylece nasıl niçin neden niye nerede kim kimi kime kimse
+    kimseler hangi hangisi ey evet hayır değil değildir yok yoktur var vardır
+    olan olur olsun olarak olduğu olduğunu olup oldu olmak olmaz olanlar olanları
+    olanların olduğunda olacak olursa idi imiş ise iseniz iseler
+    etmek eder ederler eden edenler edin et etti ettiler edip etmeyin
+    dedi dediler der derler de demişti diye deyin
+    ın in un ün nın nin nun nün a e ya ye ı i u ü yı yi na ne ta te tan ten dan den
+    ndan nden dır dir dur dür tır tir tur tür la le yla yle
+""".split())
+
+
+def index_report(vocabulary, key_words, keys):
+    """What the builder prints about the word index: its size and how much
+    of the text's most frequent content words it reaches."""
+    listed = set().union(*key_words.values()) if key_words else set()
+    content = sorted((w for w in vocabulary.verses_of if len(w) > 2 and w not in FUNCTION_WORDS),
+                     key=lambda w: (-len(vocabulary.verses_of[w]), w))
+    shares = []
+    for top in (500, 2000):
+        head = content[:top]
+        shares.append(f"{sum(w in listed for w in head) * 100 / len(head):.0f}% of the {top} most "
+                      f"frequent content words have a key")
+    forms = sorted(len(words) for words in key_words.values())
+    single = sum(1 for refs in keys.values() if len(refs) == 1 and "-" not in refs[0])
+    return (f"word index: {len(keys)} keys, {single} with one verse; " + "; ".join(shares)
+            + f"; forms per key: median {forms[len(forms) // 2]}, mean {sum(forms) / len(forms):.1f}, "
+            f"most {forms[-1]}")
+
+
 # ---------------------------------------------------------------- word index
 
-def build_word_index(path, vocabulary):
+def build_word_index(path, vocabulary, key_words=None):
+    """The index lines, the outline and each key's references; key_words, when
+    given, is filled with the words each key lists a verse for."""
     keys = {}
     for number, line in definition_lines(path):
         where = f"{path}:{number}"
@@ -478,6 +538,8 @@ def build_word_index(path, vocabulary):
         if not verses:
             raise BuildError(f"{where}: {key!r} occurs in no verse")
         keys[key] = references(verses)
+        if key_words is not None:
+            key_words[key] = forms.listed_words
     if len(keys) > MAX_INDEX_LINES:
         raise BuildError(f"{path}: {len(keys)} keys, at most {MAX_INDEX_LINES} can be found")
     ordered = sorted(keys, key=sort_key)
@@ -570,8 +632,9 @@ def build(tarball, definitions, out):
             if word in vocabulary.verses_of:
                 raise BuildError(f"sura {n} verse {k}: the pointer line's word {word!r} "
                                  "also stands in the translation")
+    key_words = {}
     word_index, word_outline, keys = build_word_index(
-        os.path.join(definitions, "kelimeler.txt"), vocabulary)
+        os.path.join(definitions, "kelimeler.txt"), vocabulary, key_words)
     topic_index, topic_outline, topics = build_topic_index(
         os.path.join(definitions, "konular.txt"), vocabulary)
     entries, letters = build_dictionary(os.path.join(definitions, "sozluk.txt"))
@@ -610,7 +673,7 @@ def build(tarball, definitions, out):
             f"paragraph, {len(keys)} keys, {len(topics)} topics, "
             f"{len(entries)} dictionary entries in {len(letters)} letters; "
             f"largest reference list: {largest[0]} ({verse_count(largest[1])} verses "
-            f"in {len(largest[1])} fields)")
+            f"in {len(largest[1])} fields)\n" + index_report(vocabulary, key_words, keys))
 
 
 def main():
@@ -624,7 +687,8 @@ def main():
         print(f"build_data: {args.out} already exists", file=sys.stderr)
         return 1
     try:
-        print("build_data: " + build(args.tarball, args.definitions, args.out))
+        print("\n".join("build_data: " + line
+                        for line in build(args.tarball, args.definitions, args.out).splitlines()))
     except (BuildError, OSError, ValueError, tarfile.TarError) as err:
         print(f"build_data: {err}", file=sys.stderr)
         return 1
