@@ -83,6 +83,10 @@ data=$home/.local/share/velmira
 "${as_user_in_home[@]}" velmira-query -C "$data" --porcelain sura 2 >"$home/.runtime/sura" \
   || fail "the installed query tool cannot read the built folder"
 [ "$(grep -c $'^line\tblack\t' "$home/.runtime/sura")" -eq 286 ] || fail "velmira-query sura 2 has not 286 verses"
+# From the home folder, without -C, the query tool finds the same data as the reader.
+"${as_user_in_home[@]}" velmira-query --porcelain search rahmet >"$home/.runtime/search" \
+  || fail "velmira-query search rahmet from the home folder failed"
+grep -q $'^line\tblue\t' "$home/.runtime/search" || fail "velmira-query search rahmet from the home folder found nothing"
 
 # 3. Started from the home folder (no cgi-bin there), the reader changes to the
 #    user's data folder and says nothing.
