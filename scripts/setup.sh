@@ -11,8 +11,8 @@ set_name=${1:-test}
 
 run=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev
-  python3 fonts-wine
+  qt6-base-dev libjpeg62-turbo-dev
+  python3 fonts-wine scdoc qt6-svg-dev
 )
 test=(
   libgtest-dev libbenchmark-dev
