@@ -478,7 +478,7 @@ TEST(ToolOutput, FullDiskIsAFailure)
     ScratchFolder folder;
     test::WriteReaderData(folder);
     const auto run =
-        test::RunTool(kTool, {"-C", folder.Path().string(), "sura", "2"}, folder.Path(), "/dev/full");
+        test::RunTool(kTool, {"-C", folder.Path().string(), "sura", "2"}, folder.Path(), {.stdoutTo = "/dev/full"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, "velmira-query: cannot write the output: No space left on device\n");
 }

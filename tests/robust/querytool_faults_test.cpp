@@ -9,7 +9,6 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,56 +17,13 @@
 #include <vector>
 
 #include "datacopy.h"
+#include "runtool.h"
 #include "unprivileged.h"
 
 namespace fs = std::filesystem;
 
 namespace velmira::test {
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the tool with "-C folder --porcelain" and the arguments; inChild runs in
-// the child before the program starts (give up root, lower a limit).
-ToolRun RunQuery(const fs::path& program, const fs::path& folder, const std::vector<std::string>& arguments,
-             const fs::path& scratch, const std::function<void()>& inChild = {})
-{
-    const fs::path outPath = scratch / "query.out";
-    const fs::path errPath = scratch / "query.err";
-    std::vector<std::string> all = {program.string(), "-C", folder.string(), "--porcelain"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& a : all)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
-            ::_exit(127);
-        ::close(out);
-        ::close(err);
-        if (inChild)
-            inChild();
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ToolRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = ReadFile(outPath);
-    run.err = ReadFile(errPath);
-    fs::remove(outPath);
-    fs::remove(errPath);
-    return run;
-}
 
 // The records of one kind ("error", "count"...), each without its kind.
 std::vector<std::string> Records(const std::string& out, const std::string& kind)
@@ -109,7 +65,9 @@ protected:
     ToolRun Query(const ReadOnlyDataCopy& copy, const std::vector<std::string>& arguments,
               const std::function<void()>& inChild = {})
     {
-        return RunQuery(program_, copy.Root(), arguments, scratch_, inChild);
+        std::vector<std::string> all = {"-C", copy.Root().string(), "--porcelain"};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        return RunTool(program_.string(), all, scratch_, {.inChild = inChild});
     }
 
     // The second command: sura 1 on an intact copy.
