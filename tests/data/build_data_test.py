@@ -160,6 +160,26 @@ class Definitions(unittest.TestCase):
                     b.build_dictionary(path)
                 self.assertEqual(str(caught.exception), path + message)
 
+    def test_verse_references(self):
+        counts = [7, 286, 200]
+        path = self.write("Adem: ilk insan (bkz. 2/31-37, 3/33).\nMusa: peygamber (bkz. 1/7).\n")
+        self.assertEqual(len(b.build_dictionary(path, counts)[0]), 2)
+        rows = [
+            ("past the sura's end", "Adem: a (bkz. 2/287).\n", ":1: 2/287 names no verse of the text"),
+            ("no such sura", "Adem: a (bkz. 4/1).\n", ":1: 4/1 names no verse of the text"),
+            ("verse zero", "Adem: a (bkz. 2/0).\n", ":1: 2/0 names no verse of the text"),
+            ("backward range", "Adem: a (bkz. 2/37-31).\n", ":1: 2/37-31 names no verse of the text"),
+            ("not a reference", "Adem: a (bkz. Bakara 31).\n",
+             ":1: 'Bakara 31' is not a verse reference like 2/102 or 7/11-25"),
+            ("second of two", "Adem: a (bkz. 2/31, 3/201).\n", ":1: 3/201 names no verse of the text"),
+        ]
+        for name, text, message in rows:
+            with self.subTest(name):
+                path = self.write(text)
+                with self.assertRaises(b.BuildError) as caught:
+                    b.build_dictionary(path, counts)
+                self.assertEqual(str(caught.exception), path + message)
+
 
 class Source(unittest.TestCase):
     """A package tarball made here, of the real layout, so no download is needed."""

@@ -318,8 +318,26 @@ def build_topic_index(path, vocabulary):
 
 # ---------------------------------------------------------------- dictionary
 
-def build_dictionary(path):
-    """Entries "Term: explanation", kept in file order; Tre3 lists their letters."""
+SEE_ALSO = re.compile(r"\(bkz\. ([^)]*)\)")
+VERSE_FIELD = re.compile(r"(\d+)/(\d+)(?:-(\d+))?")
+
+
+def check_see_also(text, verse_counts, where):
+    """ "(bkz. 2/102, 7/11-25)" in an entry must name verses that exist."""
+    for match in SEE_ALSO.finditer(text):
+        for field in match.group(1).split(", "):
+            parts = VERSE_FIELD.fullmatch(field)
+            if not parts:
+                raise BuildError(f"{where}: {field!r} is not a verse reference like 2/102 or 7/11-25")
+            sura, first = int(parts[1]), int(parts[2])
+            last = int(parts[3] or first)
+            if not 1 <= sura <= len(verse_counts) or not 1 <= first <= last <= verse_counts[sura - 1]:
+                raise BuildError(f"{where}: {field} names no verse of the text")
+
+
+def build_dictionary(path, verse_counts=None):
+    """Entries "Term: explanation", kept in file order; Tre3 lists their letters.
+    With the verse count of each sura, the references an entry gives are checked."""
     entries, letters = [], set()
     for number, line in definition_lines(path):
         where = f"{path}:{number}"
@@ -331,6 +349,8 @@ def build_dictionary(path):
         if letter not in CAPITALS:
             raise BuildError(f"{where}: {term!r} does not begin with a capital Turkish letter")
         encode(line, where)
+        if verse_counts is not None:
+            check_see_also(text, verse_counts, where)
         entries.append(line)
         letters.add(letter)
     ordered = sorted(entries, key=lambda line: sort_key(line.partition(":")[0]))
@@ -349,7 +369,8 @@ def build(tarball, definitions, out):
         os.path.join(definitions, "kelimeler.txt"), vocabulary)
     topic_index, topic_outline, topics = build_topic_index(
         os.path.join(definitions, "konular.txt"), vocabulary)
-    entries, letters = build_dictionary(os.path.join(definitions, "sozluk.txt"))
+    entries, letters = build_dictionary(os.path.join(definitions, "sozluk.txt"),
+                                        [len(lines) for lines in texts])
 
     os.makedirs(os.path.join(out, "sureler"))
     os.makedirs(os.path.join(out, "indexler"))
