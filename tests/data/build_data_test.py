@@ -113,10 +113,12 @@ class Definitions(unittest.TestCase):
         self.assertEqual(outline, ["C", "\tcennet", "I", "\tırmak", "İ", "\tİbrahim", "M", "\tMusa"])
 
     def test_topic_index_and_tree(self):
-        path = self.write("Kişiler\n\tPeygamberler\n\t\tMusa: musa\n\t\tİbrahim: ibrahim\n\tCennet: cennet*\n")
+        path = self.write("Kişiler\n\tCennet: cennet*\n\tPeygamberler\n\t\tİbrahim: ibrahim\n\t\tMusa: musa\n"
+                          "Yerler\n\tIrmak: ırmak*\n")
         index, outline, _ = b.build_topic_index(path, VERSES)
-        self.assertEqual(index, ["1|Musa|1/2|2/7", "2|İbrahim|3/1", "3|Cennet|1/1-2"])
-        self.assertEqual(outline, ["Kişiler", "\tPeygamberler", "\t\tMusa", "\t\tİbrahim", "\tCennet"])
+        self.assertEqual(index, ["1|Cennet|1/1-2", "2|İbrahim|3/1", "3|Musa|1/2|2/7", "4|Irmak|3/1"])
+        self.assertEqual(outline, ["Kişiler", "\tCennet", "\tPeygamberler", "\t\tİbrahim", "\t\tMusa",
+                                   "Yerler", "\tIrmak"])
 
     def test_bad_definitions_fail(self):
         rows = [
@@ -131,6 +133,11 @@ class Definitions(unittest.TestCase):
             ("topic without heading", b.build_topic_index, "Musa: musa\n", ":1: 'Musa': a topic needs a heading"),
             ("level jump", b.build_topic_index, "Kişiler\n\t\tMusa: musa\n", ":2: level 2 after level 0"),
             ("name twice", b.build_topic_index, "Musa\n\tMusa: musa\n", ":2: 'Musa' stands twice in the tree"),
+            ("children out of order", b.build_topic_index, "Kişiler\n\tMusa: musa\n\tİbrahim: ibrahim\n",
+             ":3: 'İbrahim' stands after 'Musa'; keep the children of a heading in Turkish alphabetical order"),
+            ("headings out of order", b.build_topic_index,
+             "Yerler\n\tIrmak: ırmak*\nKişiler\n\tMusa: musa\n",
+             ":3: 'Kişiler' stands after 'Yerler'; keep the children of a heading in Turkish alphabetical order"),
         ]
         for name, build, text, message in rows:
             with self.subTest(name):

@@ -294,6 +294,15 @@ def build_topic_index(path, vocabulary):
             raise BuildError(f"{where}: level {level} after level {previous}")
         nodes.append((level, name, spec, where))
     index, outline, topics, seen = [], [], {}, set()
+    # The tree reads as an index: the children of each heading in Turkish order.
+    previous_at = {}
+    for level, name, _, where in nodes:
+        before = previous_at.get(level)
+        if before is not None and sort_key(name) < sort_key(before):
+            raise BuildError(f"{where}: {name!r} stands after {before!r}; "
+                             "keep the children of a heading in Turkish alphabetical order")
+        previous_at = {lv: text for lv, text in previous_at.items() if lv < level}
+        previous_at[level] = name
     for i, (level, name, spec, where) in enumerate(nodes):
         has_children = i + 1 < len(nodes) and nodes[i + 1][0] > level
         if name in seen:
