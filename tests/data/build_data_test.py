@@ -70,6 +70,32 @@ class References(unittest.TestCase):
                 self.assertEqual(b.references(verses), fields)
 
 
+class Paragraphs(unittest.TestCase):
+    def test_runs_of_one_paragraph(self):
+        rows = [
+            ("none", ["a", "b", "c"], []),
+            ("two", ["a", "b", "b", "c"], [(2, 3)]),
+            ("at both ends", ["a", "a", "b", "c", "c", "c"], [(1, 2), (4, 6)]),
+            ("not neighbours", ["a", "b", "a"], []),
+            ("whole sura", ["a", "a"], [(1, 2)]),
+        ]
+        for name, lines, runs in rows:
+            with self.subTest(name):
+                self.assertEqual(b.shared_paragraphs(lines), runs)
+
+    def test_paragraph_once_on_its_first_verse(self):
+        placed, pointers = b.place_paragraphs([["a", "b", "b", "b", "c"], ["d", "d"]])
+        self.assertEqual(placed, [["a", "b", b.pointer_line(2, 4), b.pointer_line(2, 4), "c"],
+                                  ["d", b.pointer_line(1, 2)]])
+        self.assertEqual(pointers, {(1, 3), (1, 4), (2, 2)})
+        self.assertEqual(b.pointer_line(124, 135), "(Meal notu: 124-135. ayetlerin meali 124. ayettedir.)")
+
+    def test_pointer_lines_hold_no_words(self):
+        placed, pointers = b.place_paragraphs([["Cennet ve ırmak", "Cennet ve ırmak"]])
+        words = b.tokenize(placed, pointers)
+        self.assertEqual(words, {(1, 1): ["cennet", "ve", "ırmak"]})
+
+
 class WordForms(unittest.TestCase):
     def test_forms(self):
         rows = [
@@ -228,6 +254,15 @@ class Source(unittest.TestCase):
                 with self.assertRaises(b.BuildError) as caught:
                     b.load_translation(self.tarball(suras))
                 self.assertEqual(str(caught.exception), message)
+
+    def test_pointer_words_may_not_stand_in_the_translation(self):
+        suras = self.suras()
+        suras[1]["verses"][0]["translation"] = "Bunun meali"
+        with tempfile.TemporaryDirectory() as folder:
+            with self.assertRaises(b.BuildError) as caught:
+                b.build(self.tarball(suras), folder, os.path.join(folder, "cgi-bin"))
+        self.assertEqual(str(caught.exception),
+                         "sura 1 verse 2: the pointer line's word 'meali' also stands in the translation")
 
     def test_unencodable_verse_fails_loudly(self):
         with tempfile.TemporaryDirectory() as folder:

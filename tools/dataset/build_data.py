@@ -11,6 +11,10 @@ Output, under OUT (which must not exist yet): sureler/1.txt .. 114.txt and
 indexler/{sureisimleri.txt, kelimeindex.txt, Tre1, konuindex.txt, Tre2,
 Sozluk.txt, Tre3}, in Windows-1254 with CR LF line ends.
 
+Where the source gives a run of verses one shared paragraph, the paragraph is
+written once, on the run's first verse; every other verse of the run gets a
+line of our own that says where its meaning stands.
+
 Every defect in the inputs stops the build with a message naming the place;
 nothing is guessed or silently dropped. Standard library only.
 """
@@ -131,15 +135,52 @@ def load_translation(tarball):
     return names, texts
 
 
+# ---------------------------------------------------------------- paragraphs
+
+def shared_paragraphs(lines):
+    """(first, last), numbered from 1, of every run of two or more verses in a
+    row that the source gives one and the same paragraph."""
+    runs, k = [], 0
+    while k < len(lines):
+        last = k
+        while last + 1 < len(lines) and lines[last + 1] == lines[k]:
+            last += 1
+        if last > k:
+            runs.append((k + 1, last + 1))
+        k = last + 1
+    return runs
+
+
+def pointer_line(first, last):
+    """Our own line for a verse whose meaning the source gives together with
+    its neighbours; in parentheses and unlike any line of the translation."""
+    return f"(Meal notu: {first}-{last}. ayetlerin meali {first}. ayettedir.)"
+
+
+def place_paragraphs(texts):
+    """The lines to write for each sura, each paragraph once on the first verse
+    of its run, and the (sura, verse) places whose line is our own pointer."""
+    placed, pointers = [], set()
+    for n, lines in enumerate(texts, 1):
+        out = list(lines)
+        for first, last in shared_paragraphs(lines):
+            for k in range(first + 1, last + 1):
+                out[k - 1] = pointer_line(first, last)
+                pointers.add((n, k))
+        placed.append(out)
+    return placed, pointers
+
+
 WORD = re.compile(r"[^\W\d_]+")
 
 
-def tokenize(texts):
+def tokenize(texts, skip=frozenset()):
     """Per verse (sura, verse): its lower-cased words in order. An apostrophe
-    ends a word, so "Musa'ya" gives "musa" and "ya"."""
+    ends a word, so "Musa'ya" gives "musa" and "ya". The places in skip (our
+    pointer lines) hold no words of the translation and are left out."""
     return {(n, k): WORD.findall(turkish_lower(text))
             for n, lines in enumerate(texts, 1)
-            for k, text in enumerate(lines, 1)}
+            for k, text in enumerate(lines, 1) if (n, k) not in skip}
 
 
 # ---------------------------------------------------------------- forms
@@ -373,7 +414,15 @@ def build_dictionary(path, verse_counts=None):
 
 def build(tarball, definitions, out):
     names, texts = load_translation(tarball)
-    vocabulary = Vocabulary(tokenize(texts))
+    placed, pointers = place_paragraphs(texts)
+    vocabulary = Vocabulary(tokenize(placed, pointers))
+    # No key or topic can list a pointer line, nor the quick search find one
+    # by a whole word of the translation: its words are not the translation's.
+    for n, k in sorted(pointers):
+        for word in WORD.findall(turkish_lower(placed[n - 1][k - 1])):
+            if word in vocabulary.verses_of:
+                raise BuildError(f"sura {n} verse {k}: the pointer line's word {word!r} "
+                                 "also stands in the translation")
     word_index, word_outline, keys = build_word_index(
         os.path.join(definitions, "kelimeler.txt"), vocabulary)
     topic_index, topic_outline, topics = build_topic_index(
@@ -383,7 +432,7 @@ def build(tarball, definitions, out):
 
     os.makedirs(os.path.join(out, "sureler"))
     os.makedirs(os.path.join(out, "indexler"))
-    for n, lines in enumerate(texts, 1):
+    for n, lines in enumerate(placed, 1):
         path = os.path.join(out, "sureler", f"{n}.txt")
         write_lines(path, lines, f"sura {n}")
         # Read it back as the reader will: the same verses, line k = verse k.
@@ -411,7 +460,8 @@ def build(tarball, definitions, out):
 
     largest = max(list(keys.items()) + list(topics.items()),
                   key=lambda item: verse_count(item[1]))
-    return (f"{sum(map(len, texts))} verses, {len(keys)} keys, {len(topics)} topics, "
+    return (f"{sum(map(len, texts))} verses, {len(pointers)} of them pointing to a shared "
+            f"paragraph, {len(keys)} keys, {len(topics)} topics, "
             f"{len(entries)} dictionary entries in {len(letters)} letters; "
             f"largest reference list: {largest[0]} ({verse_count(largest[1])} verses "
             f"in {len(largest[1])} fields)")
