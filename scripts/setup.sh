@@ -12,7 +12,7 @@ set_name=${1:-test}
 run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libjpeg62-turbo-dev
-  python3 fonts-wine
+  python3 python3-snowballstemmer fonts-wine
 )
 test=(
   libgtest-dev libbenchmark-dev qt6-svg-dev

@@ -96,31 +96,56 @@ class Paragraphs(unittest.TestCase):
         self.assertEqual(words, {(1, 1): ["cennet", "ve", "ırmak"]})
 
 
+FORMS = vocabulary(
+    (1, 1, "Kitabı ve kitapları okudular; Allah'a karşı gelmekten sakının"),
+    (1, 2, "Şehre girdi, o şehirde gerçeği söyledi"),
+    (1, 3, "Sakın yüz çevirmeyin, yüzleri ağardı"),
+    (1, 4, "Bu yüzden onlara can yakıcı azap var"),
+    (1, 5, "Canını verdi; Rabbine karşı geldiler"),
+    (1, 6, "Ayakları yoruldu, ay doğdu"),
+    (2, 1, "Onlar bekliyorlar ve ediyorlar"),
+)
+
+
 class WordForms(unittest.TestCase):
     def test_forms(self):
         rows = [
-            ("prefix", ["cennet*"], {(1, 1), (1, 2)}),
-            ("exact", ["cennet"], {(1, 2)}),
-            ("name before apostrophe", ["musa"], {(1, 2), (2, 7)}),
-            ("left out", ["gün*", "-günah*"], {(2, 5), (2, 6)}),
-            ("run of words", ["kıyamet_gün*"], {(2, 5)}),
-            ("dotted capital", ["ibrahim"], {(3, 1)}),
-            ("dotless i", ["ırmak*"], {(3, 1)}),
+            ("prefix", ["kitap*"], {(1, 1)}),
+            ("exact", ["=şehirde"], {(1, 2)}),
+            ("softened lemma", ["kitap"], {(1, 1)}),
+            ("softened k", ["gerçek"], {(1, 2)}),
+            ("vowel dropped", ["şehir"], {(1, 2)}),
+            ("short lemma is not a longer word", ["ay"], {(1, 6)}),
+            ("verb", ["sakın-"], {(1, 1), (1, 3)}),
+            ("verb with t softened", ["et-"], {(2, 1)}),
+            ("verb with narrowed vowel", ["bekle-"], {(2, 1)}),
+            ("exact word left out", ["sakın-", "-sakın"], {(1, 1)}),
+            ("idiom left out by phrase", ["=karşı_gel-", "-karşı_gelmekten_sakın-"], {(1, 5)}),
+            ("two senses, one kept", ["yüz", "-yüzden", "-yüz_çevir-"], {(1, 3)}),
+            ("phrase left out", ["can", "-can_yakıcı"], {(1, 5)}),
+            ("name before apostrophe", ["=allah_=a"], {(1, 1)}),
+            ("dotless i", ["ırmak*"], {(3, 1)}, VERSES),
         ]
-        for name, spec, verses in rows:
+        for name, spec, verses, *words in rows:
             with self.subTest(name):
-                self.assertEqual(b.Forms(spec, "test").verses(VERSES), verses)
+                self.assertEqual(b.Forms(spec, "test").verses(words[0] if words else FORMS), verses)
 
     def test_bad_forms_fail(self):
         rows = [
             ("unknown word", ["tufan"], "test: form 'tufan' matches no word"),
+            ("unknown word in a phrase", ["=şehre_tufan"], "test: '=şehre_tufan': 'tufan' matches no word"),
+            ("phrase that never stands", ["=kitabı_=şehre"], "test: form '=kitabı_=şehre' matches no word"),
             ("apostrophe", ["musa'ya"], "test: bad form \"musa'ya\""),
-            ("only leaves", ["-gün*"], "test: no form"),
+            ("exact and verb at once", ["=sakın-"], "test: bad form '=sakın-'"),
+            ("only exclusions", ["-sakın"], "test: no form"),
+            ("prefix exclusion", ["sakın-", "-sakın*"],
+             "test: an exclusion names exact words or phrases, not '-sakın*'"),
+            ("exclusion that takes nothing", ["kitap", "-şehre"], "test: exclusion '-şehre' leaves out nothing"),
         ]
         for name, spec, message in rows:
             with self.subTest(name):
                 with self.assertRaises(b.BuildError) as caught:
-                    b.Forms(spec, "test").verses(VERSES)
+                    b.Forms(spec, "test").verses(FORMS)
                 self.assertEqual(str(caught.exception), message)
 
 
@@ -148,7 +173,7 @@ class Definitions(unittest.TestCase):
 
     def test_bad_definitions_fail(self):
         rows = [
-            ("key without verse", b.build_word_index, "Harun: harun\nİsa: ırmak*_musa\n",
+            ("key without verse", b.build_word_index, "Harun: harun\nİsa: =ırmaklar -ırmaklar\n",
              ":2: 'İsa' occurs in no verse"),
             ("key twice", b.build_word_index, "cennet\ncennet: cennet\n", ":2: key 'cennet' given twice"),
             ("key with a bar", b.build_word_index, "a|b: musa\n", ":1: 'a|b' holds '|'"),

@@ -69,7 +69,11 @@ fi
 echo "data: building $outdir/cgi-bin" >&2
 work=$(mktemp -d "$outdir/.cgi-bin.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-python3 "$here/build_data.py" "$tarball" "$work/cgi-bin" >&2
+# Debian's own Python, where the stemmer (python3-snowballstemmer) is installed,
+# even when another python3 comes first in PATH.
+python=python3
+[ -x /usr/bin/python3 ] && python=/usr/bin/python3
+"$python" "$here/build_data.py" "$tarball" "$work/cgi-bin" >&2
 
 # Swap the new folder in; the stamp comes last, so an interrupted swap rebuilds.
 rm -f "$stamp"
