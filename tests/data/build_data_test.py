@@ -149,6 +149,32 @@ class WordForms(unittest.TestCase):
                 self.assertEqual(str(caught.exception), message)
 
 
+class Coverage(unittest.TestCase):
+    """The report's count of the most frequent content words that have keys."""
+
+    WORDS = vocabulary(
+        (1, 1, "bahçe ve ırmak"), (1, 2, "bahçeler ve ırmaklar"), (1, 3, "bahçede durdu"),
+        (1, 4, "ve onlar"), (1, 5, "olduğu gibi"))
+
+    def test_keys_cover_the_words_they_match(self):
+        rows = [
+            ("no keys", set(), [0, 0]),
+            ("every form of the first", {"bahçe", "bahçeler", "bahçede"}, [1, 1]),
+            ("one verse of three is too few", {"bahçe"}, [0, 0]),
+            ("two of three is enough", {"bahçe", "bahçeler"}, [1, 1]),
+            ("only the second", {"ırmak", "ırmaklar"}, [0, 1]),
+        ]
+        for name, key_words, counts in rows:
+            with self.subTest(name):
+                self.assertEqual(b.content_word_coverage(self.WORDS, key_words, tops=(1, 2)), counts)
+
+    def test_function_words_are_not_ranked(self):
+        # "ve" stands in the most verses but is no content word, nor are olmak's forms:
+        # ranked, it would push "bahçe" out of the first two.
+        self.assertEqual(b.content_word_coverage(self.WORDS, {"bahçe", "bahçeler", "ırmak", "ırmaklar"},
+                                                 tops=(2, 10)), [2, 2])
+
+
 class Definitions(unittest.TestCase):
     def write(self, text):
         handle, path = tempfile.mkstemp(suffix=".txt")

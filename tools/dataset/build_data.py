@@ -461,7 +461,9 @@ def split_definition(line, where):
 
 # ---------------------------------------------------------------- word index
 
-def build_word_index(path, vocabulary):
+def build_word_index(path, vocabulary, words=None):
+    """The index lines, the outline and {key: references}; the set words, when
+    given, receives every word that a key's single-word items match."""
     keys = {}
     for number, line in definition_lines(path):
         where = f"{path}:{number}"
@@ -478,6 +480,8 @@ def build_word_index(path, vocabulary):
         if not verses:
             raise BuildError(f"{where}: {key!r} occurs in no verse")
         keys[key] = references(verses)
+        if words is not None:
+            words.update(*(sets[0] for sets in forms.words(vocabulary).values() if len(sets) == 1))
     if len(keys) > MAX_INDEX_LINES:
         raise BuildError(f"{path}: {len(keys)} keys, at most {MAX_INDEX_LINES} can be found")
     ordered = sorted(keys, key=sort_key)
@@ -489,6 +493,58 @@ def build_word_index(path, vocabulary):
             outline.append(letter)
             outline.extend("\t" + key for key in filed)
     return index, outline, keys
+
+
+# ---------------------------------------------------------------- coverage
+
+# Words that carry grammar rather than meaning: pronouns, conjunctions,
+# postpositions, particles, the copula and the light verbs, and the endings
+# that an apostrophe cuts off ("Musa'ya" gives "ya"). The report leaves them
+# out when it ranks the words of the text.
+FUNCTION_WORDS = frozenset("""
+a e ya ye ı i u ü yı yi yu yü ın in un ün nın nin nun nün da de ta te dan den tan ten
+la le yla yle dır dir dur dür tır tir tur tür dı di ydı ydi na ne nı ni nu nü nda nde ndan
+nden lar ler ları leri s ki ve ile bir bu şu o onlar onu onun ona ondan onda onlara
+onları onların onlardan onlarda biz bizi bize bizim bizden siz sizi size sizin sizden ben
+beni bana benim benden sen seni sana senin senden kendi kendisi kendileri kendine kendini
+kendisine kendilerine kendilerini kendinizi kendiniz mi mı mu mü ya ama fakat oysa halbuki
+yoksa eğer çünkü veya yahut hem ise ancak sadece yalnız bile dahi daha en çok az pek her
+hiç hep hepsi hepiniz hepimiz bütün tüm için gibi kadar göre karşı üzere dolayı ötürü
+rağmen başka diğer öteki sonra önce şimdi artık hala henüz zaten elbette muhakkak
+şüphesiz doğrusu işte nasıl niçin neden kim kimi kime kimse hangi hani nerede nereye iken
+ister olan olur olarak oldu olmak olsun olduğu olsa olacak olmaz değil idi imiş var yok
+şey and olsun böyle öyle şöyle bunu buna bunun bundan bunlar bunları bunlara bunların
+orada burada oraya buraya ey evet hayır yine tekrar bazı biri birini birbirine nice
+birçok et eden eder etmek ol de dedi der demek diye ne ara arasında aralarında aranızda
+arasına araya kat katında katından üzer üzerine üzerinde üzerlerine iç içinde içinden
+içlerinden içinizden yan yanında yanına ön önünde öne hakkında hakk halde şekilde beraber
+birbiri birbirine hiçbir böylece hemen belki herhangi zira şayet nitekim mutlaka asla daima
+sanki lakin ise dair ait gibidir ötürüdür
+""".split())
+# Olmak, etmek and demek carry the grammar of the words before them.
+LIGHT_VERBS = ("ol", "et", "de")
+
+
+def content_word_coverage(vocabulary, key_words, tops=(500, 2000)):
+    """For each n in tops, how many of the n content words that stand in the
+    most verses have keys: a content word is the set of the text's words that
+    share a Snowball stem, and it has keys when the words the keys match stand
+    in at least half of its verses."""
+    light = set().union(*(vocabulary.verb_words(stem) for stem in LIGHT_VERBS))
+    groups = {}
+    for word in vocabulary.verses_of:
+        if word in FUNCTION_WORDS or word in light:
+            continue
+        stem = vocabulary.stem(word)
+        if stem not in FUNCTION_WORDS:
+            groups.setdefault(stem, set()).add(word)
+    ranked = []
+    for stem, words in groups.items():
+        verses = set().union(*(vocabulary.verses_of[w] for w in words))
+        keyed = set().union(*(vocabulary.verses_of[w] for w in words & key_words))
+        ranked.append((-len(verses), stem, 2 * len(keyed) >= len(verses)))
+    ranked.sort()
+    return [sum(covered for _, _, covered in ranked[:n]) for n in tops]
 
 
 # ---------------------------------------------------------------- topic index
@@ -599,8 +655,9 @@ def build(tarball, definitions, out):
             if word in vocabulary.verses_of:
                 raise BuildError(f"sura {n} verse {k}: the pointer line's word {word!r} "
                                  "also stands in the translation")
+    key_words = set()
     word_index, word_outline, keys = build_word_index(
-        os.path.join(definitions, "kelimeler.txt"), vocabulary)
+        os.path.join(definitions, "kelimeler.txt"), vocabulary, key_words)
     topic_index, topic_outline, topics = build_topic_index(
         os.path.join(definitions, "konular.txt"), vocabulary)
     entries, letters = build_dictionary(os.path.join(definitions, "sozluk.txt"),
@@ -636,11 +693,16 @@ def build(tarball, definitions, out):
 
     largest = max(list(keys.items()) + list(topics.items()),
                   key=lambda item: verse_count(item[1]))
+    top500, top2000 = content_word_coverage(vocabulary, key_words)
+    single_keys = sum(verse_count(fields) == 1 for fields in keys.values())
+    single_topics = sum(verse_count(fields) == 1 for fields in topics.values())
     return (f"{sum(map(len, texts))} verses, {len(pointers)} of them pointing to a shared "
             f"paragraph, {len(keys)} keys, {len(topics)} topics, "
             f"{len(entries)} dictionary entries in {len(letters)} letters; "
             f"largest reference list: {largest[0]} ({verse_count(largest[1])} verses "
-            f"in {len(largest[1])} fields)")
+            f"in {len(largest[1])} fields); of the content words in the most verses "
+            f"{top500} of 500 and {top2000} of 2,000 have keys; "
+            f"{single_keys} keys and {single_topics} topics list a single verse")
 
 
 def main():
