@@ -104,6 +104,8 @@ FORMS = vocabulary(
     (1, 5, "Canını verdi; Rabbine karşı geldiler"),
     (1, 6, "Ayakları yoruldu, ay doğdu"),
     (2, 1, "Onlar bekliyorlar ve ediyorlar"),
+    (2, 2, "Rabbinizden sevablarını aldılar; düşmanlık aldatıcı"),
+    (2, 3, "Düşmanın sevabı"),
 )
 
 
@@ -124,6 +126,10 @@ class WordForms(unittest.TestCase):
             ("two senses, one kept", ["yüz", "-yüzden", "-yüz_çevir-"], {(1, 3)}),
             ("phrase left out", ["can", "-can_yakıcı"], {(1, 5)}),
             ("name before apostrophe", ["=allah_=a"], {(1, 1)}),
+            ("possessive then case", ["rabb"], {(1, 5), (2, 2)}),
+            ("older spelling before a consonant", ["sevap"], {(2, 2), (2, 3)}),
+            ("derived noun", ["düşman"], {(2, 2), (2, 3)}),
+            ("agent of a verb", ["aldat-"], {(2, 2)}),
             ("dotless i", ["ırmak*"], {(3, 1)}, VERSES),
         ]
         for name, spec, verses, *words in rows:
@@ -147,32 +153,6 @@ class WordForms(unittest.TestCase):
                 with self.assertRaises(b.BuildError) as caught:
                     b.Forms(spec, "test").verses(FORMS)
                 self.assertEqual(str(caught.exception), message)
-
-
-class Coverage(unittest.TestCase):
-    """The report's count of the most frequent content words that have keys."""
-
-    WORDS = vocabulary(
-        (1, 1, "bahçe ve ırmak"), (1, 2, "bahçeler ve ırmaklar"), (1, 3, "bahçede durdu"),
-        (1, 4, "ve onlar"), (1, 5, "olduğu gibi"))
-
-    def test_keys_cover_the_words_they_match(self):
-        rows = [
-            ("no keys", set(), [0, 0]),
-            ("every form of the first", {"bahçe", "bahçeler", "bahçede"}, [1, 1]),
-            ("one verse of three is too few", {"bahçe"}, [0, 0]),
-            ("two of three is enough", {"bahçe", "bahçeler"}, [1, 1]),
-            ("only the second", {"ırmak", "ırmaklar"}, [0, 1]),
-        ]
-        for name, key_words, counts in rows:
-            with self.subTest(name):
-                self.assertEqual(b.content_word_coverage(self.WORDS, key_words, tops=(1, 2)), counts)
-
-    def test_function_words_are_not_ranked(self):
-        # "ve" stands in the most verses but is no content word, nor are olmak's forms:
-        # ranked, it would push "bahçe" out of the first two.
-        self.assertEqual(b.content_word_coverage(self.WORDS, {"bahçe", "bahçeler", "ırmak", "ırmaklar"},
-                                                 tops=(2, 10)), [2, 2])
 
 
 class Definitions(unittest.TestCase):

@@ -218,9 +218,14 @@ _COPULA = _alternatives("dır dir dur dür tır tir tur tür dı di du dü tı t
                         "ken yken sın sin sun sün sınız siniz sunuz sünüz",
                         "ım im um üm yım yim yum yüm ız iz uz üz yız yiz yuz yüz",
                         "lar ler dırlar dirler durlar dürler")
-_NOUN = (rf"(?:{_PLURAL})?(?:{_POSSESSIVE}(?:{_CASE_AFTER_POSSESSIVE})?|{_CASE})?"
+_NOUN = (rf"(?:{_PLURAL})?(?:{_POSSESSIVE}(?:{_CASE_AFTER_POSSESSIVE}|{_CASE})?|{_CASE})?"
          rf"(?:(?:ki|kü)(?:{_CASE_AFTER_POSSESSIVE}|{_CASE})?)?")
-NOUN_ENDING = re.compile(rf"{_NOUN}(?:{_COPULA}){{0,2}}")
+# A lemma of four letters or more also stands in its derived nouns and
+# adjectives: düşmanlık, kervancı, hikmetli, günahkar, oğulcuk (but not in
+# -sız, which says the opposite).
+_DERIVATION = _alternatives("lık lik luk lük lığ liğ luğ lüğ cı ci cu cü çı çi çu çü",
+                            "cık cik cuk cük cığ ciğ cuğ cüğ lı li lu lü kar")
+NOUN_ENDING = re.compile(rf"(?:{_DERIVATION})?{_NOUN}(?:{_COPULA}){{0,2}}")
 # A lemma of two or three letters takes only -dır after its case: with more,
 # other words creep in (su, susun; ay, aydın).
 SHORT_NOUN_ENDING = re.compile(rf"{_NOUN}(?:dır|dir|dur|dür|tır|tir|tur|tür)?")
@@ -238,7 +243,8 @@ _CORE = _alternatives(
     "mak mek ma me mağ meğ ış iş uş üş yış yiş yuş yüş madan meden",
     "alı eli yalı yeli ken yken ası esi yası yesi abil ebil yabil yebil",
     "ın in un ün yın yin yun yün ınız iniz unuz ünüz yınız yiniz yunuz yünüz",
-    "sın sin sun sün sınlar sinler sunlar sünler a e ya ye dıkça dikçe dukça dükçe")
+    "sın sin sun sün sınlar sinler sunlar sünler a e ya ye dıkça dikçe dukça dükçe",
+    "ıcı ici ucu ücü yıcı yici yucu yücü")
 VERB_ENDING = re.compile(rf"(?:{_VOICE}){{0,2}}(?:{_NEGATION})?(?:{_CORE})[^\W\d_]*|(?:{_NEGATION})")
 
 
@@ -281,7 +287,9 @@ class Vocabulary:
             return set(self.words(lemma, False))
         bases = [(lemma, False)]
         if len(lemma) > 2 and lemma[-1] in SOFTENED:
-            bases.append((lemma[:-1] + SOFTENED[lemma[-1]], True))
+            # The translation's older spelling keeps b, c and d before a
+            # consonant too (kitablar, sevablarını); ğ stands only before a vowel.
+            bases.append((lemma[:-1] + SOFTENED[lemma[-1]], lemma[-1] == "k"))
             if lemma.endswith("nk"):
                 bases.append((lemma[:-1] + "g", True))
         vowels = [i for i, ch in enumerate(lemma) if ch in VOWELS]
@@ -412,6 +420,7 @@ class Forms:
                 left_out.setdefault(ref, []).append((first, last, item[0]))
         used = set()
         found = set()
+        self.listed_words = set()
         for item in self.take:
             for ref, first, last in self._places(item, vocabulary):
                 spans = [span for span in left_out.get(ref, ()) if span[0] <= last and first <= span[1]]
@@ -419,6 +428,7 @@ class Forms:
                     used.update(span[2] for span in spans)
                 else:
                     found.add(ref)
+                    self.listed_words.update(vocabulary.words_of[ref][first:last + 1])
         unused = [text for text, _ in self.leave if text not in used]
         if unused:
             # An exclusion that takes nothing away is a typing error too.
@@ -459,11 +469,59 @@ def split_definition(line, where):
     return key, (rest.split() if colon else None)
 
 
+# ---------------------------------------------------------------- report
+
+# Words that carry no content of their own (pronouns, conjunctions,
+# postpositions, auxiliaries, question and copula particles) and the endings
+# that an apostrophe cuts off a name; the rest of the text's words are its
+# content words.
+FUNCTION_WORDS = frozenset("""
+    ve veya ya yahut ile ki de da mi mı mu mü ne ise iken ama fakat ancak oysa halbuki
+    yoksa eğer çünkü şayet hatta bile dahi belki elbette şüphesiz doğrusu işte hani
+    bu şu o bunlar şunlar onlar bunu şunu onu bunun onun bunların onların buna şuna ona
+    bunlara onlara bunları onları bundan ondan bunlardan onlardan bununla onunla
+    onlarla bunda onda orada burada oraya buraya oradan buradan
+    ben sen biz siz beni seni bizi sizi bana sana bize size benim senin bizim sizin
+    benden senden bizden sizden bende sende bizde sizde benimle seninle bizimle sizinle
+    kendi kendisi kendisine kendisini kendinize kendilerine kendilerini kendileri
+    kendini kendine kendimize kendinden kendilerinden kendisinden
+    için gibi kadar göre doğru karşı rağmen dolayı ötürü üzere beri önce sonra üzerine
+    arasında içinde yanında katında hakkında dışında
+    her hiç hiçbir bazı bütün tüm çok az daha en pek gayet artık yine tekrar hemen
+    şimdi böyle şöyle öyle böylece nasıl niçin neden niye nerede kim kimi kime kimse
+    kimseler hangi hangisi ey evet hayır değil değildir yok yoktur var vardır
+    olan olur olsun olarak olduğu olduğunu olup oldu olmak olmaz olanlar olanları
+    olanların olduğunda olacak olursa idi imiş ise iseniz iseler
+    etmek eder ederler eden edenler edin et etti ettiler edip etmeyin
+    dedi dediler der derler de demişti diye deyin
+    ın in un ün nın nin nun nün a e ya ye ı i u ü yı yi na ne ta te tan ten dan den
+    ndan nden dır dir dur dür tır tir tur tür la le yla yle
+""".split())
+
+
+def index_report(vocabulary, key_words, keys):
+    """What the builder prints about the word index: its size and how much
+    of the text's most frequent content words it reaches."""
+    listed = set().union(*key_words.values()) if key_words else set()
+    content = sorted((w for w in vocabulary.verses_of if len(w) > 2 and w not in FUNCTION_WORDS),
+                     key=lambda w: (-len(vocabulary.verses_of[w]), w))
+    shares = []
+    for top in (500, 2000):
+        head = content[:top]
+        shares.append(f"{sum(w in listed for w in head) * 100 / len(head):.0f}% of the {top} most "
+                      f"frequent content words have a key")
+    forms = sorted(len(words) for words in key_words.values())
+    single = sum(1 for refs in keys.values() if len(refs) == 1 and "-" not in refs[0])
+    return (f"word index: {len(keys)} keys, {single} with one verse; " + "; ".join(shares)
+            + f"; forms per key: median {forms[len(forms) // 2]}, mean {sum(forms) / len(forms):.1f}, "
+            f"most {forms[-1]}")
+
+
 # ---------------------------------------------------------------- word index
 
-def build_word_index(path, vocabulary, words=None):
-    """The index lines, the outline and {key: references}; the set words, when
-    given, receives every word that a key's single-word items match."""
+def build_word_index(path, vocabulary, key_words=None):
+    """The index lines, the outline and each key's references; key_words, when
+    given, is filled with the words each key lists a verse for."""
     keys = {}
     for number, line in definition_lines(path):
         where = f"{path}:{number}"
@@ -480,8 +538,8 @@ def build_word_index(path, vocabulary, words=None):
         if not verses:
             raise BuildError(f"{where}: {key!r} occurs in no verse")
         keys[key] = references(verses)
-        if words is not None:
-            words.update(*(sets[0] for sets in forms.words(vocabulary).values() if len(sets) == 1))
+        if key_words is not None:
+            key_words[key] = forms.listed_words
     if len(keys) > MAX_INDEX_LINES:
         raise BuildError(f"{path}: {len(keys)} keys, at most {MAX_INDEX_LINES} can be found")
     ordered = sorted(keys, key=sort_key)
@@ -493,58 +551,6 @@ def build_word_index(path, vocabulary, words=None):
             outline.append(letter)
             outline.extend("\t" + key for key in filed)
     return index, outline, keys
-
-
-# ---------------------------------------------------------------- coverage
-
-# Words that carry grammar rather than meaning: pronouns, conjunctions,
-# postpositions, particles, the copula and the light verbs, and the endings
-# that an apostrophe cuts off ("Musa'ya" gives "ya"). The report leaves them
-# out when it ranks the words of the text.
-FUNCTION_WORDS = frozenset("""
-a e ya ye ı i u ü yı yi yu yü ın in un ün nın nin nun nün da de ta te dan den tan ten
-la le yla yle dır dir dur dür tır tir tur tür dı di ydı ydi na ne nı ni nu nü nda nde ndan
-nden lar ler ları leri s ki ve ile bir bu şu o onlar onu onun ona ondan onda onlara
-onları onların onlardan onlarda biz bizi bize bizim bizden siz sizi size sizin sizden ben
-beni bana benim benden sen seni sana senin senden kendi kendisi kendileri kendine kendini
-kendisine kendilerine kendilerini kendinizi kendiniz mi mı mu mü ya ama fakat oysa halbuki
-yoksa eğer çünkü veya yahut hem ise ancak sadece yalnız bile dahi daha en çok az pek her
-hiç hep hepsi hepiniz hepimiz bütün tüm için gibi kadar göre karşı üzere dolayı ötürü
-rağmen başka diğer öteki sonra önce şimdi artık hala henüz zaten elbette muhakkak
-şüphesiz doğrusu işte nasıl niçin neden kim kimi kime kimse hangi hani nerede nereye iken
-ister olan olur olarak oldu olmak olsun olduğu olsa olacak olmaz değil idi imiş var yok
-şey and olsun böyle öyle şöyle bunu buna bunun bundan bunlar bunları bunlara bunların
-orada burada oraya buraya ey evet hayır yine tekrar bazı biri birini birbirine nice
-birçok et eden eder etmek ol de dedi der demek diye ne ara arasında aralarında aranızda
-arasına araya kat katında katından üzer üzerine üzerinde üzerlerine iç içinde içinden
-içlerinden içinizden yan yanında yanına ön önünde öne hakkında hakk halde şekilde beraber
-birbiri birbirine hiçbir böylece hemen belki herhangi zira şayet nitekim mutlaka asla daima
-sanki lakin ise dair ait gibidir ötürüdür
-""".split())
-# Olmak, etmek and demek carry the grammar of the words before them.
-LIGHT_VERBS = ("ol", "et", "de")
-
-
-def content_word_coverage(vocabulary, key_words, tops=(500, 2000)):
-    """For each n in tops, how many of the n content words that stand in the
-    most verses have keys: a content word is the set of the text's words that
-    share a Snowball stem, and it has keys when the words the keys match stand
-    in at least half of its verses."""
-    light = set().union(*(vocabulary.verb_words(stem) for stem in LIGHT_VERBS))
-    groups = {}
-    for word in vocabulary.verses_of:
-        if word in FUNCTION_WORDS or word in light:
-            continue
-        stem = vocabulary.stem(word)
-        if stem not in FUNCTION_WORDS:
-            groups.setdefault(stem, set()).add(word)
-    ranked = []
-    for stem, words in groups.items():
-        verses = set().union(*(vocabulary.verses_of[w] for w in words))
-        keyed = set().union(*(vocabulary.verses_of[w] for w in words & key_words))
-        ranked.append((-len(verses), stem, 2 * len(keyed) >= len(verses)))
-    ranked.sort()
-    return [sum(covered for _, _, covered in ranked[:n]) for n in tops]
 
 
 # ---------------------------------------------------------------- topic index
@@ -655,7 +661,7 @@ def build(tarball, definitions, out):
             if word in vocabulary.verses_of:
                 raise BuildError(f"sura {n} verse {k}: the pointer line's word {word!r} "
                                  "also stands in the translation")
-    key_words = set()
+    key_words = {}
     word_index, word_outline, keys = build_word_index(
         os.path.join(definitions, "kelimeler.txt"), vocabulary, key_words)
     topic_index, topic_outline, topics = build_topic_index(
@@ -693,16 +699,13 @@ def build(tarball, definitions, out):
 
     largest = max(list(keys.items()) + list(topics.items()),
                   key=lambda item: verse_count(item[1]))
-    top500, top2000 = content_word_coverage(vocabulary, key_words)
-    single_keys = sum(verse_count(fields) == 1 for fields in keys.values())
     single_topics = sum(verse_count(fields) == 1 for fields in topics.values())
     return (f"{sum(map(len, texts))} verses, {len(pointers)} of them pointing to a shared "
             f"paragraph, {len(keys)} keys, {len(topics)} topics, "
             f"{len(entries)} dictionary entries in {len(letters)} letters; "
             f"largest reference list: {largest[0]} ({verse_count(largest[1])} verses "
-            f"in {len(largest[1])} fields); of the content words in the most verses "
-            f"{top500} of 500 and {top2000} of 2,000 have keys; "
-            f"{single_keys} keys and {single_topics} topics list a single verse")
+            f"in {len(largest[1])} fields); {single_topics} topics list a single verse\n"
+            + index_report(vocabulary, key_words, keys))
 
 
 def main():
@@ -716,7 +719,8 @@ def main():
         print(f"build_data: {args.out} already exists", file=sys.stderr)
         return 1
     try:
-        print("build_data: " + build(args.tarball, args.definitions, args.out))
+        print("\n".join("build_data: " + line
+                        for line in build(args.tarball, args.definitions, args.out).splitlines()))
     except (BuildError, OSError, ValueError, tarfile.TarError) as err:
         print(f"build_data: {err}", file=sys.stderr)
         return 1

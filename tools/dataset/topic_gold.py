@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Velmira developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Measures the built topic index against our judgements in konular_gold.tsv.
+"""Measures the built topic index against our judgements in konular-gold.tsv.
 
 Each row of the table names a topic, a verse and whether the verse is about
 the topic ("+") or not ("-"). Of the rows whose verse the topic lists, the
@@ -87,7 +87,7 @@ def measure(topics, rows):
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("cgi_bin")
-    parser.add_argument("gold", nargs="?", default=os.path.join(HERE, "konular_gold.tsv"))
+    parser.add_argument("gold", nargs="?", default=os.path.join(HERE, "konular-gold.tsv"))
     parser.add_argument("--relevance", type=float, default=0.95)
     parser.add_argument("--recall", type=float, default=0.95)
     parser.add_argument("--rows", type=int, default=150, help="fewest judged rows the index must list")
