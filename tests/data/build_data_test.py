@@ -106,6 +106,9 @@ FORMS = vocabulary(
     (2, 1, "Onlar bekliyorlar ve ediyorlar"),
     (2, 2, "Rabbinizden sevablarını aldılar; düşmanlık aldatıcı"),
     (2, 3, "Düşmanın sevabı"),
+    (3, 1, "Kendi yoluna döndü; onu destekleyenler yalanladılar"),
+    (3, 3, "Kentine döndü"),
+    (3, 2, "Seni üzmesin, üzüm bağı; oğlunun yalanı"),
 )
 
 
@@ -130,6 +133,11 @@ class WordForms(unittest.TestCase):
             ("older spelling before a consonant", ["sevap"], {(2, 2), (2, 3)}),
             ("derived noun", ["düşman"], {(2, 2), (2, 3)}),
             ("agent of a verb", ["aldat-"], {(2, 2)}),
+            ("verb made from a noun", ["destek"], {(3, 1)}),
+            ("a word that keeps its consonant is not softened", ["kent"], {(3, 3)}),
+            ("no dropped vowel before a copula", ["üzüm"], {(3, 2)}),
+            ("dropped vowel before a possessive", ["oğul"], {(3, 2)}),
+            ("verb left out", ["yalan", "-yalanla-"], {(3, 2)}),
             ("dotless i", ["ırmak*"], {(3, 1)}, VERSES),
         ]
         for name, spec, verses, *words in rows:

@@ -226,6 +226,7 @@ _NOUN = (rf"(?:{_PLURAL})?(?:{_POSSESSIVE}(?:{_CASE_AFTER_POSSESSIVE}|{_CASE})?|
 _DERIVATION = _alternatives("lık lik luk lük lığ liğ luğ lüğ cı ci cu cü çı çi çu çü",
                             "cık cik cuk cük cığ ciğ cuğ cüğ lı li lu lü kar")
 NOUN_ENDING = re.compile(rf"(?:{_DERIVATION})?{_NOUN}(?:{_COPULA}){{0,2}}")
+DROPPED_VOWEL_ENDING = re.compile(_NOUN)
 # A lemma of two or three letters takes only -dır after its case: with more,
 # other words creep in (su, susun; ay, aydın).
 SHORT_NOUN_ENDING = re.compile(rf"{_NOUN}(?:dır|dir|dur|dür|tır|tir|tur|tür)?")
@@ -245,7 +246,11 @@ _CORE = _alternatives(
     "ın in un ün yın yin yun yün ınız iniz unuz ünüz yınız yiniz yunuz yünüz",
     "sın sin sun sün sınlar sinler sunlar sünler a e ya ye dıkça dikçe dukça dükçe",
     "ıcı ici ucu ücü yıcı yici yucu yücü")
-VERB_ENDING = re.compile(rf"(?:{_VOICE}){{0,2}}(?:{_NEGATION})?(?:{_CORE})[^\W\d_]*|(?:{_NEGATION})")
+_VERB = rf"(?:{_VOICE}){{0,2}}(?:{_NEGATION})?(?:{_CORE})[^\W\d_]*"
+VERB_ENDING = re.compile(rf"{_VERB}|(?:{_NEGATION})")
+# A noun of four letters or more also stands in the verbs made from it with
+# -la-, -lan-, -laş- (destekleyen, tozlanmış, zenginleştirecek, mühürlediği).
+DENOMINAL_ENDING = re.compile(rf"(?:la|le)(?:n|ş)?(?:{_VERB})?")
 
 
 class Vocabulary:
@@ -282,7 +287,9 @@ class Vocabulary:
     def lemma_words(self, lemma):
         """The words of a noun, adjective or name: the lemma itself, what the
         stemmer takes back to it, and the lemma softened (kitabı) or without
-        its last vowel (şehri, ağzı) before a vowel, with the usual endings."""
+        its last vowel (şehri, ağzı) before a vowel, with the usual endings.
+        A base's flag says whether it stands only before a vowel: False for
+        the lemma, True when softened, None when without its vowel."""
         if len(lemma) < 2:
             return set(self.words(lemma, False))
         bases = [(lemma, False)]
@@ -295,17 +302,28 @@ class Vocabulary:
         vowels = [i for i, ch in enumerate(lemma) if ch in VOWELS]
         if (len(vowels) >= 2 and vowels[-1] == len(lemma) - 2 and lemma[-2] in "ıiuü"
                 and lemma[-3] not in VOWELS):
-            bases.append((lemma[:-2] + lemma[-1], True))
+            bases.append((lemma[:-2] + lemma[-1], None))
+        # A word either softens or keeps its consonant (kitabı, but kenti):
+        # when the text has the lemma whole before a vowel, the softened base
+        # is another word's (kendi is not kent's).
+        if any(w[len(lemma)] in VOWELS for w in self.words(lemma, True) if len(w) > len(lemma)):
+            bases = [base for n, base in enumerate(bases) if n == 0 or base[1] is None]
         stems = {lemma, self.stem(lemma)} | {base for base, _ in bases}
         found = set()
         for base, before_vowel in bases:
             for word in self.words(base, True):
                 ending = word[len(base):]
-                if before_vowel and (not ending or ending[0] not in VOWELS):
+                if before_vowel is not False and (not ending or ending[0] not in VOWELS):
                     continue
-                # The stemmer's word for a short lemma is too often another word's.
+                # The stemmer's word for a short lemma is too often another
+                # word's; and a dropped vowel is seen before a possessive or a
+                # case only (şehrine, ömrünün), never before a copula (üzmesin
+                # is no form of üzüm).
                 grammar = NOUN_ENDING if len(lemma) > 3 else SHORT_NOUN_ENDING
-                if (grammar.fullmatch(ending) and self._joins(base, ending)) or (
+                if before_vowel is None:
+                    grammar = DROPPED_VOWEL_ENDING
+                verb = len(lemma) > 3 and not before_vowel and DENOMINAL_ENDING.fullmatch(ending)
+                if (grammar.fullmatch(ending) and self._joins(base, ending)) or verb or (
                         not before_vowel and len(lemma) > 3 and self.stem(word) in stems):
                     found.add(word)
         return found
@@ -350,7 +368,8 @@ class Forms:
     """What a key or topic matches, written as kelimeler.txt's header says:
     items of one or more parts joined by "_"; a part is a lemma, "=word",
     "stem-" (a verb) or "prefix*"; an item written with a leading "-" is an
-    exclusion: one exact word, or a phrase of parts without prefixes."""
+    exclusion: one exact word, one verb, or a phrase of parts without
+    prefixes."""
 
     PART = re.compile(r"(=?)([^\W\d_]+)([-*]?)")
 
@@ -371,7 +390,7 @@ class Forms:
                     raise BuildError(f"{where}: an exclusion names exact words or phrases, "
                                      f"not {item!r}")
                 kind = "=" if exact else (kind or "lemma")
-                if target is self.leave and "_" not in text:
+                if target is self.leave and "_" not in text and kind != "-":
                     kind = "="
                 parts.append((kind, turkish_lower(word)))
             target.append((item, parts))
