@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/datalocation.h"
+#include "core/datalocation.h"
 #include "app/programfonts.h"
 #include "app/readercommandline.h"
 #include "app/readerdesktop.h"

@@ -3,7 +3,7 @@
 
 // The same faults through velmira-query, each run as its own process on a
 // read-only copy of the small data folder: the exact "error" record, exit status
-// 1, the data folder unchanged, and the next run on an intact folder works.
+// 2, the data folder unchanged, and the next run on an intact folder works.
 
 #include <gtest/gtest.h>
 
@@ -139,13 +139,13 @@ void PrintTo(const ToolFault& c, std::ostream* os) { *os << c.name; }
 
 class QueryFaultTable : public QueryFaults, public ::testing::WithParamInterface<ToolFault> {};
 
-TEST_P(QueryFaultTable, ReportsTheErrorAndExitsOne)
+TEST_P(QueryFaultTable, ReportsTheErrorAndExitsTwo)
 {
     const ToolFault& c = GetParam();
     {
         const ReadOnlyDataCopy copy(c.change);
         const ToolRun run = Query(copy, c.arguments);
-        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{c.error}) << run.out << run.err;
         EXPECT_EQ(copy.Verify(), "");
     }
@@ -193,7 +193,7 @@ TEST_F(QueryFaults, FileWithoutReadPermission)
             if (!DropRootRights())
                 ::_exit(126);
         });
-        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{"File access denied."}) << run.out
                                                                                                          << run.err;
         EXPECT_EQ(copy.Verify(), "");
@@ -227,7 +227,7 @@ TEST_F(QueryFaults, TooManyOpenFiles)
             if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
                 ::_exit(126);
         });
-        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{"Too many open files."}) << run.out
                                                                                                           << run.err;
         EXPECT_EQ(copy.Verify(), "");
@@ -242,7 +242,7 @@ TEST_F(QueryFaults, HugeRangeStopsAtThePaneCapacity)
     {
         const ReadOnlyDataCopy copy([](const fs::path& r) { WriteIndex(r, "tasma|2/1-2000000000\r\n"); });
         const ToolRun run = Query(copy, {"word", "tasma"});
-        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{"RichEdit line insertion error."});
         std::size_t lines = 0;
         for (std::size_t at = run.out.find("line\t"); at != std::string::npos; at = run.out.find("\nline\t", at + 1))

@@ -15,7 +15,7 @@
 
 #include <stdlib.h>
 
-#include "app/datalocation.h"
+#include "core/datalocation.h"
 #include "app/readercommandline.h"
 
 namespace velmira {
