@@ -178,10 +178,12 @@ class Definitions(unittest.TestCase):
         self.assertEqual(outline, ["C", "\tcennet", "I", "\tırmak", "İ", "\tİbrahim", "M", "\tMusa"])
 
     def test_topic_index_and_tree(self):
-        path = self.write("Kişiler\n\tPeygamberler\n\t\tMusa: musa\n\t\tİbrahim: ibrahim\n\tCennet: cennet*\n")
+        path = self.write("Kişiler\n\tCennet: cennet*\n\tPeygamberler\n\t\tİbrahim: ibrahim\n\t\tMusa: musa\n"
+                          "Yerler\n\tIrmak: ırmak*\n")
         index, outline, _ = b.build_topic_index(path, VERSES)
-        self.assertEqual(index, ["1|Musa|1/2|2/7", "2|İbrahim|3/1", "3|Cennet|1/1-2"])
-        self.assertEqual(outline, ["Kişiler", "\tPeygamberler", "\t\tMusa", "\t\tİbrahim", "\tCennet"])
+        self.assertEqual(index, ["1|Cennet|1/1-2", "2|İbrahim|3/1", "3|Musa|1/2|2/7", "4|Irmak|3/1"])
+        self.assertEqual(outline, ["Kişiler", "\tCennet", "\tPeygamberler", "\t\tİbrahim", "\t\tMusa",
+                                   "Yerler", "\tIrmak"])
 
     def test_bad_definitions_fail(self):
         rows = [
@@ -196,6 +198,11 @@ class Definitions(unittest.TestCase):
             ("topic without heading", b.build_topic_index, "Musa: musa\n", ":1: 'Musa': a topic needs a heading"),
             ("level jump", b.build_topic_index, "Kişiler\n\t\tMusa: musa\n", ":2: level 2 after level 0"),
             ("name twice", b.build_topic_index, "Musa\n\tMusa: musa\n", ":2: 'Musa' stands twice in the tree"),
+            ("children out of order", b.build_topic_index, "Kişiler\n\tMusa: musa\n\tİbrahim: ibrahim\n",
+             ":3: 'İbrahim' stands after 'Musa'; keep the children of a heading in Turkish alphabetical order"),
+            ("headings out of order", b.build_topic_index,
+             "Yerler\n\tIrmak: ırmak*\nKişiler\n\tMusa: musa\n",
+             ":3: 'Kişiler' stands after 'Yerler'; keep the children of a heading in Turkish alphabetical order"),
         ]
         for name, build, text, message in rows:
             with self.subTest(name):
@@ -223,6 +230,26 @@ class Definitions(unittest.TestCase):
                 path = self.write(text)
                 with self.assertRaises(b.BuildError) as caught:
                     b.build_dictionary(path)
+                self.assertEqual(str(caught.exception), path + message)
+
+    def test_verse_references(self):
+        counts = [7, 286, 200]
+        path = self.write("Adem: ilk insan (bkz. 2/31-37, 3/33).\nMusa: peygamber (bkz. 1/7).\n")
+        self.assertEqual(len(b.build_dictionary(path, counts)[0]), 2)
+        rows = [
+            ("past the sura's end", "Adem: a (bkz. 2/287).\n", ":1: 2/287 names no verse of the text"),
+            ("no such sura", "Adem: a (bkz. 4/1).\n", ":1: 4/1 names no verse of the text"),
+            ("verse zero", "Adem: a (bkz. 2/0).\n", ":1: 2/0 names no verse of the text"),
+            ("backward range", "Adem: a (bkz. 2/37-31).\n", ":1: 2/37-31 names no verse of the text"),
+            ("not a reference", "Adem: a (bkz. Bakara 31).\n",
+             ":1: 'Bakara 31' is not a verse reference like 2/102 or 7/11-25"),
+            ("second of two", "Adem: a (bkz. 2/31, 3/201).\n", ":1: 3/201 names no verse of the text"),
+        ]
+        for name, text, message in rows:
+            with self.subTest(name):
+                path = self.write(text)
+                with self.assertRaises(b.BuildError) as caught:
+                    b.build_dictionary(path, counts)
                 self.assertEqual(str(caught.exception), path + message)
 
 

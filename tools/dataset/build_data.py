@@ -592,6 +592,15 @@ def build_topic_index(path, vocabulary):
             raise BuildError(f"{where}: level {level} after level {previous}")
         nodes.append((level, name, spec, where))
     index, outline, topics, seen = [], [], {}, set()
+    # The tree reads as an index: the children of each heading in Turkish order.
+    previous_at = {}
+    for level, name, _, where in nodes:
+        before = previous_at.get(level)
+        if before is not None and sort_key(name) < sort_key(before):
+            raise BuildError(f"{where}: {name!r} stands after {before!r}; "
+                             "keep the children of a heading in Turkish alphabetical order")
+        previous_at = {lv: text for lv, text in previous_at.items() if lv < level}
+        previous_at[level] = name
     for i, (level, name, spec, where) in enumerate(nodes):
         has_children = i + 1 < len(nodes) and nodes[i + 1][0] > level
         if name in seen:
@@ -616,8 +625,26 @@ def build_topic_index(path, vocabulary):
 
 # ---------------------------------------------------------------- dictionary
 
-def build_dictionary(path):
-    """Entries "Term: explanation", kept in file order; Tre3 lists their letters."""
+SEE_ALSO = re.compile(r"\(bkz\. ([^)]*)\)")
+VERSE_FIELD = re.compile(r"(\d+)/(\d+)(?:-(\d+))?")
+
+
+def check_see_also(text, verse_counts, where):
+    """ "(bkz. 2/102, 7/11-25)" in an entry must name verses that exist."""
+    for match in SEE_ALSO.finditer(text):
+        for field in match.group(1).split(", "):
+            parts = VERSE_FIELD.fullmatch(field)
+            if not parts:
+                raise BuildError(f"{where}: {field!r} is not a verse reference like 2/102 or 7/11-25")
+            sura, first = int(parts[1]), int(parts[2])
+            last = int(parts[3] or first)
+            if not 1 <= sura <= len(verse_counts) or not 1 <= first <= last <= verse_counts[sura - 1]:
+                raise BuildError(f"{where}: {field} names no verse of the text")
+
+
+def build_dictionary(path, verse_counts=None):
+    """Entries "Term: explanation", kept in file order; Tre3 lists their letters.
+    With the verse count of each sura, the references an entry gives are checked."""
     entries, letters = [], set()
     for number, line in definition_lines(path):
         where = f"{path}:{number}"
@@ -629,6 +656,8 @@ def build_dictionary(path):
         if letter not in CAPITALS:
             raise BuildError(f"{where}: {term!r} does not begin with a capital Turkish letter")
         encode(line, where)
+        if verse_counts is not None:
+            check_see_also(text, verse_counts, where)
         entries.append(line)
         letters.add(letter)
     ordered = sorted(entries, key=lambda line: sort_key(line.partition(":")[0]))
@@ -656,7 +685,8 @@ def build(tarball, definitions, out):
         os.path.join(definitions, "kelimeler.txt"), vocabulary, key_words)
     topic_index, topic_outline, topics = build_topic_index(
         os.path.join(definitions, "konular.txt"), vocabulary)
-    entries, letters = build_dictionary(os.path.join(definitions, "sozluk.txt"))
+    entries, letters = build_dictionary(os.path.join(definitions, "sozluk.txt"),
+                                        [len(lines) for lines in texts])
 
     os.makedirs(os.path.join(out, "sureler"))
     os.makedirs(os.path.join(out, "indexler"))
@@ -688,11 +718,13 @@ def build(tarball, definitions, out):
 
     largest = max(list(keys.items()) + list(topics.items()),
                   key=lambda item: verse_count(item[1]))
+    single_topics = sum(verse_count(fields) == 1 for fields in topics.values())
     return (f"{sum(map(len, texts))} verses, {len(pointers)} of them pointing to a shared "
             f"paragraph, {len(keys)} keys, {len(topics)} topics, "
             f"{len(entries)} dictionary entries in {len(letters)} letters; "
             f"largest reference list: {largest[0]} ({verse_count(largest[1])} verses "
-            f"in {len(largest[1])} fields)\n" + index_report(vocabulary, key_words, keys))
+            f"in {len(largest[1])} fields); {single_topics} topics list a single verse\n"
+            + index_report(vocabulary, key_words, keys))
 
 
 def main():
