@@ -21,6 +21,7 @@
 #include "app/programfonts.h"
 #include "app/readercommandline.h"
 #include "app/readerdesktop.h"
+#include "app/toolkittranslation.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "velmiraversion.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     velmira::SetUpApplication(app);
     velmira::SetUpDesktopIdentity(app);
+    velmira::InstallToolkitTranslation(app);
     velmira::TForm1 form1;
     velmira::TForm2 form2;
     form1.SetDictionaryWindow(&form2);
