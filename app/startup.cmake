@@ -3,6 +3,7 @@
 # What the reader decides before its windows exist: its command line and where
 # its data folder is. Toolkit-free, so the tests run it without a display.
 add_library(reader_startup STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/builderprogress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/datalocation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/readercommandline.cpp
 )

@@ -7,6 +7,8 @@ add_library(windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/datatext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop.h
+  ${CMAKE_CURRENT_LIST_DIR}/firststart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/firststart.h
   ${CMAKE_CURRENT_LIST_DIR}/hintlabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyhelp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/leftbutton.cpp
@@ -35,7 +37,7 @@ add_library(windows STATIC
 )
 set_target_properties(windows PROPERTIES AUTOMOC ON)
 target_include_directories(windows PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(windows PUBLIC app_logic skin skinpictures textcodec platform core Qt6::Widgets Qt6::PrintSupport)
+target_link_libraries(windows PUBLIC app_logic reader_startup skin skinpictures textcodec platform core Qt6::Widgets Qt6::PrintSupport)
 
 add_executable(velmira ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(velmira PRIVATE windows)

@@ -15,6 +15,7 @@
 
 #include <stdlib.h>
 
+#include "app/builderprogress.h"
 #include "app/datalocation.h"
 #include "app/readercommandline.h"
 
@@ -177,6 +178,58 @@ TEST(DataFolder, WithoutAHomeOnlyTheWorkingDirectoryIsLookedIn)
     const DataFolderChoice choice = ChooseDataFolder(here, std::nullopt);
     EXPECT_FALSE(choice.found);
     EXPECT_EQ(choice.lookedIn, std::vector<fs::path>{here});
+}
+
+// --- velmira-data's progress ------------------------------------------------
+
+struct StageRow {
+    const char* name;
+    const char* line;
+    BuilderStage stage;
+};
+
+void PrintTo(const StageRow& row, std::ostream* os) { *os << row.name; }
+
+class BuilderStageTest : public testing::TestWithParam<StageRow> {};
+
+TEST_P(BuilderStageTest, LineAnnouncesItsStage)
+{
+    EXPECT_EQ(StageOfBuilderLine(GetParam().line), GetParam().stage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builder, BuilderStageTest,
+    testing::Values(StageRow{"TodaysFetch", "data: fetching quran-json@3.1.2", BuilderStage::Fetch},
+                    StageRow{"TodaysBuild", "data: building /home/a/.local/share/velmira/cgi-bin", BuilderStage::Build},
+                    StageRow{"OwnPrefix", "velmira-data: fetching quran-json 3.1.2 ...", BuilderStage::Fetch},
+                    StageRow{"Downloading", "velmira-data: Downloading the translation", BuilderStage::Fetch},
+                    StageRow{"Checking", "velmira-data: checking the download", BuilderStage::Check},
+                    StageRow{"VerifyingAnOldFolderIsNoStage", "velmira-data: verifying /h/.local/share/velmira/cgi-bin",
+                             BuilderStage::None},
+                    StageRow{"MissingProgramIsNoBuild",
+                             "velmira-data: python3 is needed to build the data but is not installed; install the "
+                             "Debian package \"python3\" (apt install python3)",
+                             BuilderStage::None},
+                    StageRow{"CapitalPrefix", "Velmira-Data: Building", BuilderStage::Build},
+                    StageRow{"FirstStageWordWins", "velmira-data: building after checking", BuilderStage::Build},
+                    StageRow{"FailureNamesNoStage", "velmira-data: npm could not fetch quran-json@3.1.2",
+                             BuilderStage::None},
+                    StageRow{"ForeignLine", "npm notice fetching and building", BuilderStage::None},
+                    StageRow{"PrefixNotAtStart", "note velmira-data: building", BuilderStage::None},
+                    StageRow{"NoStageWord", "velmira-data: the data folder is up to date", BuilderStage::None}),
+    [](const testing::TestParamInfo<StageRow>& info) { return std::string(info.param.name); });
+
+TEST(BuilderOutput, PiecesCutAnywhereMakeWholeLinesAndTheStageOnlyMovesOn)
+{
+    BuilderOutput output(3);
+    EXPECT_EQ(output.Add("velmira-data: fet"), BuilderStage::None);
+    EXPECT_EQ(output.Add("ching\r\nvelmira-data: building x\n\n  \n"), BuilderStage::Build);
+    // A later line about an earlier stage does not move the bar back.
+    EXPECT_EQ(output.Add("velmira-data: checking again\nline a\nline b\npartial"), BuilderStage::Build);
+    EXPECT_EQ(output.LastLines(), (std::vector<std::string>{"line a", "line b", "partial"}));
+    output.Reset();
+    EXPECT_EQ(output.Stage(), BuilderStage::None);
+    EXPECT_TRUE(output.LastLines().empty());
 }
 
 } // namespace
