@@ -69,14 +69,17 @@ grep -qF "$home/.local/share/velmira/cgi-bin" "$home/.runtime/err1" \
 
 # 2. velmira-data builds the data set for the user, then keeps it.
 "${as_user_in_home[@]}" velmira-data 2>"$home/.runtime/err2" || fail "velmira-data failed: $(cat "$home/.runtime/err2")"
-grep -q "^data: building $home/.local/share/velmira/cgi-bin" "$home/.runtime/err2" \
+grep -qx "velmira-data: building $home/.local/share/velmira/cgi-bin" "$home/.runtime/err2" \
   || fail "no progress message: $(cat "$home/.runtime/err2")"
+[ "$(tail -n 1 "$home/.runtime/err2")" = "velmira-data: ready $home/.local/share/velmira/cgi-bin" ] \
+  || fail "the last line is not ready: $(cat "$home/.runtime/err2")"
+[ ! -e "$home/.npm" ] || fail "npm kept a cache of its own in the home folder"
 data=$home/.local/share/velmira
 [ "$(wc -l <"$data/cgi-bin/sureler/2.txt")" -eq 286 ] || fail "sura 2 is not 286 lines"
 [ "$(stat -c %U "$data/cgi-bin")" = "$user" ] || fail "the data folder does not belong to $user"
 [ -f "$home/.cache/velmira/quran-json/quran-json-3.1.2.tgz" ] || fail "no download in the user's cache folder"
-"${as_user_in_home[@]}" velmira-data 2>"$home/.runtime/err3" || fail "a second velmira-data failed"
-[ ! -s "$home/.runtime/err3" ] || fail "an up-to-date velmira-data printed: $(cat "$home/.runtime/err3")"
+"${as_user_in_home[@]}" velmira-data --quiet 2>"$home/.runtime/err3" || fail "a second velmira-data failed"
+[ ! -s "$home/.runtime/err3" ] || fail "an up-to-date velmira-data --quiet printed: $(cat "$home/.runtime/err3")"
 "${as_user_in_home[@]}" velmira-query -C "$data" --porcelain sura 2 >"$home/.runtime/sura" \
   || fail "the installed query tool cannot read the built folder"
 [ "$(grep -c $'^line\tblack\t' "$home/.runtime/sura")" -eq 286 ] || fail "velmira-query sura 2 has not 286 verses"
