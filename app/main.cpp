@@ -3,12 +3,14 @@
 
 // The reader: the main window and the hidden dictionary window, run until the
 // main window closes. Its own options are --help and --version, answered before
-// the toolkit starts; the data folder cgi-bin is looked for in the working
-// directory, then in the folder velmira-data fills for the user, which the
-// first-start window offers to fill when neither holds one.
+// the toolkit starts, and where to open (a verse, a word, a topic, a search);
+// the data folder cgi-bin is looked for in the working directory, then in the
+// folder velmira-data fills for the user, which the first-start window offers
+// to fill when neither holds one.
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +23,7 @@
 
 #include "app/datalocation.h"
 #include "app/firststart.h"
+#include "app/openat.h"
 #include "app/programfonts.h"
 #include "app/readercommandline.h"
 #include "app/readerdesktop.h"
@@ -86,7 +89,8 @@ int main(int argc, char** argv)
         Write(STDERR_FILENO, "velmira: " + usage->message + " (see velmira --help)\n");
         return 2;
     }
-    switch (std::get<velmira::ReaderAction>(parsed)) {
+    const velmira::ReaderCommandLine& commandLine = std::get<velmira::ReaderCommandLine>(parsed);
+    switch (commandLine.action) {
     case velmira::ReaderAction::Help:
         Write(STDOUT_FILENO, velmira::kReaderUsage);
         return 0;
@@ -107,6 +111,15 @@ int main(int argc, char** argv)
     velmira::TForm1 form1;
     velmira::TForm2 form2;
     form1.SetDictionaryWindow(&form2);
+    const velmira::OpenResult opened = velmira::OpenAt(form1, commandLine.start);
+    if (!opened.error.empty()) {
+        Write(STDERR_FILENO, "velmira: " + opened.error + "\n");
+        return 2;
+    }
     form1.show();
+    if (opened.line >= 0) {
+        // Scrolled into view once the window has its size on screen.
+        QTimer::singleShot(0, &form1, [&form1, line = opened.line] { velmira::SelectResultLine(form1, line); });
+    }
     return app.exec();
 }

@@ -12,6 +12,7 @@ add_library(windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/hintlabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyhelp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/leftbutton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/openat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/outlineview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/programfonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resultactions.cpp

@@ -31,6 +31,7 @@ struct CommandLineRow {
     std::vector<std::string> arguments;
     ReaderAction action = ReaderAction::Run;
     std::string error = {};  // a usage error's message; empty: none
+    StartRequest start = {};
 };
 
 void PrintTo(const CommandLineRow& row, std::ostream* os) { *os << row.name; }
@@ -41,8 +42,10 @@ TEST_P(ReaderCommandLineTest, ActsOrExplains)
 {
     const auto parsed = ParseReaderCommandLine(GetParam().arguments);
     if (GetParam().error.empty()) {
-        ASSERT_TRUE(std::holds_alternative<ReaderAction>(parsed)) << std::get<ReaderUsageError>(parsed).message;
-        EXPECT_EQ(std::get<ReaderAction>(parsed), GetParam().action);
+        ASSERT_TRUE(std::holds_alternative<ReaderCommandLine>(parsed)) << std::get<ReaderUsageError>(parsed).message;
+        EXPECT_EQ(std::get<ReaderCommandLine>(parsed).action, GetParam().action);
+        EXPECT_EQ(std::get<ReaderCommandLine>(parsed).start.kind, GetParam().start.kind);
+        EXPECT_EQ(std::get<ReaderCommandLine>(parsed).start.text, GetParam().start.text);
     } else {
         ASSERT_TRUE(std::holds_alternative<ReaderUsageError>(parsed));
         EXPECT_EQ(std::get<ReaderUsageError>(parsed).message, GetParam().error);
@@ -68,8 +71,30 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineRow{"QtOptionWithoutItsValue", {"-platform"}, ReaderAction::Run,
                        "option '-platform' needs a value"},
         CommandLineRow{"FileArgument", {"sura.txt"}, ReaderAction::Run,
-                       "unexpected argument 'sura.txt' (velmira opens no files)"},
-        CommandLineRow{"LoneDash", {"-"}, ReaderAction::Run, "unexpected argument '-' (velmira opens no files)"}),
+                       "'sura.txt' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")"},
+        CommandLineRow{"LoneDash", {"-"}, ReaderAction::Run,
+                       "'-' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")"},
+        CommandLineRow{"BareNumberIsNoVerse", {"255"}, ReaderAction::Run,
+                       "'255' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")"},
+        CommandLineRow{"VerseWithSlash", {"2/255"}, ReaderAction::Run, {}, {StartKind::Verse, "2/255"}},
+        CommandLineRow{"VerseWithColon", {"2:255"}, ReaderAction::Run, {}, {StartKind::Verse, "2:255"}},
+        CommandLineRow{"VerseByNameInOneArgument", {"Bakara 255"}, ReaderAction::Run, {},
+                       {StartKind::Verse, "Bakara 255"}},
+        CommandLineRow{"VerseByNameInTwoArguments", {"Bakara", "255"}, ReaderAction::Run, {},
+                       {StartKind::Verse, "Bakara 255"}},
+        CommandLineRow{"VerseBesideQtOptions", {"-platform", "offscreen", "2/255", "-reverse"}, ReaderAction::Run,
+                       {}, {StartKind::Verse, "2/255"}},
+        CommandLineRow{"Word", {"--word", "rahmet"}, ReaderAction::Run, {}, {StartKind::Word, "rahmet"}},
+        CommandLineRow{"WordJoined", {"--word=rahmet"}, ReaderAction::Run, {}, {StartKind::Word, "rahmet"}},
+        CommandLineRow{"TopicOfSeveralWords", {"--topic", "Allah'ın Rahmeti"}, ReaderAction::Run, {},
+                       {StartKind::Topic, "Allah'ın Rahmeti"}},
+        CommandLineRow{"Search", {"--search", "rahmet"}, ReaderAction::Run, {}, {StartKind::Search, "rahmet"}},
+        CommandLineRow{"SearchWithoutItsWord", {"--search"}, ReaderAction::Run, "option '--search' needs a value"},
+        CommandLineRow{"WordEmptyJoined", {"--word="}, ReaderAction::Run, "option '--word' needs a value"},
+        CommandLineRow{"TwoRequests", {"--word", "rahmet", "--search", "nur"}, ReaderAction::Run,
+                       "'--search': only one verse, word, topic or search can be opened"},
+        CommandLineRow{"VerseAndWord", {"2/255", "--word", "rahmet"}, ReaderAction::Run,
+                       "'2/255': only one verse, word, topic or search can be opened"}),
     [](const testing::TestParamInfo<CommandLineRow>& info) { return std::string(info.param.name); });
 
 // --- the data folder ----------------------------------------------------------
