@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -66,10 +67,10 @@ FirstStartWindow::FirstStartWindow(QString builder, const QStringList& lookedIn,
         folders += QStringLiteral("<br>&nbsp;&nbsp;") + folder.toHtmlEscaped();
     auto* intro = new QLabel(this);
     intro->setObjectName(QStringLiteral("intro"));
-    intro->setWordWrap(true);
+    // Broken by hand: a wrapping label in a dialog is often given too little height.
     intro->setTextFormat(Qt::RichText);
     intro->setText(QStringLiteral("<b>Velmira'nın veri klasörü bulunamadı.</b><br>Aranan yerler:") + folders
-                   + QStringLiteral("<br><br>Meal bu kullanıcı için bir kez hazırlanır: velmira-data çeviriyi "
+                   + QStringLiteral("<br><br>Meal bu kullanıcı için bir kez hazırlanır: velmira-data çeviriyi<br>"
                                     "indirir, denetler ve veri klasörünü kurar. İnternet bağlantısı gerekir."));
     layout->addWidget(intro);
 
@@ -84,11 +85,13 @@ FirstStartWindow::FirstStartWindow(QString builder, const QStringList& lookedIn,
     progress_->setAccessibleName(QStringLiteral("Hazırlık"));
     layout->addWidget(progress_);
 
-    failure_ = new QLabel(this);
+    // The builder's lines can be long (npm's): a box that wraps and scrolls.
+    failure_ = new QPlainTextEdit(this);
     failure_->setObjectName(QStringLiteral("failure"));
-    failure_->setWordWrap(true);
-    failure_->setTextFormat(Qt::PlainText);
-    failure_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    failure_->setReadOnly(true);
+    failure_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    failure_->setFixedHeight(failure_->fontMetrics().lineSpacing() * 7 + 2 * failure_->frameWidth() + 8);
+    failure_->setAccessibleName(QStringLiteral("Hata"));
     failure_->hide();
     layout->addWidget(failure_);
 
@@ -119,7 +122,7 @@ FirstStartWindow::~FirstStartWindow()
 
 QString FirstStartWindow::FailureText() const
 {
-    return failure_->isVisible() || state_ == State::Failed ? failure_->text() : QString();
+    return state_ == State::Failed ? failure_->toPlainText() : QString();
 }
 
 int FirstStartWindow::ProgressValue() const
@@ -243,7 +246,7 @@ void FirstStartWindow::Fail(const QString& text)
     // The builder's own last words say why: no network, npm or python3 missing.
     for (const std::string& line : output_.LastLines())
         shown += u'\n' + QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    failure_->setText(shown);
+    failure_->setPlainText(shown);
     failure_->show();
     stageLabel_->setText(QStringLiteral("Hazırlık tamamlanamadı."));
     start_->setText(QStringLiteral("Yeniden Dene"));

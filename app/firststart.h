@@ -16,6 +16,7 @@
 #include "app/builderprogress.h"
 
 class QLabel;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
@@ -71,7 +72,7 @@ private:
 
     QLabel* stageLabel_ = nullptr;
     QProgressBar* progress_ = nullptr;
-    QLabel* failure_ = nullptr;
+    QPlainTextEdit* failure_ = nullptr;
     QPushButton* start_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
