@@ -31,16 +31,6 @@ using namespace velmira::test;
 
 namespace {
 
-void ClickNode(OutlineView* tree, const QString& text)
-{
-    tree->expandAll();
-    QTreeWidgetItem* item = tree->FindNode(text);
-    QVERIFY2(item, qPrintable("no node " + text));
-    tree->scrollToItem(item);
-    const QRect rect = tree->visualItemRect(item);
-    ClickAt(tree->viewport(), QPoint(rect.left() + 6, rect.center().y()));
-}
-
 // A line of a saved or printed page: its text and colour (invalid: the
 // document's own).
 using PageLine = ShownLine;
