@@ -21,7 +21,6 @@
 #include <variant>
 #include <vector>
 
-#include "app/datalocation.h"
 #include "app/firststart.h"
 #include "app/openat.h"
 #include "app/programfonts.h"
@@ -30,6 +29,7 @@
 #include "app/toolkittranslation.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
+#include "core/datalocation.h"
 #include "velmiraversion.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <stdlib.h>
 
 #include "app/builderprogress.h"
-#include "app/datalocation.h"
+#include "core/datalocation.h"
 #include "app/readercommandline.h"
 
 namespace velmira {

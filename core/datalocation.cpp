@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmira developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/datalocation.h"
+#include "core/datalocation.h"
 
 #include <system_error>
 
@@ -45,12 +45,13 @@ DataFolderChoice ChooseDataFolder(const std::filesystem::path& workingDirectory,
     return choice;
 }
 
-std::string MissingDataMessage(const DataFolderChoice& choice)
+std::string MissingDataMessage(const DataFolderChoice& choice, std::string_view program)
 {
-    std::string text = "velmira: no data folder cgi-bin found; looked in:\n";
+    const std::string name(program);
+    std::string text = name + ": no data folder cgi-bin found; looked in:\n";
     for (const std::filesystem::path& folder : choice.lookedIn)
-        text += "velmira:   " + (folder / "cgi-bin").string() + "\n";
-    text += "velmira: run velmira-data to build the data set for your user\n";
+        text += name + ":   " + (folder / "cgi-bin").string() + "\n";
+    text += name + ": run velmira-data to build the data set for your user\n";
     return text;
 }
 

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Where the reader finds its data folder cgi-bin: in the working directory as
-// always, or else in the folder velmira-data fills for the user.
+// Where the reader and the query tool find the data folder cgi-bin: in the
+// working directory as always, or else in the folder velmira-data fills for
+// the user.
 
 #include <filesystem>
 #include <optional>
@@ -30,7 +31,8 @@ struct DataFolderChoice {
 [[nodiscard]] DataFolderChoice ChooseDataFolder(const std::filesystem::path& workingDirectory,
                                                 const std::optional<std::filesystem::path>& perUser);
 
-// What the reader prints on standard error when no folder holds cgi-bin.
-[[nodiscard]] std::string MissingDataMessage(const DataFolderChoice& choice);
+// What a program prints on standard error when no folder holds cgi-bin, each
+// line beginning with the program's name.
+[[nodiscard]] std::string MissingDataMessage(const DataFolderChoice& choice, std::string_view program = "velmira");
 
 } // namespace velmira
