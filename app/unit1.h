@@ -27,8 +27,8 @@
 
 #include <QWidget>
 
-#include "app/maincommands.h"
 #include "app/windowdrag.h"
+#include "commands/maincommands.h"
 
 class QLabel;
 

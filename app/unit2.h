@@ -14,8 +14,8 @@
 
 #include <QWidget>
 
-#include "app/dictionarycommands.h"
 #include "app/windowdrag.h"
+#include "commands/dictionarycommands.h"
 
 namespace velmira {
 

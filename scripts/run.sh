@@ -6,8 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh run
+# The tests and benchmarks need packages of the test set; the reader does not.
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja >/dev/null
+  cmake -S . -B build -G Ninja -DVELMIRA_TESTS=OFF -DVELMIRA_BENCH=OFF >/dev/null
 fi
 cmake --build build --parallel "$(nproc)" --target velmira velmira-query
 scripts/data.sh

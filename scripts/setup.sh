@@ -12,11 +12,11 @@ set_name=${1:-test}
 run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libjpeg62-turbo-dev
-  python3 fonts-wine
+  python3 fonts-wine scdoc qt6-svg-dev
   qt6-translations-l10n  # the toolkit's own dialogs and menus in Turkish
 )
 test=(
-  libgtest-dev libbenchmark-dev qt6-svg-dev
+  libgtest-dev libbenchmark-dev
   xvfb xdotool xclip imagemagick x11-utils
   qt6-wayland weston dbus-daemon at-spi2-core python3-pyatspi
   qt6-gtk-platformtheme  # the dark GTK theme of the contrast test

@@ -8,9 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 # Configure again when build/ exists: a folder first made by scripts/run.sh
-# was configured before the test packages were installed.
+# leaves the tests and benchmarks out.
 if [ -f build/build.ninja ]; then
-  cmake -S . -B build >/dev/null
+  cmake -S . -B build -DVELMIRA_TESTS=ON -DVELMIRA_BENCH=ON >/dev/null
 fi
 scripts/build.sh
 scripts/data.sh

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/maincommands.h"
+#include "commands/maincommands.h"
 #include "core/datafile.h"
 #include "core/failure.h"
 #include "core/lookups.h"

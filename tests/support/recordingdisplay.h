@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dictionarycommands.h"
-#include "app/maincommands.h"
+#include "commands/dictionarycommands.h"
+#include "commands/maincommands.h"
 #include "recordingpane.h"
 
 namespace velmira::test {

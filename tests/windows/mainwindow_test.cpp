@@ -13,7 +13,6 @@
 #include <QtTest>
 
 #include "app/hintlabel.h"
-#include "app/maincommands.h"
 #include "app/outlineview.h"
 #include "app/programfonts.h"
 #include "app/resultview.h"
@@ -21,6 +20,7 @@
 #include "app/suralistbox.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
+#include "commands/maincommands.h"
 #include "core/datafile.h"
 #include "core/failure.h"
 #include "core/lookups.h"

@@ -16,10 +16,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/dictionarycommands.h"
-#include "app/maincommands.h"
 #include "codepage.h"
 #include "commandline.h"
+#include "commands/dictionarycommands.h"
+#include "commands/maincommands.h"
 #include "core/failure.h"
 #include "querydisplay.h"
 #include "recordwriter.h"

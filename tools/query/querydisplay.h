@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/dictionarycommands.h"
-#include "app/maincommands.h"
+#include "commands/dictionarycommands.h"
+#include "commands/maincommands.h"
 #include "recordwriter.h"
 
 namespace velmira {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velmira developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/dictionarycommands.h"
+#include "commands/dictionarycommands.h"
 
-#include "app/reloadoutline.h"
+#include "commands/reloadoutline.h"
 #include "core/lookups.h"
 #include "core/paths.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dictionarycommands.h"
+#include "commands/dictionarycommands.h"
 #include "core/failure.h"
 #include "readerdata.h"
 #include "recordingdisplay.h"

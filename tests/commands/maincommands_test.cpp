@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/maincommands.h"
+#include "commands/maincommands.h"
 #include "core/failure.h"
 #include "readerdata.h"
 #include "recordingdisplay.h"
