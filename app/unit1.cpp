@@ -158,7 +158,6 @@ void TForm1::CreateControls()
 
 void TForm1::FormCreate()
 {
-    drag_.Release();
     RunCommand(this, [this] { commands_.Start(); });
 }
 

@@ -182,12 +182,11 @@ void TKontrolTasiyici::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+// Moves stop here, as every other mouse event does: the window sees them
+// through its drag filter, not as its own.
 void TKontrolTasiyici::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    const QPoint pos = event->position().toPoint();
-    if (OnMouseMove)
-        Raise(this, [&] { OnMouseMove(this, event->buttons(), event->modifiers(), pos.x(), pos.y()); });
 }
 
 void TKontrolTasiyici::mouseDoubleClickEvent(QMouseEvent* event)

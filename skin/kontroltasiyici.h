@@ -76,7 +76,6 @@ public:
     NotifyEvent OnPaint;
     MouseEvent OnMouseDown;
     MouseEvent OnMouseUp;
-    MouseMoveEvent OnMouseMove;
     NotifyEvent OnClick;
     NotifyEvent OnDblclick;
     KeyEvent OnKeyDown;

@@ -72,6 +72,24 @@ case $case in
     done
     echo "every letter of Tre3 lists entries: $(echo $letters | wc -w) letters"
     ;;
+  json)
+    # Each line one JSON object; the closing one counts the verses before it.
+    for command in "verse 2/255" "verse Bakara 5-7" "search rahmet"; do
+      # shellcheck disable=SC2086
+      "$query" -C "$data" --json $command | python3 -c '
+import json, sys
+objects = [json.loads(line) for line in sys.stdin]
+verses = [o for o in objects if o["kind"] == "verse"]
+end = objects[-1]
+assert end["kind"] == "end" and end["count"] == len(verses) > 0 and end["error"] is None, end
+for v in verses:
+    assert 1 <= v["sura"] <= 114 and v["verse"] >= 1 and v["text"] and v["sura_name"], v
+if sys.argv[1] == "verse 2/255":
+    assert [(v["sura"], v["verse"], v["verse_text"]) for v in verses] == [(2, 255, "255")], verses
+print(sys.argv[1] + ": " + str(len(verses)) + " verses as JSON")
+' "$command"
+    done
+    ;;
   *)
     echo "unknown case $case" >&2
     exit 2

@@ -69,6 +69,15 @@ need() {
   fi
 }
 need python3 python3 "to check and build the data folder"
+# A Python module the converter imports, and the Debian package that has it.
+need_module() {
+  local module=$1 package=$2
+  if grep -qE "^[[:space:]]*(import|from)[[:space:]]+$module\b" "$here/build_data.py" \
+     && ! python3 -c "import $module" 2>/dev/null; then
+    echo "$name: the Python module $module is needed to build the data folder but is not installed; install the Debian package \"$package\" (apt install $package)" >&2
+    exit 3
+  fi
+}
 
 # A folder this run has to write into: made when missing, then tried.
 writable() {
@@ -158,6 +167,7 @@ if ! $force && up_to_date; then
   exit 0
 fi
 writable "$outdir"
+need_module snowballstemmer python3-snowballstemmer
 
 # Fetch the package with npm unless the cache already holds the right one.
 # npm's own cache is a folder of its own beside the download, removed after
