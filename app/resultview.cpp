@@ -4,6 +4,7 @@
 #include "app/resultview.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include "platform/textcodec.h"
@@ -96,6 +97,7 @@ void ResultView::ClearLines()
     // Dropping the whole document is far cheaper than removing its text.
     cursor_.endEditBlock();
     clear();
+    lines_.clear();
     linesInBlock_ = 0;
     cursor_ = QTextCursor(document());
     cursor_.beginEditBlock();
@@ -118,7 +120,35 @@ void ResultView::AppendLine(const ResultLine& line)
         linesInBlock_ = 0;
     }
     cursor_.insertText(text, format);
+    lines_.push_back(line);
     changed_ = true;
+}
+
+void ResultView::SelectLine(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= lines_.size())
+        return;
+    const QTextBlock block = document()->findBlockByNumber(index / kLinesPerBlock);
+    if (!block.isValid())
+        return;
+    // The line's start within its paragraph: after as many line separators as
+    // lines before it there.
+    const QString text = block.text();
+    int start = 0;
+    for (int skip = index % kLinesPerBlock; skip > 0; --skip) {
+        start = text.indexOf(QChar(QChar::LineSeparator), start);
+        if (start < 0)
+            return;
+        ++start;
+    }
+    int end = text.indexOf(QChar(QChar::LineSeparator), start);
+    if (end < 0)
+        end = text.size();
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + start);
+    cursor.setPosition(block.position() + end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    centerCursor();
 }
 
 } // namespace velmira

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <vector>
 
 #include "core/result.h"
 
@@ -45,6 +46,13 @@ public:
 
     static QColor ColourOf(LineColour colour, const QColor& paneDefault);
 
+    // Every line the pane holds, in order, as appended: printing, saving and
+    // opening at a verse work from these, not from the drawn text.
+    const std::vector<ResultLine>& Lines() const { return lines_; }
+    // Selects the whole line (counted from 0) and scrolls it into view; a line
+    // the pane does not hold selects nothing.
+    void SelectLine(int index);
+
     // Lines are held in the document's paragraphs this many at a time, each
     // ended by a line separator: the document's cost is per paragraph, and a
     // long result fills several times faster so.
@@ -69,6 +77,7 @@ private:
     void ClearLines();
 
     ViewPane pane_;
+    std::vector<ResultLine> lines_;
     QTextCursor cursor_;
     QTextCharFormat black_, blue_, default_;
     int batchDepth_ = 0;

@@ -11,6 +11,7 @@
 #include "app/hintlabel.h"
 #include "app/outlineview.h"
 #include "app/programfonts.h"
+#include "app/resultactions.h"
 #include "app/resultview.h"
 #include "app/searchbox.h"
 #include "app/skinpalette.h"
@@ -150,6 +151,9 @@ void TForm1::CreateControls()
     Label3->setBuddy(Edit1);
     // Return in the search box searches, as Ara does.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::AraBtnClick);
+
+    results_ = new ResultActions(*this, *RichEdit1, [this] { return Label1->text(); },
+                                 [this] { return Label4->text(); });
 }
 
 void TForm1::FormCreate()

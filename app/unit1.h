@@ -36,6 +36,7 @@ namespace velmira {
 
 class HintLabel;
 class OutlineView;
+class ResultActions;
 class ResultView;
 class SearchBox;
 class SuraListBox;
@@ -54,6 +55,8 @@ public:
     void SetDictionaryWindow(TForm2* form2) { form2_ = form2; }
     const MainCommands& Commands() const { return commands_; }
     const WindowDrag& Drag() const { return drag_; }
+    // Printing, saving and the key list of the result pane (Ctrl+P, Ctrl+S, F1).
+    ResultActions& Results() { return *results_; }
 
     static constexpr int kClientWidth = 650;
     static constexpr int kClientHeight = 550;
@@ -114,6 +117,7 @@ private:
     MainCommands commands_;
     WindowDrag drag_;
     TForm2* form2_ = nullptr;
+    ResultActions* results_ = nullptr;
     bool placed_ = false;
 };
 
