@@ -3,10 +3,14 @@
 
 // The reader: the main window and the hidden dictionary window, run until the
 // main window closes. Its own options are --help and --version, answered before
-// the toolkit starts; the data folder cgi-bin is looked for in the working
-// directory, then in the folder velmira-data fills for the user.
+// the toolkit starts, and where to open (a verse, a word, a topic, a search);
+// the data folder cgi-bin is looked for in the working directory, then in the
+// folder velmira-data fills for the user, which the first-start window offers
+// to fill when neither holds one.
 
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -17,12 +21,15 @@
 #include <variant>
 #include <vector>
 
-#include "app/datalocation.h"
+#include "app/firststart.h"
+#include "app/openat.h"
 #include "app/programfonts.h"
 #include "app/readercommandline.h"
 #include "app/readerdesktop.h"
+#include "app/toolkittranslation.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
+#include "core/datalocation.h"
 #include "velmiraversion.h"
 
 namespace {
@@ -39,21 +46,38 @@ std::string Environment(const char* name)
 }
 
 // Changes to the user's data folder when the working directory has none; says
-// where it looked when there is none at all (the windows then report the
-// missing folder as always).
-void FindDataFolder()
+// where it looked when there is none at all. A working directory that cannot
+// be read counts as found: the windows then report what they cannot open.
+velmira::DataFolderChoice FindDataFolder(bool quiet)
 {
     std::error_code error;
     const std::filesystem::path here = std::filesystem::current_path(error);
-    if (error)
-        return;
-    const velmira::DataFolderChoice choice = velmira::ChooseDataFolder(
+    if (error) {
+        velmira::DataFolderChoice unknown;
+        unknown.found = true;
+        return unknown;
+    }
+    velmira::DataFolderChoice choice = velmira::ChooseDataFolder(
         here, velmira::PerUserDataFolder(Environment("XDG_DATA_HOME"), Environment("HOME")));
     if (!choice.found) {
-        Write(STDERR_FILENO, velmira::MissingDataMessage(choice));
+        if (!quiet)
+            Write(STDERR_FILENO, velmira::MissingDataMessage(choice));
     } else if (choice.changeTo && ::chdir(choice.changeTo->c_str()) != 0) {
         Write(STDERR_FILENO, "velmira: cannot change to " + choice.changeTo->string() + ": " + std::strerror(errno) + "\n");
     }
+    return choice;
+}
+
+// The first-start window, until velmira-data has built the data folder (true)
+// or the person closes the window (false).
+bool PrepareData(const velmira::DataFolderChoice& missing)
+{
+    QStringList lookedIn;
+    for (const std::filesystem::path& folder : missing.lookedIn)
+        lookedIn << QDir::toNativeSeparators(QString::fromStdString((folder / "cgi-bin").string()));
+    velmira::FirstStartWindow window(velmira::FindDataBuilder(), lookedIn,
+                                     [] { return FindDataFolder(true).found; });
+    return window.exec() == QDialog::Accepted;
 }
 
 } // namespace
@@ -65,7 +89,8 @@ int main(int argc, char** argv)
         Write(STDERR_FILENO, "velmira: " + usage->message + " (see velmira --help)\n");
         return 2;
     }
-    switch (std::get<velmira::ReaderAction>(parsed)) {
+    const velmira::ReaderCommandLine& commandLine = std::get<velmira::ReaderCommandLine>(parsed);
+    switch (commandLine.action) {
     case velmira::ReaderAction::Help:
         Write(STDOUT_FILENO, velmira::kReaderUsage);
         return 0;
@@ -75,14 +100,26 @@ int main(int argc, char** argv)
     case velmira::ReaderAction::Run:
         break;
     }
-    FindDataFolder();
+    const velmira::DataFolderChoice choice = FindDataFolder(false);
 
     QApplication app(argc, argv);
     velmira::SetUpApplication(app);
     velmira::SetUpDesktopIdentity(app);
+    velmira::InstallToolkitTranslation(app);
+    if (!choice.found && !PrepareData(choice))
+        return 1;
     velmira::TForm1 form1;
     velmira::TForm2 form2;
     form1.SetDictionaryWindow(&form2);
+    const velmira::OpenResult opened = velmira::OpenAt(form1, commandLine.start);
+    if (!opened.error.empty()) {
+        Write(STDERR_FILENO, "velmira: " + opened.error + "\n");
+        return 2;
+    }
     form1.show();
+    if (opened.line >= 0) {
+        // Scrolled into view once the window has its size on screen.
+        QTimer::singleShot(0, &form1, [&form1, line = opened.line] { velmira::SelectResultLine(form1, line); });
+    }
     return app.exec();
 }

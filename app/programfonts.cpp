@@ -10,6 +10,8 @@
 #include <QRawFont>
 #include <QStyleFactory>
 
+#include "skin/jpgbuttonaccessible.h"
+
 namespace velmira {
 namespace {
 
@@ -128,6 +130,7 @@ void SetUpApplication(QApplication& app)
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         app.setStyle(style);
     app.setFont(SansSerifFont(8));
+    InstallJpgButtonAccessibility();
 }
 
 bool TahomaLoaded()

@@ -24,8 +24,9 @@ namespace velmira {
 QByteArray OutlineOnlyFont(QByteArray font);
 
 // Registers the Tahoma clone (its regular face; bold is drawn by emboldening
-// it) and gives the whole program the classic widget style; call once after
-// the application object exists.
+// it), gives the whole program the classic widget style and shows screen
+// readers the skin buttons as buttons; call once after the application object
+// exists, before the first window.
 void SetUpApplication(QApplication& app);
 
 // True when the Tahoma clone was loaded.

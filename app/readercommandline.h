@@ -3,7 +3,8 @@
 
 #pragma once
 // The reader's command line, read before the toolkit starts, so that --help and
-// --version need no display. The reader takes no arguments of its own; the
+// --version need no display. The reader may be told where to open: a verse
+// (2/255, 2:255, "Bakara 255"), or a word, topic or search to run; the
 // toolkit's standard options (-platform, -style, -qwindowgeometry, ...) are
 // let through for the toolkit to read.
 
@@ -15,11 +16,25 @@ namespace velmira {
 
 enum class ReaderAction { Run, Help, Version };
 
+// What the reader shows once its window is up.
+enum class StartKind { None, Verse, Word, Topic, Search };
+
+struct StartRequest {
+    StartKind kind = StartKind::None;
+    std::string text;  // as given (UTF-8); a verse's words joined by spaces
+    bool operator==(const StartRequest&) const = default;
+};
+
+struct ReaderCommandLine {
+    ReaderAction action = ReaderAction::Run;
+    StartRequest start;
+};
+
 struct ReaderUsageError {
     std::string message;
 };
 
-[[nodiscard]] std::variant<ReaderAction, ReaderUsageError> ParseReaderCommandLine(
+[[nodiscard]] std::variant<ReaderCommandLine, ReaderUsageError> ParseReaderCommandLine(
     const std::vector<std::string>& arguments);
 
 extern const char* const kReaderUsage;

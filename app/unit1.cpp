@@ -13,6 +13,7 @@
 #include "app/hintlabel.h"
 #include "app/outlineview.h"
 #include "app/programfonts.h"
+#include "app/resultactions.h"
 #include "app/resultview.h"
 #include "app/searchbox.h"
 #include "app/skinpalette.h"
@@ -157,11 +158,12 @@ void TForm1::CreateControls()
 
     announcer_ = new Announcer(KontrolTasiyici1);
     AddZoomKeys(*this, *RichEdit1);
+    results_ = new ResultActions(*this, *RichEdit1, [this] { return Label1->text(); },
+                                 [this] { return Label4->text(); });
 }
 
 void TForm1::FormCreate()
 {
-    drag_.Release();
     RunCommand(this, [this] { commands_.Start(); });
 }
 

@@ -38,6 +38,7 @@ namespace velmira {
 class Announcer;
 class HintLabel;
 class OutlineView;
+class ResultActions;
 class ResultView;
 class SearchBox;
 class SuraListBox;
@@ -56,6 +57,8 @@ public:
     void SetDictionaryWindow(TForm2* form2) { form2_ = form2; }
     const MainCommands& Commands() const { return commands_; }
     const WindowDrag& Drag() const { return drag_; }
+    // Printing, saving and the key list of the result pane (Ctrl+P, Ctrl+S, F1).
+    ResultActions& Results() { return *results_; }
 
     static constexpr int kClientWidth = 650;
     static constexpr int kClientHeight = 550;
@@ -119,6 +122,7 @@ private:
     MainCommands commands_;
     WindowDrag drag_;
     TForm2* form2_ = nullptr;
+    ResultActions* results_ = nullptr;
     bool placed_ = false;
 };
 

@@ -4,10 +4,12 @@
 #include "app/unit2.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include "app/announcer.h"
 #include "app/commandguard.h"
+#include "app/keyhelp.h"
 #include "app/outlineview.h"
 #include "app/programfonts.h"
 #include "app/resultview.h"
@@ -35,6 +37,8 @@ TForm2::TForm2(QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight);
     // Closing the main window ends the program; this one only hides.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // F1 lists the keys here as in the main window.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { ShowKeyHelp(this); });
 
     KontrolTasiyici1 = MakeSkinContainer(this, QSize(kClientWidth, kClientHeight), 245, "dictionary-background.jpg");
     KontrolTasiyici1->setObjectName(QStringLiteral("background"));

@@ -142,16 +142,44 @@ bool SearchTooShort(std::string_view input)
     return input.size() < static_cast<std::size_t>(kMinSearchLength);
 }
 
+namespace {
+
+// Windows-1254 capitals and small letters of Turkish beyond A to Z, pairwise:
+// \xC7 \xD0 \xD6 \xDE \xDC \xC2 \xCE \xDB are C, G, O, S, U with their marks
+// and A, I, U with a circumflex; \xDD is the dotted capital I.
+constexpr std::string_view kTurkishCapitals = "\xC7\xD0\xD6\xDE\xDC\xC2\xCE\xDB\xDD";
+constexpr std::string_view kTurkishSmalls = "\xE7\xF0\xF6\xFE\xFC\xE2\xEE\xFBi";
+
+} // namespace
+
 std::string SearchLowerForm(std::string_view input)
 {
-    return LowerAscii(input);
+    // A plain I still lowers to i: people type it for the dotted capital on
+    // keyboards without one.
+    std::string lower = LowerAscii(input);
+    for (char& c : lower) {
+        const auto at = kTurkishCapitals.find(c);
+        if (at != std::string_view::npos)
+            c = kTurkishSmalls[at];
+    }
+    return lower;
 }
 
 std::string CapitalisedForm(std::string_view lowerForm)
 {
     if (lowerForm.empty())
         return {};
-    return UpperAscii(lowerForm.substr(0, 1)) + std::string(lowerForm.substr(1));
+    std::string capital(lowerForm);
+    char& first = capital.front();
+    if (first == 'i')
+        first = '\xDD';
+    else if (first == '\xFD')  // the dotless small i
+        first = 'I';
+    else if (const auto at = kTurkishSmalls.find(first); at != std::string_view::npos)
+        first = kTurkishCapitals[at];
+    else
+        capital.replace(0, 1, UpperAscii(lowerForm.substr(0, 1)));
+    return capital;
 }
 
 bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane)

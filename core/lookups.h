@@ -33,6 +33,9 @@ inline constexpr int kIndexLinesRead = 2001;
 // Quick search.
 inline constexpr int kMinSearchLength = 3;
 [[nodiscard]] bool SearchTooShort(std::string_view input);
+// The lower form lowers A to Z and the Turkish capitals (the dotted capital
+// I to i); the capitalised form raises its first letter, i to the dotted
+// capital and the dotless small i to I.
 [[nodiscard]] std::string SearchLowerForm(std::string_view input);
 [[nodiscard]] std::string CapitalisedForm(std::string_view lowerForm);
 // Appends the hits of all 114 suras; adds them to verseCount; true when any.

@@ -52,6 +52,13 @@ done < <(sed -n 's/^W: [^ ]*: \([^ ]*\).*/\1/p' "$work/lintian.txt" | sort -u)
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+# The icons are drawn by the build, so the package must have found them there.
+for icon in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
+  [ -f "$root/usr/share/icons/hicolor/$icon/apps/org.velmira.Velmira.png" ] \
+    || { echo "package: no $icon icon in the package" >&2; status=1; }
+done
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/org.velmira.Velmira.svg" ] \
+  || { echo "package: no scalable icon in the package" >&2; status=1; }
 for program in velmira velmira-query; do
   echo "== hardening-check usr/bin/$program"
   # Control-flow protection cannot show: Debian 12's C start-up files (Scrt1.o,

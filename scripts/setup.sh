@@ -12,7 +12,8 @@ set_name=${1:-test}
 run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libjpeg62-turbo-dev
-  python3 fonts-wine scdoc qt6-svg-dev
+  python3 python3-snowballstemmer fonts-wine scdoc qt6-svg-dev
+  qt6-translations-l10n  # the toolkit's own dialogs and menus in Turkish
 )
 test=(
   libgtest-dev libbenchmark-dev
@@ -22,6 +23,7 @@ test=(
   qt6-gtk-platformtheme  # the dark GTK theme of the contrast test
   clang libclang-rt-14-dev
   reuse appstream desktop-file-utils scdoc man-db
+  poppler-utils unzip  # a printed PDF's text, a saved OpenDocument file's content
 )
 package=(
   dpkg-dev debhelper lintian devscripts libjpeg-dev

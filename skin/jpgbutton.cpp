@@ -3,18 +3,15 @@
 
 #include "skin/jpgbutton.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
-#include "core/failure.h"
-#include "platform/messageboxes.h"
 #include "skin/focusmark.h"
-#include "skin/jpgbuttonaccessible.h"
-#include "skin/scaledpicture.h"
 
 namespace velmira {
 
@@ -70,15 +67,35 @@ int ButtonCaptionLine(int captionLine, int initialHeight, int newHeight)
     return captionLine == initialHeight / 2 ? newHeight / 2 : captionLine;
 }
 
-TJpgButton::TJpgButton(QWidget* parent)
-    : QWidget(parent),
-      goruntuKaynagi_(this),
-      gorunum_(std::make_unique<TJPEGImage>()),
-      donusum_(std::make_unique<TJPEGImage>()),
-      klik_(std::make_unique<TJPEGImage>()),
-      gorunum2x_(std::make_unique<TJPEGImage>()),
-      donusum2x_(std::make_unique<TJPEGImage>()),
-      klik2x_(std::make_unique<TJPEGImage>())
+namespace {
+
+// The property that holds a kind set by SetKind.
+constexpr char kKindProperty[] = "velmiraButtonKind";
+
+} // namespace
+
+ButtonKind KindOf(const TJpgButton& button)
+{
+    const QVariant set = button.property(kKindProperty);
+    if (set.isValid())
+        return static_cast<ButtonKind>(set.toInt());
+    switch (button.ButonTarzi()) {
+    case btEtkilesimli:
+        return ButtonKind::Radio;
+    case btCiftDurumlu:
+        return ButtonKind::Toggle;
+    case btButon:
+        break;
+    }
+    return ButtonKind::Push;
+}
+
+void SetKind(TJpgButton& button, ButtonKind kind)
+{
+    button.setProperty(kKindProperty, static_cast<int>(kind));
+}
+
+TJpgButton::TJpgButton(QWidget* parent) : QWidget(parent), goruntuKaynagi_(this)
 {
     const SkinFont standard{QFont(), palette().color(QPalette::WindowText)};
     caption_.fonts.fill(standard);
@@ -88,7 +105,6 @@ TJpgButton::TJpgButton(QWidget* parent)
     setAutoFillBackground(true);
     // Reached by Tab, never by a click: a click leaves the focus where it is.
     setFocusPolicy(Qt::TabFocus);
-    InstallJpgButtonAccessibility();
     resize(50, 50);
 }
 
@@ -144,7 +160,7 @@ void TJpgButton::SetDurum(TDurum value)
         break;
     }
     repaint();
-    NotifyCheckedChanged(this);
+    NotifyCheckedChanged();
     RaiseEvent(durum_ == drAsagida ? OnAsagida : OnYukarida);
 }
 
@@ -177,7 +193,7 @@ void TJpgButton::SetGoruntuKaynagi(TJpgButton* source)
     } else if (current != this) {
         disconnect(sourceConnection_);
         goruntuKaynagi_ = this;
-        for (const TJPEGImage* image : {gorunum_.get(), donusum_.get(), klik_.get()}) {
+        for (const TJPEGImage* image : {&Gorunum(), &Donusum(), &Klik()}) {
             if (!image->Empty()) {
                 resize(image->Width(), image->Height());
                 break;
@@ -249,32 +265,26 @@ void TJpgButton::SetFont(CaptionStyle& caption, FontSlot slot, const SkinFont* f
 
 void TJpgButton::SetKoseYuvarlama(std::uint16_t value)
 {
-    koseYuvarlama_ = value;
+    face_.corner = value;
     UpdateShape();
 }
 
 void TJpgButton::SetButonSekli(TSekiller value)
 {
-    butonSekli_ = value;
+    face_.shape = value;
     UpdateShape();
 }
 
 void TJpgButton::SetSctrecth(bool value)
 {
-    sctrecth_ = value;
+    face_.stretch = value;
     repaint();
 }
 
 void TJpgButton::SetGorunum(const TJPEGImage* image)
 {
-    if (image) {
-        gorunum_->Assign(*image);
-        gorunum2x_->Free();
-    } else {
-        gorunum_ = std::make_unique<TJPEGImage>();
-        gorunum2x_ = std::make_unique<TJPEGImage>();
-    }
-    TakeImageSize(*gorunum_, true);
+    face_.gorunum.Set(image);
+    TakeImageSize(*face_.gorunum.picture, true);
     // A parentless button has no window of its own to show.
     if (visible_ && parentWidget())
         show();
@@ -283,26 +293,16 @@ void TJpgButton::SetGorunum(const TJPEGImage* image)
 
 void TJpgButton::SetDonusum(const TJPEGImage* image)
 {
-    donusum2x_->Free();
-    if (!image) {
-        donusum_ = std::make_unique<TJPEGImage>();
-        return;
-    }
-    donusum_->Assign(*image);
-    if (gorunum_->Empty())
-        TakeImageSize(*donusum_, false);
+    face_.donusum.Set(image);
+    if (image && Gorunum().Empty())
+        TakeImageSize(Donusum(), false);
 }
 
 void TJpgButton::SetKlik(const TJPEGImage* image)
 {
-    klik2x_->Free();
-    if (!image) {
-        klik_ = std::make_unique<TJPEGImage>();
-        return;
-    }
-    klik_->Assign(*image);
-    if (gorunum_->Empty() && donusum_->Empty())
-        TakeImageSize(*klik_, false);
+    face_.klik.Set(image);
+    if (image && Gorunum().Empty() && Donusum().Empty())
+        TakeImageSize(Klik(), false);
 }
 
 void TJpgButton::TakeImageSize(const TJPEGImage& image, bool fiftyForZero)
@@ -320,8 +320,7 @@ void TJpgButton::TakeImageSize(const TJPEGImage& image, bool fiftyForZero)
 void TJpgButton::SetEnabled(bool value)
 {
     enabled_ = value;
-    gorunum_->SetGrayscale(!value);
-    gorunum2x_->SetGrayscale(!value);
+    face_.SetGray(!value);
     repaint();
 }
 
@@ -340,8 +339,7 @@ void TJpgButton::CaptionLineRule()
 
 void TJpgButton::UpdateShape()
 {
-    ApplyShape(*this, butonSekli_, koseYuvarlama_);
-    repaint();
+    face_.ApplyShape(*this);
 }
 
 void TJpgButton::resizeEvent(QResizeEvent* event)
@@ -557,27 +555,22 @@ void TJpgButton::paintEvent(QPaintEvent*)
         return;
     }
     const TJpgButton& source = Source();
-    if (!madeTransparent_ && source.gorunum_->Empty() && !loading_) {
+    if (!madeTransparent_ && source.Gorunum().Empty() && !loading_) {
         // A button without a picture lets the mouse through to whatever lies
         // under it.
         setAttribute(Qt::WA_TransparentForMouseEvents);
         madeTransparent_ = true;
     }
     const ButtonLook look = Look();
-    const FaceImage face =
-        FaceFor(look, source.gorunum_->Empty(), source.donusum_->Empty(), source.klik_->Empty());
+    const FaceImage face = FaceFor(look, source.Gorunum().Empty(), source.Donusum().Empty(), source.Klik().Empty());
     if (face == FaceImage::HideAndShow)
         HideAndShow();
     QPainter painter(this);
-    try {
+    PaintReportingFailures(*this, [&] {
         DrawFace(painter, look, face);
         if (FocusMarkShown())
             FocusMark{rect()}.Paint(painter);
-    } catch (const Failure& failure) {
-        ReportPaintFailure(failure.message());
-    } catch (const std::exception& error) {
-        ReportPaintFailure(error.what());
-    }
+    });
 }
 
 void TJpgButton::HideAndShow()
@@ -599,46 +592,22 @@ void TJpgButton::HideAndShow()
 
 void TJpgButton::DrawFace(QPainter& painter, ButtonLook look, FaceImage face) const
 {
-    const TJpgButton& source = Source();
-    const TJPEGImage* image = nullptr;
-    const TJPEGImage* twin = nullptr;
-    switch (face) {
-    case FaceImage::Gorunum:
-        image = source.gorunum_.get();
-        twin = source.gorunum2x_.get();
-        break;
-    case FaceImage::Donusum:
-        image = source.donusum_.get();
-        twin = source.donusum2x_.get();
-        break;
-    case FaceImage::Klik:
-        image = source.klik_.get();
-        twin = source.klik2x_.get();
-        break;
-    case FaceImage::None:
-    case FaceImage::HideAndShow:
-        break;
-    }
     const int w = width();
     const int h = height();
-    if (image) {
-        const ScaledPicture picture{*image, *twin};
-        if (sctrecth_)
-            picture.StretchDraw(painter, QRect(0, 0, w, h));
-        else
-            picture.Draw(painter, CentredOrigin(w, h, image->Width(), image->Height()));
-    }
-
+    face_.Paint(painter, face, Source().face_, w, h);
     const FontSlot slot = FontFor(look);
     caption_.Paint(painter, keyWidth_, w, h, slot);
     keyCaption_.Paint(painter, 0, keyWidth_, h, slot);
 }
 
-void TJpgButton::ReportPaintFailure(const std::string& message)
+void TJpgButton::NotifyCheckedChanged()
 {
-    // Shown right after the paint, not inside it; the picture remembers its
-    // failure, so the repaint behind the box does not report it again.
-    QTimer::singleShot(0, this, [this, message] { ShowErrorBox(window(), message); });
+    if (!QAccessible::isActive() || !Checkable(KindOf(*this)))
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace velmira

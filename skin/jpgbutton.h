@@ -13,13 +13,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "platform/tjpegimage.h"
 #include "platform/windowshape.h"
 #include "skin/captionstyle.h"
 #include "skin/skinevents.h"
+#include "skin/skinface.h"
 #include "skin/skinfont.h"
 #include "skin/skintext.h"
 
@@ -31,16 +31,27 @@ enum TDurum : std::uint8_t { drYukarida, drAsagida };
 // The button's looks: each picks a picture and the captions' fonts (the
 // pressed fonts also take the shifts).
 enum class ButtonLook { Normal, Hover, Pressed, Down, DisabledUp, DisabledDown };
-// The picture a paint draws under the captions; HideAndShow stands for no
-// picture in the normal look, which hides and shows the window and skips the
-// next paint.
-enum class FaceImage { None, Gorunum, Donusum, Klik, HideAndShow };
-
 [[nodiscard]] ButtonLook LookOf(bool enabled, bool down, bool mouseInside, bool mouseHeld);
 [[nodiscard]] FaceImage FaceFor(ButtonLook look, bool gorunumEmpty, bool donusumEmpty, bool klikEmpty);
 [[nodiscard]] FontSlot FontFor(ButtonLook look);
 // A caption line that still holds initialHeight / 2 moves to newHeight / 2.
 [[nodiscard]] int ButtonCaptionLine(int captionLine, int initialHeight, int newHeight);
+
+class TJpgButton;
+
+// What a screen reader sees a button as: a push button, a toggle, a radio button
+// (checked while down) or a picture without actions.
+enum class ButtonKind : std::uint8_t { Push, Toggle, Radio, Picture };
+
+// The kind set for the button, else the one its style gives: members of a radio
+// group are radio buttons, two-state buttons toggles, the rest push buttons.
+[[nodiscard]] ButtonKind KindOf(const TJpgButton& button);
+void SetKind(TJpgButton& button, ButtonKind kind);
+// Toggles and radio buttons are checked while down.
+[[nodiscard]] inline bool Checkable(ButtonKind kind)
+{
+    return kind == ButtonKind::Toggle || kind == ButtonKind::Radio;
+}
 
 class TJpgButton : public QWidget {
     Q_OBJECT
@@ -110,17 +121,17 @@ public:
     SkinFont& KeyFont2Ref() { return keyCaption_.Font(FontSlot::Hover); }
     SkinFont& KeyFont3Ref() { return keyCaption_.Font(FontSlot::Pressed); }
 
-    std::uint16_t KoseYuvarlama() const { return koseYuvarlama_; }
+    std::uint16_t KoseYuvarlama() const { return face_.corner; }
     void SetKoseYuvarlama(std::uint16_t value);
-    TSekiller ButonSekli() const { return butonSekli_; }
+    TSekiller ButonSekli() const { return face_.shape; }
     void SetButonSekli(TSekiller value);
 
-    bool Sctrecth() const { return sctrecth_; }
+    bool Sctrecth() const { return face_.stretch; }
     void SetSctrecth(bool value);
 
-    const TJPEGImage& Gorunum() const { return *gorunum_; }
-    const TJPEGImage& Donusum() const { return *donusum_; }
-    const TJPEGImage& Klik() const { return *klik_; }
+    const TJPEGImage& Gorunum() const { return *face_.gorunum.picture; }
+    const TJPEGImage& Donusum() const { return *face_.donusum.picture; }
+    const TJPEGImage& Klik() const { return *face_.klik.picture; }
     // Copy the given image, or start a new empty one for none, with the size
     // effects of each; Gorunum repaints, the other two do not.
     void SetGorunum(const TJPEGImage* image);
@@ -128,14 +139,14 @@ public:
     void SetKlik(const TJPEGImage* image);
     // The owned images themselves, for loading a window's stored pictures
     // straight into them: no size change, no repaint.
-    TJPEGImage& GorunumImage() { return *gorunum_; }
-    TJPEGImage& DonusumImage() { return *donusum_; }
-    TJPEGImage& KlikImage() { return *klik_; }
+    TJPEGImage& GorunumImage() { return *face_.gorunum.picture; }
+    TJPEGImage& DonusumImage() { return *face_.donusum.picture; }
+    TJPEGImage& KlikImage() { return *face_.klik.picture; }
     // The same three pictures drawn at twice the size, for screens that scale;
     // empty until loaded, and emptied when the picture they belong to is set.
-    TJPEGImage& GorunumImage2x() { return *gorunum2x_; }
-    TJPEGImage& DonusumImage2x() { return *donusum2x_; }
-    TJPEGImage& KlikImage2x() { return *klik2x_; }
+    TJPEGImage& GorunumImage2x() { return *face_.gorunum.twin; }
+    TJPEGImage& DonusumImage2x() { return *face_.donusum.twin; }
+    TJPEGImage& KlikImage2x() { return *face_.klik.twin; }
 
     // The button's own flag: false ignores presses and clicks and draws the normal
     // picture in gray; the widget itself stays enabled and sees the mouse.
@@ -209,7 +220,8 @@ private:
     void RaiseEvent(const NotifyEvent& event);
     // The release never comes: the press ends as one released outside.
     void EndLostPress();
-    void ReportPaintFailure(const std::string& message);
+    // Tells a listening screen reader that the button went down or up.
+    void NotifyCheckedChanged();
     bool InsideShape(const QPoint& pos) const;
 
     TButonTarzi butonTarzi_ = btButon;
@@ -227,15 +239,7 @@ private:
     bool focusMark_ = false;
     bool enabled_ = true;
     bool visible_ = true;
-    bool sctrecth_ = false;
-    TSekiller butonSekli_ = bsDikdortgen;
-    std::uint16_t koseYuvarlama_ = 10;
-    std::unique_ptr<TJPEGImage> gorunum_;
-    std::unique_ptr<TJPEGImage> donusum_;
-    std::unique_ptr<TJPEGImage> klik_;
-    std::unique_ptr<TJPEGImage> gorunum2x_;
-    std::unique_ptr<TJPEGImage> donusum2x_;
-    std::unique_ptr<TJPEGImage> klik2x_;
+    SkinFace face_{.corner = 10};
     CaptionStyle caption_;
     // The key caption in the strip of KeyWidth at the left edge.
     CaptionStyle keyCaption_{.shiftX = 1, .shiftY = 1};

@@ -6,13 +6,9 @@
 #include <QKeySequence>
 
 #include "platform/textcodec.h"
-#include "skin/jpgbutton.h"
 
 namespace velmira {
 namespace {
-
-// The property that holds a kind set by SetKind.
-constexpr char kKindProperty[] = "velmiraButtonKind";
 
 QAccessibleInterface* JpgButtonFactory(const QString& className, QObject* object)
 {
@@ -22,33 +18,7 @@ QAccessibleInterface* JpgButtonFactory(const QString& className, QObject* object
     return button ? new JpgButtonAccessible(button) : nullptr;
 }
 
-bool Checkable(ButtonKind kind)
-{
-    return kind == ButtonKind::Toggle || kind == ButtonKind::Radio;
-}
-
 } // namespace
-
-ButtonKind KindOf(const TJpgButton& button)
-{
-    const QVariant set = button.property(kKindProperty);
-    if (set.isValid())
-        return static_cast<ButtonKind>(set.toInt());
-    switch (button.ButonTarzi()) {
-    case btEtkilesimli:
-        return ButtonKind::Radio;
-    case btCiftDurumlu:
-        return ButtonKind::Toggle;
-    case btButon:
-        break;
-    }
-    return ButtonKind::Push;
-}
-
-void SetKind(TJpgButton& button, ButtonKind kind)
-{
-    button.setProperty(kKindProperty, static_cast<int>(kind));
-}
 
 JpgButtonAccessible::JpgButtonAccessible(TJpgButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
 
@@ -130,16 +100,6 @@ void InstallJpgButtonAccessibility()
         return true;
     }();
     (void)installed;
-}
-
-void NotifyCheckedChanged(TJpgButton* button)
-{
-    if (!QAccessible::isActive() || !Checkable(KindOf(*button)))
-        return;
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(button, changed);
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace velmira

@@ -8,18 +8,10 @@
 // without actions.
 
 #include <QAccessibleWidget>
-#include <cstdint>
+
+#include "skin/jpgbutton.h"
 
 namespace velmira {
-
-class TJpgButton;
-
-enum class ButtonKind : std::uint8_t { Push, Toggle, Radio, Picture };
-
-// The kind set for the button, else the one its style gives: members of a radio
-// group are radio buttons, two-state buttons toggles, the rest push buttons.
-[[nodiscard]] ButtonKind KindOf(const TJpgButton& button);
-void SetKind(TJpgButton& button, ButtonKind kind);
 
 class JpgButtonAccessible : public QAccessibleWidget {
 public:
@@ -38,11 +30,9 @@ private:
     TJpgButton* Button() const;
 };
 
-// Every TJpgButton is shown through JpgButtonAccessible from then on; calling
-// it again does nothing.
+// Every TJpgButton is shown through JpgButtonAccessible from then on; the
+// program calls it once at start-up, before its first window. Calling it again
+// does nothing.
 void InstallJpgButtonAccessibility();
-
-// Tells a listening screen reader that the button went down or up.
-void NotifyCheckedChanged(TJpgButton* button);
 
 } // namespace velmira

@@ -7,11 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 
-#include "core/failure.h"
-#include "platform/messageboxes.h"
-#include "skin/scaledpicture.h"
 #include "skin/skinfont.h"
 
 namespace velmira {
@@ -22,7 +18,7 @@ int ContainerCaptionLine(int captionLine, int lastHeight, int newHeight)
 }
 
 TKontrolTasiyici::TKontrolTasiyici(QWidget* parent)
-    : QWidget(parent), gorunum_(std::make_unique<TJPEGImage>()), gorunum2x_(std::make_unique<TJPEGImage>())
+    : QWidget(parent)
 {
     // The panel base covers every pixel, so nothing under it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,41 +35,34 @@ void TKontrolTasiyici::SetAlignment(TAlignment value)
 
 void TKontrolTasiyici::SetKoseYuvarlama(std::uint16_t value)
 {
-    koseYuvarlama_ = value;
+    face_.corner = value;
     UpdateShape();
 }
 
 void TKontrolTasiyici::SetKontrolSekli(TSekiller value)
 {
-    kontrolSekli_ = value;
+    face_.shape = value;
     UpdateShape();
 }
 
 void TKontrolTasiyici::SetGorunum(const TJPEGImage* image)
 {
-    if (image) {
-        gorunum_->Assign(*image);
-        gorunum2x_->Free();
-    } else {
-        gorunum_ = std::make_unique<TJPEGImage>();
-        gorunum2x_ = std::make_unique<TJPEGImage>();
-    }
+    face_.gorunum.Set(image);
     // Width first, then height: two size changes, each with its resize handling.
-    resize(gorunum_->Width() != 0 ? gorunum_->Width() : 50, height());
-    resize(width(), gorunum_->Height() != 0 ? gorunum_->Height() : 50);
+    resize(Gorunum().Width() != 0 ? Gorunum().Width() : 50, height());
+    resize(width(), Gorunum().Height() != 0 ? Gorunum().Height() : 50);
 }
 
 void TKontrolTasiyici::SetSctrecth(bool value)
 {
-    sctrecth_ = value;
+    face_.stretch = value;
     repaint();
 }
 
 void TKontrolTasiyici::SetEnabled(bool value)
 {
     enabled_ = value;
-    gorunum_->SetGrayscale(!value);
-    gorunum2x_->SetGrayscale(!value);
+    face_.SetGray(!value);
     repaint();
 }
 
@@ -97,8 +86,7 @@ void TKontrolTasiyici::SetCaptionCizgisi(int value)
 
 void TKontrolTasiyici::UpdateShape()
 {
-    ApplyShape(*this, kontrolSekli_, koseYuvarlama_);
-    repaint();
+    face_.ApplyShape(*this);
 }
 
 void TKontrolTasiyici::resizeEvent(QResizeEvent* event)
@@ -112,15 +100,11 @@ void TKontrolTasiyici::resizeEvent(QResizeEvent* event)
 void TKontrolTasiyici::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    try {
+    PaintReportingFailures(*this, [&] {
         PaintPanel(painter);
         if (OnPaint)
             OnPaint(this);
-    } catch (const Failure& failure) {
-        ReportPaintFailure(failure.message());
-    } catch (const std::exception& error) {
-        ReportPaintFailure(error.what());
-    }
+    });
 }
 
 void TKontrolTasiyici::PaintPanel(QPainter& painter) const
@@ -136,25 +120,12 @@ void TKontrolTasiyici::PaintPanel(QPainter& painter) const
     painter.drawLine(w - 1, 1, w - 1, h - 1);
     painter.drawLine(1, h - 1, w - 1, h - 1);
 
-    if (!gorunum_->Empty()) {
-        const ScaledPicture picture{*gorunum_, *gorunum2x_};
-        if (sctrecth_)
-            picture.StretchDraw(painter, QRect(0, 0, w, h));
-        else
-            picture.Draw(painter, CentredOrigin(w, h, gorunum_->Width(), gorunum_->Height()));
-    }
+    if (!Gorunum().Empty())
+        face_.Paint(painter, FaceImage::Gorunum, face_, w, h);
     if (!caption_.empty()) {
         const SkinFont captionFont{font(), colours.color(QPalette::WindowText)};
         DrawCaption(painter, CaptionBand(0, w, captionCizgisi_, h), caption_, alignment_, captionFont);
     }
-}
-
-void TKontrolTasiyici::ReportPaintFailure(const std::string& message)
-{
-    // A modal box inside a paint would run the event loop within the paint; it is
-    // shown right after. The picture remembers its failure, so the repaint behind
-    // the box does not report it again.
-    QTimer::singleShot(0, this, [this, message] { ShowErrorBox(window(), message); });
 }
 
 void TKontrolTasiyici::mousePressEvent(QMouseEvent* event)
@@ -182,12 +153,11 @@ void TKontrolTasiyici::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+// Moves stop here, as every other mouse event does: the window sees them
+// through its drag filter, not as its own.
 void TKontrolTasiyici::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    const QPoint pos = event->position().toPoint();
-    if (OnMouseMove)
-        Raise(this, [&] { OnMouseMove(this, event->buttons(), event->modifiers(), pos.x(), pos.y()); });
 }
 
 void TKontrolTasiyici::mouseDoubleClickEvent(QMouseEvent* event)

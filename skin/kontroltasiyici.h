@@ -16,6 +16,7 @@
 #include "platform/tjpegimage.h"
 #include "platform/windowshape.h"
 #include "skin/skinevents.h"
+#include "skin/skinface.h"
 #include "skin/skintext.h"
 
 namespace velmira {
@@ -34,24 +35,24 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment value);
 
-    std::uint16_t KoseYuvarlama() const { return koseYuvarlama_; }
+    std::uint16_t KoseYuvarlama() const { return face_.corner; }
     void SetKoseYuvarlama(std::uint16_t value);
 
-    TSekiller KontrolSekli() const { return kontrolSekli_; }
+    TSekiller KontrolSekli() const { return face_.shape; }
     void SetKontrolSekli(TSekiller value);
 
-    const TJPEGImage& Gorunum() const { return *gorunum_; }
+    const TJPEGImage& Gorunum() const { return *face_.gorunum.picture; }
     // Copies the given image (or starts a new empty one for none) and takes its
     // size, 50 for a side that is 0. No repaint of its own.
     void SetGorunum(const TJPEGImage* image);
     // The owned image itself, for loading a window's stored picture straight into
     // it: no size change, no repaint.
-    TJPEGImage& GorunumImage() { return *gorunum_; }
+    TJPEGImage& GorunumImage() { return *face_.gorunum.picture; }
     // The same picture drawn at twice the size, for screens that scale; empty
     // until loaded, and emptied when a new picture is set.
-    TJPEGImage& GorunumImage2x() { return *gorunum2x_; }
+    TJPEGImage& GorunumImage2x() { return *face_.gorunum.twin; }
 
-    bool Sctrecth() const { return sctrecth_; }
+    bool Sctrecth() const { return face_.stretch; }
     void SetSctrecth(bool value);
 
     // The container's own flag: false draws the picture in gray. The widget stays
@@ -76,7 +77,6 @@ public:
     NotifyEvent OnPaint;
     MouseEvent OnMouseDown;
     MouseEvent OnMouseUp;
-    MouseMoveEvent OnMouseMove;
     NotifyEvent OnClick;
     NotifyEvent OnDblclick;
     KeyEvent OnKeyDown;
@@ -94,14 +94,9 @@ protected:
 
 private:
     void PaintPanel(QPainter& painter) const;
-    void ReportPaintFailure(const std::string& message);
 
     TAlignment alignment_ = taLeftJustify;
-    std::uint16_t koseYuvarlama_ = 0;
-    TSekiller kontrolSekli_ = bsDikdortgen;
-    std::unique_ptr<TJPEGImage> gorunum_;
-    std::unique_ptr<TJPEGImage> gorunum2x_;
-    bool sctrecth_ = false;
+    SkinFace face_;
     bool enabled_ = true;
     bool visible_ = true;
     std::string caption_;

@@ -19,8 +19,6 @@ using NotifyEvent = std::function<void(QObject* sender)>;
 // button: the button that went down or up; x, y: client coordinates.
 using MouseEvent =
     std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
-using MouseMoveEvent =
-    std::function<void(QObject* sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y)>;
 // key: a Qt::Key value.
 using KeyEvent = std::function<void(QObject* sender, int key, Qt::KeyboardModifiers shift)>;
 

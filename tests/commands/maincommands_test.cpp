@@ -221,8 +221,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandRow{"QuickSearchWithoutHitShowsMessageThenEmptiesHeader",
                    [](MainCommands& c) { c.QuickSearch("yok"); },
                    Join({kSearchStart, {Header("yok" + kSearchSuffix), "count=", "message=" + kNotFound, "header="}})},
-        CommandRow{"QuickSearchOfSmallIMissesDottedCapital", [](MainCommands& c) { c.QuickSearch("iman"); },
-                   Join({kSearchStart, {Header("iman" + kSearchSuffix), "count=", "message=" + kNotFound, "header="}})},
+        CommandRow{"QuickSearchOfSmallIFindsDottedCapital", [](MainCommands& c) { c.QuickSearch("iman"); },
+                   Join({kSearchStart, {Header("iman" + kSearchSuffix), "count="}, {Black(kIman), Blue("(BAKARA/6)")},
+                         {Header("iman" + kSearchSuffix), "plate=1", Count("1 ayet")}}),
+                   1},
+        CommandRow{"QuickSearchLowersTurkishCapitalsForTheHeader", [](MainCommands& c) { c.QuickSearch("\xDDMAN"); },
+                   Join({kSearchStart, {Header("iman" + kSearchSuffix), "count="}, {Black(kIman), Blue("(BAKARA/6)")},
+                         {Header("iman" + kSearchSuffix), "plate=1", Count("1 ayet")}}),
+                   1},
         CommandRow{"DictionaryShowsTheDictionaryWindow", [](MainCommands& c) { c.Dictionary(); }, {"dictionary"}}),
     RowName);
 

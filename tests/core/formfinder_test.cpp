@@ -52,8 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"EmptyFormIsNeverFound", "", "rahmet", false},
         FindCase{"OneByteForm", "r", "Rahmet", true},
         FindCase{"OneByteFormMissing", "q", "Rahmet", false},
-        FindCase{"NoCapitalForATurkishFirstLetter", "\xFE" "ey", "bir \xFE" "ey", true},
-        FindCase{"TurkishCapitalIsAnotherLetter", "\xFE" "ey", "bir \xDE" "ey", false},
+        FindCase{"TurkishFirstLetterSmall", "\xFE" "ey", "bir \xFE" "ey", true},
+        FindCase{"TurkishFirstLetterCapital", "\xFE" "ey", "bir \xDE" "ey", true},
+        FindCase{"TurkishCapitalInsideIsAnotherLetter", "\xFE" "ey", "bir \xFE" "EY", false},
         FindCase{"NulAndControlBytes", "a\x01" "b", std::string("x\0A\x01" "b", 5), true},
         FindCase{"BlankInTheForm", "ve ", "neve", false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -355,14 +355,60 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SearchCase{"CapitalInputFindsLower", "bir deniz", "DENIZ", true},
                       SearchCase{"CapitalInputFindsCapitalised", "Deniz", "DENIZ", true},
                       SearchCase{"AllCapitalsInLineNotFound", "DENIZ", "deniz", false},
-                      SearchCase{"AsciiIDoesNotFindDottedCapital", "\xDDnsan", "insan", false},
-                      SearchCase{"AsciiIFindsAsciiCapital", "Insan", "insan", true},
-                      SearchCase{"DottedCapitalInputKept", "\xDDnsan", "\xDDnsan", true},
-                      SearchCase{"DottedCapitalInputMissesSmall", "insan", "\xDDnsan", false},
+                      SearchCase{"SmallIFindsDottedCapital", "\xDDnsan", "insan", true},
+                      SearchCase{"AsciiCapitalIIsAnotherLetter", "Insan", "insan", false},
+                      SearchCase{"AsciiCapitalIInputFindsDottedCapital", "\xDD" "brahim", "Ibrahim", true},
+                      SearchCase{"DottedCapitalInputFindsCapital", "\xDDnsan", "\xDDnsan", true},
+                      SearchCase{"DottedCapitalInputFindsSmall", "insan", "\xDDnsan", true},
+                      SearchCase{"DotlessSmallFindsAsciiCapital", "Is\xFDk", "\xFDs\xFDk", true},
+                      SearchCase{"TurkishCapitalInputFindsSmall", "bir \xFE" "eytan", "\xDE" "EYTAN", true},
+                      SearchCase{"TurkishSmallFindsCapital", "\xDE" "eytan", "\xFE" "eytan", true},
+                      SearchCase{"OnlyTheFirstLetterIsCapitalised", "\xDE" "EYTAN", "\xFE" "eytan", false},
                       SearchCase{"InsideLongerWord", "denizalt\xFD", "niz", true},
                       SearchCase{"LeadingBlankCounts", "deniz", " den", false},
                       SearchCase{"LeadingBlankFound", "bir deniz", " den", true},
                       SearchCase{"TurkishLettersAreBytes", "\xFE\xFD\xF0", "\xFE\xFD\xF0", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FormsCase {
+    const char* name;
+    std::string input;
+    std::string lower;
+    std::string capitalised;
+};
+
+class SearchForms : public ::testing::TestWithParam<FormsCase> {};
+
+TEST_P(SearchForms, LowerEveryTurkishCapitalAndRaiseTheFirstLetter)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(SearchLowerForm(c.input), c.lower);
+    EXPECT_EQ(CapitalisedForm(c.lower), c.capitalised);
+    EXPECT_EQ(SearchHeader(SearchLowerForm(c.input)), c.lower + " KEL\xDDMES\xDDN\xDDN GE\xC7T\xDD\xD0\xDD AYETLER");
+}
+
+// Windows-1254: \xC7 \xD0 \xDD \xD6 \xDE \xDC \xC2 \xCE \xDB are the capitals
+// of \xE7 \xF0 i \xF6 \xFE \xFC \xE2 \xEE \xFB; \xFD is the dotless small i.
+INSTANTIATE_TEST_SUITE_P(
+    Core, SearchForms,
+    ::testing::Values(
+        FormsCase{"AsciiAsBefore", "DENIZ", "deniz", "Deniz"},
+        FormsCase{"MixedCase", "deNiz", "deniz", "Deniz"},
+        FormsCase{"SmallIRisesToDottedCapital", "ibrahim", "ibrahim", "\xDD" "brahim"},
+        FormsCase{"AsciiCapitalILowersToI", "IBRAHIM", "ibrahim", "\xDD" "brahim"},
+        FormsCase{"DottedCapitalLowersToI", "\xDD" "NSAN", "insan", "\xDDnsan"},
+        FormsCase{"DotlessSmallRisesToAsciiI", "\xFDs\xFDk", "\xFDs\xFDk", "Is\xFDk"},
+        FormsCase{"CedillaC", "\xC7\xDD\xC7" "EK", "\xE7i\xE7" "ek", "\xC7i\xE7" "ek"},
+        FormsCase{"BreveG", "\xD0\xDD\xD0" "A", "\xF0i\xF0" "a", "\xD0i\xF0" "a"},
+        FormsCase{"DiaeresisO", "\xD6\xD6" "L", "\xF6\xF6" "l", "\xD6\xF6" "l"},
+        FormsCase{"CedillaS", "\xDE" "EYTAN", "\xFE" "eytan", "\xDE" "eytan"},
+        FormsCase{"DiaeresisU", "\xDC\xDC" "Z", "\xFC\xFC" "z", "\xDC\xFC" "z"},
+        FormsCase{"CircumflexA", "\xC2\xC2" "H", "\xE2\xE2" "h", "\xC2\xE2" "h"},
+        FormsCase{"CircumflexI", "\xCE\xCE" "M", "\xEE\xEE" "m", "\xCE\xEE" "m"},
+        FormsCase{"CircumflexU", "\xDB\xDB" "L", "\xFB\xFB" "l", "\xDB\xFB" "l"},
+        FormsCase{"OtherBytesPass", "1. \xAB" "a\xBB", "1. \xAB" "a\xBB", "1. \xAB" "a\xBB"},
+        FormsCase{"BlankFirst", " Ev", " ev", " ev"},
+        FormsCase{"Empty", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuickSearch, NoHit)

@@ -169,30 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Core, TopicHeaders,
                                            TopicHeaderCase{41, std::string(40, 'k') + ".."},
                                            TopicHeaderCase{300, std::string(40, 'k') + ".."}));
 
-// ---- quick search forms ---------------------------------------------------
-
-struct FormCase {
-    std::string input;
-    std::string lower;
-    std::string capitalised;
-};
-
-class SearchForms : public ::testing::TestWithParam<FormCase> {};
-
-TEST_P(SearchForms, LowerAndCapitalised)
-{
-    const auto& c = GetParam();
-    EXPECT_EQ(SearchLowerForm(c.input), c.lower);
-    EXPECT_EQ(CapitalisedForm(c.lower), c.capitalised);
-}
-
-INSTANTIATE_TEST_SUITE_P(Core, SearchForms,
-                         ::testing::Values(FormCase{"DENIZ", "deniz", "Deniz"},
-                                           FormCase{"deNiz", "deniz", "Deniz"},
-                                           FormCase{"\xDDnsan", "\xDDnsan", "\xDDnsan"},  // İ stays İ
-                                           FormCase{"insan", "insan", "Insan"},          // i rises to ASCII I
-                                           FormCase{"\xFE" "ey", "\xFE" "ey", "\xFE" "ey"},
-                                           FormCase{" ab", " ab", " ab"}, FormCase{"", "", ""}));
+// ---- quick search length (the two forms are tested with the search) ----
 
 TEST(CoreSearchLength, ThreeCharactersAreEnough)
 {

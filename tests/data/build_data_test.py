@@ -70,31 +70,96 @@ class References(unittest.TestCase):
                 self.assertEqual(b.references(verses), fields)
 
 
+class Paragraphs(unittest.TestCase):
+    def test_runs_of_one_paragraph(self):
+        rows = [
+            ("none", ["a", "b", "c"], []),
+            ("two", ["a", "b", "b", "c"], [(2, 3)]),
+            ("at both ends", ["a", "a", "b", "c", "c", "c"], [(1, 2), (4, 6)]),
+            ("not neighbours", ["a", "b", "a"], []),
+            ("whole sura", ["a", "a"], [(1, 2)]),
+        ]
+        for name, lines, runs in rows:
+            with self.subTest(name):
+                self.assertEqual(b.shared_paragraphs(lines), runs)
+
+    def test_paragraph_once_on_its_first_verse(self):
+        placed, pointers = b.place_paragraphs([["a", "b", "b", "b", "c"], ["d", "d"]])
+        self.assertEqual(placed, [["a", "b", b.pointer_line(2, 4), b.pointer_line(2, 4), "c"],
+                                  ["d", b.pointer_line(1, 2)]])
+        self.assertEqual(pointers, {(1, 3), (1, 4), (2, 2)})
+        self.assertEqual(b.pointer_line(124, 135), "(Meal notu: 124-135. ayetlerin meali 124. ayettedir.)")
+
+    def test_pointer_lines_hold_no_words(self):
+        placed, pointers = b.place_paragraphs([["Cennet ve ırmak", "Cennet ve ırmak"]])
+        words = b.tokenize(placed, pointers)
+        self.assertEqual(words, {(1, 1): ["cennet", "ve", "ırmak"]})
+
+
+FORMS = vocabulary(
+    (1, 1, "Kitabı ve kitapları okudular; Allah'a karşı gelmekten sakının"),
+    (1, 2, "Şehre girdi, o şehirde gerçeği söyledi"),
+    (1, 3, "Sakın yüz çevirmeyin, yüzleri ağardı"),
+    (1, 4, "Bu yüzden onlara can yakıcı azap var"),
+    (1, 5, "Canını verdi; Rabbine karşı geldiler"),
+    (1, 6, "Ayakları yoruldu, ay doğdu"),
+    (2, 1, "Onlar bekliyorlar ve ediyorlar"),
+    (2, 2, "Rabbinizden sevablarını aldılar; düşmanlık aldatıcı"),
+    (2, 3, "Düşmanın sevabı"),
+    (3, 1, "Kendi yoluna döndü; onu destekleyenler yalanladılar"),
+    (3, 3, "Kentine döndü"),
+    (3, 2, "Seni üzmesin, üzüm bağı; oğlunun yalanı"),
+)
+
+
 class WordForms(unittest.TestCase):
     def test_forms(self):
         rows = [
-            ("prefix", ["cennet*"], {(1, 1), (1, 2)}),
-            ("exact", ["cennet"], {(1, 2)}),
-            ("name before apostrophe", ["musa"], {(1, 2), (2, 7)}),
-            ("left out", ["gün*", "-günah*"], {(2, 5), (2, 6)}),
-            ("run of words", ["kıyamet_gün*"], {(2, 5)}),
-            ("dotted capital", ["ibrahim"], {(3, 1)}),
-            ("dotless i", ["ırmak*"], {(3, 1)}),
+            ("prefix", ["kitap*"], {(1, 1)}),
+            ("exact", ["=şehirde"], {(1, 2)}),
+            ("softened lemma", ["kitap"], {(1, 1)}),
+            ("softened k", ["gerçek"], {(1, 2)}),
+            ("vowel dropped", ["şehir"], {(1, 2)}),
+            ("short lemma is not a longer word", ["ay"], {(1, 6)}),
+            ("verb", ["sakın-"], {(1, 1), (1, 3)}),
+            ("verb with t softened", ["et-"], {(2, 1)}),
+            ("verb with narrowed vowel", ["bekle-"], {(2, 1)}),
+            ("exact word left out", ["sakın-", "-sakın"], {(1, 1)}),
+            ("idiom left out by phrase", ["=karşı_gel-", "-karşı_gelmekten_sakın-"], {(1, 5)}),
+            ("two senses, one kept", ["yüz", "-yüzden", "-yüz_çevir-"], {(1, 3)}),
+            ("phrase left out", ["can", "-can_yakıcı"], {(1, 5)}),
+            ("name before apostrophe", ["=allah_=a"], {(1, 1)}),
+            ("possessive then case", ["rabb"], {(1, 5), (2, 2)}),
+            ("older spelling before a consonant", ["sevap"], {(2, 2), (2, 3)}),
+            ("derived noun", ["düşman"], {(2, 2), (2, 3)}),
+            ("agent of a verb", ["aldat-"], {(2, 2)}),
+            ("verb made from a noun", ["destek"], {(3, 1)}),
+            ("a word that keeps its consonant is not softened", ["kent"], {(3, 3)}),
+            ("no dropped vowel before a copula", ["üzüm"], {(3, 2)}),
+            ("dropped vowel before a possessive", ["oğul"], {(3, 2)}),
+            ("verb left out", ["yalan", "-yalanla-"], {(3, 2)}),
+            ("dotless i", ["ırmak*"], {(3, 1)}, VERSES),
         ]
-        for name, spec, verses in rows:
+        for name, spec, verses, *words in rows:
             with self.subTest(name):
-                self.assertEqual(b.Forms(spec, "test").verses(VERSES), verses)
+                self.assertEqual(b.Forms(spec, "test").verses(words[0] if words else FORMS), verses)
 
     def test_bad_forms_fail(self):
         rows = [
             ("unknown word", ["tufan"], "test: form 'tufan' matches no word"),
+            ("unknown word in a phrase", ["=şehre_tufan"], "test: '=şehre_tufan': 'tufan' matches no word"),
+            ("phrase that never stands", ["=kitabı_=şehre"], "test: form '=kitabı_=şehre' matches no word"),
             ("apostrophe", ["musa'ya"], "test: bad form \"musa'ya\""),
-            ("only leaves", ["-gün*"], "test: no form"),
+            ("exact and verb at once", ["=sakın-"], "test: bad form '=sakın-'"),
+            ("only exclusions", ["-sakın"], "test: no form"),
+            ("prefix exclusion", ["sakın-", "-sakın*"],
+             "test: an exclusion names exact words or phrases, not '-sakın*'"),
+            ("exclusion that takes nothing", ["kitap", "-şehre"], "test: exclusion '-şehre' leaves out nothing"),
         ]
         for name, spec, message in rows:
             with self.subTest(name):
                 with self.assertRaises(b.BuildError) as caught:
-                    b.Forms(spec, "test").verses(VERSES)
+                    b.Forms(spec, "test").verses(FORMS)
                 self.assertEqual(str(caught.exception), message)
 
 
@@ -113,14 +178,16 @@ class Definitions(unittest.TestCase):
         self.assertEqual(outline, ["C", "\tcennet", "I", "\tırmak", "İ", "\tİbrahim", "M", "\tMusa"])
 
     def test_topic_index_and_tree(self):
-        path = self.write("Kişiler\n\tPeygamberler\n\t\tMusa: musa\n\t\tİbrahim: ibrahim\n\tCennet: cennet*\n")
+        path = self.write("Kişiler\n\tCennet: cennet*\n\tPeygamberler\n\t\tİbrahim: ibrahim\n\t\tMusa: musa\n"
+                          "Yerler\n\tIrmak: ırmak*\n")
         index, outline, _ = b.build_topic_index(path, VERSES)
-        self.assertEqual(index, ["1|Musa|1/2|2/7", "2|İbrahim|3/1", "3|Cennet|1/1-2"])
-        self.assertEqual(outline, ["Kişiler", "\tPeygamberler", "\t\tMusa", "\t\tİbrahim", "\tCennet"])
+        self.assertEqual(index, ["1|Cennet|1/1-2", "2|İbrahim|3/1", "3|Musa|1/2|2/7", "4|Irmak|3/1"])
+        self.assertEqual(outline, ["Kişiler", "\tCennet", "\tPeygamberler", "\t\tİbrahim", "\t\tMusa",
+                                   "Yerler", "\tIrmak"])
 
     def test_bad_definitions_fail(self):
         rows = [
-            ("key without verse", b.build_word_index, "Harun: harun\nİsa: ırmak*_musa\n",
+            ("key without verse", b.build_word_index, "Harun: harun\nİsa: =ırmaklar -ırmaklar\n",
              ":2: 'İsa' occurs in no verse"),
             ("key twice", b.build_word_index, "cennet\ncennet: cennet\n", ":2: key 'cennet' given twice"),
             ("key with a bar", b.build_word_index, "a|b: musa\n", ":1: 'a|b' holds '|'"),
@@ -131,6 +198,11 @@ class Definitions(unittest.TestCase):
             ("topic without heading", b.build_topic_index, "Musa: musa\n", ":1: 'Musa': a topic needs a heading"),
             ("level jump", b.build_topic_index, "Kişiler\n\t\tMusa: musa\n", ":2: level 2 after level 0"),
             ("name twice", b.build_topic_index, "Musa\n\tMusa: musa\n", ":2: 'Musa' stands twice in the tree"),
+            ("children out of order", b.build_topic_index, "Kişiler\n\tMusa: musa\n\tİbrahim: ibrahim\n",
+             ":3: 'İbrahim' stands after 'Musa'; keep the children of a heading in Turkish alphabetical order"),
+            ("headings out of order", b.build_topic_index,
+             "Yerler\n\tIrmak: ırmak*\nKişiler\n\tMusa: musa\n",
+             ":3: 'Kişiler' stands after 'Yerler'; keep the children of a heading in Turkish alphabetical order"),
         ]
         for name, build, text, message in rows:
             with self.subTest(name):
@@ -158,6 +230,26 @@ class Definitions(unittest.TestCase):
                 path = self.write(text)
                 with self.assertRaises(b.BuildError) as caught:
                     b.build_dictionary(path)
+                self.assertEqual(str(caught.exception), path + message)
+
+    def test_verse_references(self):
+        counts = [7, 286, 200]
+        path = self.write("Adem: ilk insan (bkz. 2/31-37, 3/33).\nMusa: peygamber (bkz. 1/7).\n")
+        self.assertEqual(len(b.build_dictionary(path, counts)[0]), 2)
+        rows = [
+            ("past the sura's end", "Adem: a (bkz. 2/287).\n", ":1: 2/287 names no verse of the text"),
+            ("no such sura", "Adem: a (bkz. 4/1).\n", ":1: 4/1 names no verse of the text"),
+            ("verse zero", "Adem: a (bkz. 2/0).\n", ":1: 2/0 names no verse of the text"),
+            ("backward range", "Adem: a (bkz. 2/37-31).\n", ":1: 2/37-31 names no verse of the text"),
+            ("not a reference", "Adem: a (bkz. Bakara 31).\n",
+             ":1: 'Bakara 31' is not a verse reference like 2/102 or 7/11-25"),
+            ("second of two", "Adem: a (bkz. 2/31, 3/201).\n", ":1: 3/201 names no verse of the text"),
+        ]
+        for name, text, message in rows:
+            with self.subTest(name):
+                path = self.write(text)
+                with self.assertRaises(b.BuildError) as caught:
+                    b.build_dictionary(path, counts)
                 self.assertEqual(str(caught.exception), path + message)
 
 
@@ -201,6 +293,15 @@ class Source(unittest.TestCase):
                 with self.assertRaises(b.BuildError) as caught:
                     b.load_translation(self.tarball(suras))
                 self.assertEqual(str(caught.exception), message)
+
+    def test_pointer_words_may_not_stand_in_the_translation(self):
+        suras = self.suras()
+        suras[1]["verses"][0]["translation"] = "Bunun meali"
+        with tempfile.TemporaryDirectory() as folder:
+            with self.assertRaises(b.BuildError) as caught:
+                b.build(self.tarball(suras), folder, os.path.join(folder, "cgi-bin"))
+        self.assertEqual(str(caught.exception),
+                         "sura 1 verse 2: the pointer line's word 'meali' also stands in the translation")
 
     def test_unencodable_verse_fails_loudly(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -50,6 +50,30 @@ case $case in
     ;;
   search)
     expect_some search rahmet
+    # Words that begin with a Turkish letter, typed small, capitalised and in
+    # capitals: the search lists exactly the verses whose line holds the small
+    # or the capitalised word, as counted here from the sura files themselves.
+    for typed in ibrahim İbrahim İBRAHİM IBRAHIM şeytan Şeytan insan ölüm çocuk ümmet ırmak; do
+      got=$(count_of search "$typed")
+      want=$(python3 - "$data/cgi-bin/sureler" "$typed" <<'PY'
+import pathlib, sys
+folder, typed = pathlib.Path(sys.argv[1]), sys.argv[2]
+small = {"İ": "i", "I": "i"}
+lower = "".join(small.get(c, c.lower()) for c in typed)
+capital = {"i": "İ", "ı": "I"}.get(lower[0], lower[0].upper()) + lower[1:]
+print(sum(lower in line or capital in line
+          for n in range(1, 115)
+          for line in (folder / f"{n}.txt").read_bytes().decode("cp1254").split("\r\n")[:-1]))
+PY
+)
+      if [ "$got" != "$want" ]; then
+        echo "FAIL: search $typed lists $got verses; the sura files hold it in $want" >&2
+        exit 1
+      fi
+      echo "search $typed: $got verses"
+    done
+    [ "$(count_of search ibrahim)" -gt 0 ] || { echo "FAIL: ibrahim is not found" >&2; exit 1; }
+    [ "$(count_of search ibrahim)" = "$(count_of search IBRAHIM)" ] || { echo "FAIL: ibrahim and IBRAHIM differ" >&2; exit 1; }
     ;;
   word)
     expect_some word cennet
@@ -71,6 +95,24 @@ case $case in
       fi
     done
     echo "every letter of Tre3 lists entries: $(echo $letters | wc -w) letters"
+    ;;
+  json)
+    # Each line one JSON object; the closing one counts the verses before it.
+    for command in "verse 2/255" "verse Bakara 5-7" "search rahmet"; do
+      # shellcheck disable=SC2086
+      "$query" -C "$data" --json $command | python3 -c '
+import json, sys
+objects = [json.loads(line) for line in sys.stdin]
+verses = [o for o in objects if o["kind"] == "verse"]
+end = objects[-1]
+assert end["kind"] == "end" and end["count"] == len(verses) > 0 and end["error"] is None, end
+for v in verses:
+    assert 1 <= v["sura"] <= 114 and v["verse"] >= 1 and v["text"] and v["sura_name"], v
+if sys.argv[1] == "verse 2/255":
+    assert [(v["sura"], v["verse"], v["verse_text"]) for v in verses] == [(2, 255, "255")], verses
+print(sys.argv[1] + ": " + str(len(verses)) + " verses as JSON")
+' "$command"
+    done
     ;;
   *)
     echo "unknown case $case" >&2

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Velmira developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The checks a distribution runs on the tree, one per call:
-#   checks_test.sh reuse|appstream|desktop_entry|manpages|icons SOURCE BUILD [SKINGEN]
+#   checks_test.sh reuse|appstream|desktop_entry|manpages SOURCE BUILD
 # A missing checker skips (exit 77); the test set-up installs them all.
 set -euo pipefail
 case=$1
@@ -45,27 +45,6 @@ case $case in
       LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$build/man/$page.1" 2>/dev/null | grep -q "^NAME" || fail "$page.1 has no NAME section"
     done
     echo "velmira.1, velmira-query.1 and velmira-data.1 render without warnings"
-    ;;
-  icons)
-    skingen=$4
-    if [ ! -f /usr/share/wine/fonts/tahomabd.ttf ]; then
-      echo "skipped: the committed icons are lettered in the Tahoma clone of fonts-wine"
-      exit 77
-    fi
-    out=$(mktemp -d)
-    trap 'rm -rf "$out"' EXIT
-    QT_QPA_PLATFORM=offscreen "$skingen" --icons "$out"
-    made=$(cd "$out" && find hicolor -type f | sort)
-    kept=$(cd "$source/desktop/icons" && find hicolor -type f | sort)
-    [ "$made" = "$kept" ] || fail "the generator makes $(echo $made), the tree keeps $(echo $kept)"
-    for size in 16 22 24 32 48 64 128 256; do
-      grep -qx "hicolor/${size}x${size}/apps/$id.png" <<<"$made" || fail "no $size px icon"
-    done
-    grep -qx "hicolor/scalable/apps/$id.svg" <<<"$made" || fail "no scalable icon"
-    for f in $made; do
-      cmp -s "$out/$f" "$source/desktop/icons/$f" || fail "desktop/icons/$f is not what velmira-skingen --icons draws"
-    done
-    echo "desktop/icons is what the generator draws: $(wc -l <<<"$made") files"
     ;;
   *)
     fail "unknown check $case"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -50,6 +51,7 @@ protected:
 };
 
 using ToolRanTest = ToolTest;
+using ToolFoundNothingTest = ToolTest;
 using ToolFailedTest = ToolTest;
 using ToolUsageTest = ToolTest;
 
@@ -61,12 +63,20 @@ TEST_P(ToolRanTest, PrintsAndExitsZero)
     EXPECT_EQ(run.exitCode, 0);
 }
 
-TEST_P(ToolFailedTest, PrintsErrorAndExitsOne)
+TEST_P(ToolFoundNothingTest, PrintsAndExitsOne)
 {
     const test::ToolRun run = Run();
     EXPECT_EQ(run.out, GetParam().out);
     EXPECT_EQ(run.err, GetParam().err);
     EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST_P(ToolFailedTest, PrintsErrorAndExitsTwo)
+{
+    const test::ToolRun run = Run();
+    EXPECT_EQ(run.out, GetParam().out);
+    EXPECT_EQ(run.err, GetParam().err);
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 TEST_P(ToolUsageTest, ExplainsInOneLineAndExitsTwo)
@@ -110,8 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "line\tblack\tDin gününün sahibi (3)\n"
                 "header\tFATİHA SURESİ\n"
                 "count\t3 ayet\n"},
-        ToolRow{"SuraOfEmptyFileCountsZero", {"--porcelain", "sura", "3"},
-                "header\tAL-İ İMRAN SURESİ\ncount\t0 ayet\n"},
         ToolRow{"WordLookupAsLeafClick", {"--porcelain", "word", "rahmet"},
                 "line\tblack\t-rahmet ve merhamet\n"
                 "line\tblue\t(BAKARA/3)\n"
@@ -128,7 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "line\tblue\t(FATİHA/2)\n"
                 "header\tçift KELİMESİ İLE İLGİLİ AYETLER\n"
                 "count\t2 ayet\n"},
-        ToolRow{"WordNotInIndexLeavesHeaderAndCountEmpty", {"--porcelain", "word", "yok"}, "header\t\ncount\t\n"},
         ToolRow{"TopicCutInHeader", {"--porcelain", "topic", test::kLongTopic},
                 "line\tblack\t-Bu kitap\n"
                 "line\tblue\t(BAKARA/2)\n"
@@ -136,10 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "count\t1 ayet\n"},
         ToolRow{"SearchBothForms", {"--porcelain", "search", "rahmet"}, kRahmetSearch},
         ToolRow{"SearchCapitalInput", {"--porcelain", "search", "RAHMET"}, kRahmetSearch},
-        ToolRow{"SearchTooShortIsAMessage", {"--porcelain", "search", "ra"},
-                "message\t3 harften kısa kelime aratamazsınız!\nheader\t\ncount\tAranıyor\n"},
-        ToolRow{"SearchWithoutHitIsAMessage", {"--porcelain", "search", "yok"},
-                "message\tAradığınız kelime bulunamadı!\nheader\t\ncount\t\n"},
+        ToolRow{"VerseBySlash", {"--porcelain", "verse", "2/3"},
+                "line\tblack\t-rahmet ve merhamet\nline\tblue\t(BAKARA/3)\nheader\tBAKARA/3\ncount\t1 ayet\n"},
+        ToolRow{"VerseByNameInTwoWords", {"--porcelain", "verse", "bakara", "5-6"},
+                "line\tblack\t-Rahmet indirdik\nline\tblue\t(BAKARA/5-6)\n"
+                "line\tblack\t-İman edenler\nline\tblue\t(BAKARA/5-6)\n"
+                "header\tBAKARA/5-6\ncount\t2 ayet\n"},
+        ToolRow{"VerseByColonAndTurkishCase", {"--porcelain", "verse", "Fatiha:2"},
+                "line\tblack\t-Hamd alemlerin Rabbine\nline\tblue\t(FATİHA/2)\nheader\tFATİHA/2\ncount\t1 ayet\n"},
         ToolRow{"LetterListsEntriesWithBlankLines", {"--porcelain", "letter", "A"},
                 "line\tdefault\tAhiret: öte dünya\n"
                 "line\tdefault\t \n"
@@ -177,7 +188,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "rahmet ve merhamet\n(BAKARA/3)\nRahmet indirdik\n(BAKARA/5)\nsondaki rahmet\n(SURE 114/1)\n"
                 "3 ayet\n"},
         ToolRow{"PeopleGetIndentedOutline", {"outline", "tre1"}, "A\n  rahmet\n  bos\nÇ\n  çift\n"},
-        ToolRow{"PeopleGetMessages", {"search", "yok"}, "Aradığınız kelime bulunamadı!\n"},
         ToolRow{"LongNamesFileListsEveryEntry", {"--porcelain", "sura", "115"},
                 "line\tblack\tek (1)\nheader\tEK SURE SURESİ\ncount\t1 ayet\n", "",
                 [](const ScratchFolder& f) {
@@ -190,8 +200,25 @@ INSTANTIATE_TEST_SUITE_P(
     RowName);
 
 INSTANTIATE_TEST_SUITE_P(
+    Tool, ToolFoundNothingTest,
+    testing::Values(
+        ToolRow{"SuraOfEmptyFileCountsZero", {"--porcelain", "sura", "3"},
+                "header\tAL-İ İMRAN SURESİ\ncount\t0 ayet\n"},
+        ToolRow{"WordNotInIndexLeavesHeaderAndCountEmpty", {"--porcelain", "word", "yok"}, "header\t\ncount\t\n"},
+        ToolRow{"SearchWithoutHitIsAMessage", {"--porcelain", "search", "yok"},
+                "message\tAradığınız kelime bulunamadı!\nheader\t\ncount\t\n"},
+        ToolRow{"PeopleGetMessages", {"search", "yok"}, "Aradığınız kelime bulunamadı!\n"},
+        ToolRow{"WordKeyWithoutVerses", {"--porcelain", "word", "bos"}, "header\tbos KELİMESİ İLE İLGİLİ AYETLER\ncount\t0 ayet\n"},
+        ToolRow{"LetterWithoutEntries", {"--porcelain", "letter", "Z"}, ""},
+        ToolRow{"EmptyOutline", {"--porcelain", "outline", "tre3"}, "", "",
+                [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Tre3", ""); }}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
     Tool, ToolFailedTest,
     testing::Values(
+        ToolRow{"SearchTooShortIsBadInput", {"--porcelain", "search", "ra"},
+                "message\t3 harften kısa kelime aratamazsınız!\nheader\t\ncount\tAranıyor\n"},
         ToolRow{"StartFailureOnly", {"--porcelain", "sura", "1"}, "error\tInvalid filename.\n", "",
                 [](const ScratchFolder& f) { f.Remove("cgi-bin"); }},
         ToolRow{"MissingNamesFile", {"--porcelain", "search", "rahmet"}, "error\tFile not found.\n", "",
@@ -229,9 +256,18 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Tool, ToolUsageTest,
     testing::Values(
-        ToolRow{"MissingCommand", {}, "", "missing command (sura, word, topic, search, letter, outline or check) (see velmira-query --help)"},
+        ToolRow{"MissingCommand", {}, "", "missing command (sura, verse, word, topic, search, letter, outline or check) (see velmira-query --help)"},
         ToolRow{"UnknownCommand", {"read", "1"}, "", "unknown command 'read' (see velmira-query --help)"},
-        ToolRow{"UnknownOption", {"--json", "sura", "1"}, "", "unknown option '--json' (see velmira-query --help)"},
+        ToolRow{"UnknownOption", {"--xml", "sura", "1"}, "", "unknown option '--xml' (see velmira-query --help)"},
+        ToolRow{"JsonAndPorcelain", {"--json", "--porcelain", "sura", "1"}, "",
+                "--porcelain and --json do not go together (see velmira-query --help)"},
+        ToolRow{"JsonAndRaw", {"--json", "--raw", "sura", "1"}, "",
+                "--json writes UTF-8, so it does not go with --raw (see velmira-query --help)"},
+        ToolRow{"VerseNotAReference", {"verse", "2"}, "",
+                "'2' is not a verse reference; write it as 2/255, 2:255, 2/5-7 or Bakara 255"},
+        ToolRow{"VerseUnknownNameInUtf8", {"verse", "Şura", "5"}, "", "no sura is named 'Şura'"},
+        ToolRow{"VerseBeyondSura", {"verse", "2/6-8"}, "", "sura 2 has 7 verses, so there is no verse 8"},
+        ToolRow{"VerseJsonUsageWritesNoObject", {"--json", "verse", "2/0"}, "", "verses are numbered from 1 to 99999, not '0'"},
         ToolRow{"MissingArgument", {"sura"}, "", "sura needs an argument (see velmira-query --help)"},
         ToolRow{"ExtraArgument", {"word", "a", "b"}, "", "unexpected argument 'b' after word (see velmira-query --help)"},
         ToolRow{"SuraZero", {"sura", "0"}, "", "sura takes the number of an entry of the sura list, not '0'"},
@@ -251,6 +287,161 @@ INSTANTIATE_TEST_SUITE_P(
                 "cannot change to directory 'nowhere': No such file or directory"},
         ToolRow{"DirectoryOptionWithoutDirectory", {"-C"}, "", "option -C needs a directory (see velmira-query --help)"}),
     RowName);
+
+// --json: one object per verse, entry or node, then the closing object, and
+// the exit status of each outcome.
+struct JsonRow {
+    const char* name;
+    std::vector<std::string> arguments;  // after "-C <folder> --json"
+    std::string out;
+    int exitCode;
+    std::string err = {};
+    std::function<void(const ScratchFolder&)> prepare = {};
+};
+
+void PrintTo(const JsonRow& row, std::ostream* os) { *os << row.name; }
+
+class ToolJsonTest : public testing::TestWithParam<JsonRow> {};
+
+TEST_P(ToolJsonTest, WritesObjectsAndExitStatus)
+{
+    ScratchFolder folder;
+    test::WriteReaderData(folder);
+    if (GetParam().prepare)
+        GetParam().prepare(folder);
+    std::vector<std::string> arguments = {"-C", folder.Path().string(), "--json"};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const test::ToolRun run = test::RunTool(kTool, arguments, folder.Path());
+    EXPECT_EQ(run.out, GetParam().out);
+    EXPECT_EQ(run.err, GetParam().err);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+}
+
+std::string Verse(int sura, const std::string& name, int verse, const std::string& verses, const std::string& text)
+{
+    return "{\"kind\":\"verse\",\"sura\":" + std::to_string(sura) + ",\"sura_name\":\"" + name + "\",\"verse\":"
+           + std::to_string(verse) + ",\"verse_text\":\"" + verses + "\",\"text\":\"" + text + "\"}\n";
+}
+
+std::string End(const std::string& header, int count, const std::string& messages = "", const std::string& error = "null")
+{
+    return "{\"kind\":\"end\",\"header\":\"" + header + "\",\"count\":" + std::to_string(count) + ",\"messages\":["
+           + messages + "],\"error\":" + error + "}\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, ToolJsonTest,
+    testing::Values(
+        JsonRow{"SuraVersesWithoutTheirNumbers", {"sura", "1"},
+                Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan") + Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine")
+                    + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi") + End("FATİHA SURESİ", 3),
+                0},
+        JsonRow{"WordRangeVersesInTurn", {"word", "rahmet"},
+                Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(2, "BAKARA", 5, "5-6", "Rahmet indirdik")
+                    + Verse(2, "BAKARA", 6, "5-6", "İman edenler") + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3),
+                0},
+        JsonRow{"SearchHitsWithTheirSuras", {"search", "rahmet"},
+                Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(2, "BAKARA", 5, "5", "Rahmet indirdik")
+                    + Verse(114, "SURE 114", 1, "1", "sondaki rahmet") + End("rahmet KELİMESİNİN GEÇTİĞİ AYETLER", 3),
+                0},
+        JsonRow{"VerseRangeByName", {"verse", "Bakara 6-7"},
+                Verse(2, "BAKARA", 6, "6-7", "İman edenler") + Verse(2, "BAKARA", 7, "6-7", "son") + End("BAKARA/6-7", 2),
+                0},
+        JsonRow{"LetterEntriesWithoutBlankLines", {"letter", "A"},
+                "{\"kind\":\"entry\",\"text\":\"Ahiret: öte dünya\"}\n{\"kind\":\"entry\",\"text\":\"Ayet: Kuran cümlesi\"}\n"
+                    + End("", 2),
+                0},
+        JsonRow{"OutlineNodes", {"outline", "tre2"},
+                "{\"kind\":\"node\",\"level\":0,\"has_children\":true,\"text\":\"İbadetler\"}\n"
+                "{\"kind\":\"node\",\"level\":1,\"has_children\":false,\"text\":\"Namaz\"}\n"
+                "{\"kind\":\"node\",\"level\":0,\"has_children\":false,\"text\":\"Rahmet\"}\n"
+                    + End("", 3),
+                0},
+        JsonRow{"QuotesBackslashesAndControlsEscaped", {"sura", "1"},
+                Verse(1, "FATİHA", 1, "1", "dedi: \\\"a\\\\b\\\"\\u0009c\\u001f") + End("FATİHA SURESİ", 1), 0, "",
+                [](const ScratchFolder& f) { f.Write("cgi-bin/sureler/1.txt", "dedi: \"a\\b\"\tc\x1F\r\n"); }},
+        JsonRow{"SearchWithoutHitFoundNothing", {"search", "yok"}, End("", 0, "\"Aradığınız kelime bulunamadı!\""), 1},
+        JsonRow{"WordWithoutKeyFoundNothing", {"word", "yok"}, End("", 0), 1},
+        JsonRow{"LetterWithoutEntriesFoundNothing", {"letter", "Z"}, End("", 0), 1},
+        JsonRow{"SearchTooShortIsBadInput", {"search", "ra"}, End("", 0, "\"3 harften kısa kelime aratamazsınız!\""), 2},
+        JsonRow{"ErrorAfterVersesKeepsThem", {"word", "bozuk"},
+                Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan") + End("", 1, "", "\"'x' is not a valid integer value.\""),
+                2, "'x' is not a valid integer value.\n"},
+        JsonRow{"MissingFileIsADataError", {"sura", "2"}, End("", 0, "", "\"File not found.\""), 2, "File not found.\n",
+                [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/2.txt"); }}),
+    [](const testing::TestParamInfo<JsonRow>& info) { return std::string(info.param.name); });
+
+// Without -C the tool looks where the reader looks: the working directory,
+// then $XDG_DATA_HOME/velmira or ~/.local/share/velmira.
+struct LocationRow {
+    const char* name;
+    bool dataHere;
+    bool dataInUserFolder;
+    bool xdgDataHome;
+    std::string out;
+    int exitCode;
+};
+
+void PrintTo(const LocationRow& row, std::ostream* os) { *os << row.name; }
+
+class ToolDataLocationTest : public testing::TestWithParam<LocationRow> {};
+
+TEST_P(ToolDataLocationTest, FindsTheReadersData)
+{
+    const LocationRow& row = GetParam();
+    ScratchFolder here;
+    ScratchFolder home;
+    ScratchFolder xdg;
+    if (row.dataHere)
+        here.Write("cgi-bin/indexler/Sozluk.txt", "A: burada\r\n");
+    if (row.dataInUserFolder) {
+        home.Write(".local/share/velmira/cgi-bin/indexler/Sozluk.txt", "A: evde\r\n");
+        xdg.Write("velmira/cgi-bin/indexler/Sozluk.txt", "A: xdg\r\n");
+    }
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", home.Path().c_str(), 1);
+    if (row.xdgDataHome)
+        ::setenv("XDG_DATA_HOME", xdg.Path().c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    test::ToolRun run;
+    {
+        test::WorkingDirectory in(here.Path());
+        run = test::RunTool(kTool, {"--porcelain", "letter", "A"}, here.Path());
+    }
+    ::setenv("HOME", oldHome.c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_EQ(run.exitCode, row.exitCode);
+    if (row.exitCode == 2) {
+        const std::filesystem::path user = row.xdgDataHome ? xdg.Path() / "velmira" : home.Path() / ".local/share/velmira";
+        EXPECT_EQ(run.err, "velmira-query: no data folder cgi-bin found; looked in:\n"
+                           "velmira-query:   " + (here.Path() / "cgi-bin").string() + "\n"
+                           "velmira-query:   " + (user / "cgi-bin").string() + "\n"
+                           "velmira-query: run velmira-data to build the data set for your user\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, ToolDataLocationTest,
+    testing::Values(LocationRow{"WorkingDirectoryFirst", true, true, false, "line\tdefault\tA: burada\nline\tdefault\t \n", 0},
+                    LocationRow{"ThenTheUsersFolder", false, true, false, "line\tdefault\tA: evde\nline\tdefault\t \n", 0},
+                    LocationRow{"XdgDataHomeNamesIt", false, true, true, "line\tdefault\tA: xdg\nline\tdefault\t \n", 0},
+                    LocationRow{"NoneNamesBothFolders", false, false, false, "", 2},
+                    LocationRow{"NoneNamesXdgFolder", false, false, true, "", 2}),
+    [](const testing::TestParamInfo<LocationRow>& info) { return std::string(info.param.name); });
+
+// -C wins: a folder without data is an error, not a reason to look elsewhere.
+TEST(ToolDataLocation, DirectoryOptionWins)
+{
+    ScratchFolder here;
+    ScratchFolder elsewhere;
+    here.Write("cgi-bin/indexler/Sozluk.txt", "A: burada\r\n");
+    test::WorkingDirectory in(here.Path());
+    const auto run = test::RunTool(kTool, {"-C", elsewhere.Path().string(), "--porcelain", "letter", "A"}, here.Path());
+    EXPECT_EQ(run.out, "error\tInvalid filename.\n");
+    EXPECT_EQ(run.exitCode, 2);
+}
 
 // A terminal shows reference lines in blue; the line discipline turns each
 // "\n" into "\r\n".
@@ -287,8 +478,8 @@ TEST(ToolOutput, FullDiskIsAFailure)
     ScratchFolder folder;
     test::WriteReaderData(folder);
     const auto run =
-        test::RunTool(kTool, {"-C", folder.Path().string(), "sura", "2"}, folder.Path(), "/dev/full");
-    EXPECT_EQ(run.exitCode, 1);
+        test::RunTool(kTool, {"-C", folder.Path().string(), "sura", "2"}, folder.Path(), {.stdoutTo = "/dev/full"});
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, "velmira-query: cannot write the output: No space left on device\n");
 }
 
@@ -328,12 +519,12 @@ TEST(ToolCheck, CleanFolderPrintsOnlySummaryAndExitsZero)
     EXPECT_EQ(run.err, "");
 }
 
-TEST(ToolCheck, ProblemsOnePerLineInUtf8ThenSummaryAndExitOne)
+TEST(ToolCheck, ProblemsOnePerLineInUtf8ThenSummaryAndExitTwo)
 {
     ScratchFolder folder;
     test::WriteReaderData(folder);
     const auto run = test::RunTool(kTool, {"-C", folder.Path().string(), "check"}, folder.Path());
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 2);
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_GE(lines.size(), 2u);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
@@ -348,7 +539,7 @@ TEST(ToolCheck, RawKeepsDataBytes)
     ScratchFolder folder;
     test::WriteReaderData(folder);
     const auto run = test::RunTool(kTool, {"-C", folder.Path().string(), "--raw", "check"}, folder.Path());
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.out.find("\"\xDD" "badetler\""), std::string::npos);
 }
 

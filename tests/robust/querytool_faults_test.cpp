@@ -3,13 +3,12 @@
 
 // The same faults through velmira-query, each run as its own process on a
 // read-only copy of the small data folder: the exact "error" record, exit status
-// 1, the data folder unchanged, and the next run on an intact folder works.
+// 2, the data folder unchanged, and the next run on an intact folder works.
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,56 +17,13 @@
 #include <vector>
 
 #include "datacopy.h"
+#include "runtool.h"
 #include "unprivileged.h"
 
 namespace fs = std::filesystem;
 
 namespace velmira::test {
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the tool with "-C folder --porcelain" and the arguments; inChild runs in
-// the child before the program starts (give up root, lower a limit).
-ToolRun RunQuery(const fs::path& program, const fs::path& folder, const std::vector<std::string>& arguments,
-             const fs::path& scratch, const std::function<void()>& inChild = {})
-{
-    const fs::path outPath = scratch / "query.out";
-    const fs::path errPath = scratch / "query.err";
-    std::vector<std::string> all = {program.string(), "-C", folder.string(), "--porcelain"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& a : all)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
-            ::_exit(127);
-        ::close(out);
-        ::close(err);
-        if (inChild)
-            inChild();
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ToolRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = ReadFile(outPath);
-    run.err = ReadFile(errPath);
-    fs::remove(outPath);
-    fs::remove(errPath);
-    return run;
-}
 
 // The records of one kind ("error", "count"...), each without its kind.
 std::vector<std::string> Records(const std::string& out, const std::string& kind)
@@ -109,7 +65,9 @@ protected:
     ToolRun Query(const ReadOnlyDataCopy& copy, const std::vector<std::string>& arguments,
               const std::function<void()>& inChild = {})
     {
-        return RunQuery(program_, copy.Root(), arguments, scratch_, inChild);
+        std::vector<std::string> all = {"-C", copy.Root().string(), "--porcelain"};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        return RunTool(program_.string(), all, scratch_, {.inChild = inChild});
     }
 
     // The second command: sura 1 on an intact copy.
@@ -139,13 +97,13 @@ void PrintTo(const ToolFault& c, std::ostream* os) { *os << c.name; }
 
 class QueryFaultTable : public QueryFaults, public ::testing::WithParamInterface<ToolFault> {};
 
-TEST_P(QueryFaultTable, ReportsTheErrorAndExitsOne)
+TEST_P(QueryFaultTable, ReportsTheErrorAndExitsTwo)
 {
     const ToolFault& c = GetParam();
     {
         const ReadOnlyDataCopy copy(c.change);
         const ToolRun run = Query(copy, c.arguments);
-        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{c.error}) << run.out << run.err;
         EXPECT_EQ(copy.Verify(), "");
     }
@@ -193,7 +151,7 @@ TEST_F(QueryFaults, FileWithoutReadPermission)
             if (!DropRootRights())
                 ::_exit(126);
         });
-        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{"File access denied."}) << run.out
                                                                                                          << run.err;
         EXPECT_EQ(copy.Verify(), "");
@@ -227,7 +185,7 @@ TEST_F(QueryFaults, TooManyOpenFiles)
             if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
                 ::_exit(126);
         });
-        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{"Too many open files."}) << run.out
                                                                                                           << run.err;
         EXPECT_EQ(copy.Verify(), "");
@@ -242,7 +200,7 @@ TEST_F(QueryFaults, HugeRangeStopsAtThePaneCapacity)
     {
         const ReadOnlyDataCopy copy([](const fs::path& r) { WriteIndex(r, "tasma|2/1-2000000000\r\n"); });
         const ToolRun run = Query(copy, {"word", "tasma"});
-        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{"RichEdit line insertion error."});
         std::size_t lines = 0;
         for (std::size_t at = run.out.find("line\t"); at != std::string::npos; at = run.out.find("\nline\t", at + 1))

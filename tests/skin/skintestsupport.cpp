@@ -3,8 +3,23 @@
 
 #include "skintestsupport.h"
 
+#include <QCoreApplication>
 
+#include "skin/jpgbuttonaccessible.h"
 #include "testjpeg.h"
+
+namespace {
+
+// The program installs the buttons' accessibility at start-up; each skin test
+// does the same as its application object starts.
+void InstallAccessibility()
+{
+    velmira::InstallJpgButtonAccessibility();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallAccessibility)
 
 namespace velmira::test {
 

@@ -15,7 +15,8 @@
 
 #include <stdlib.h>
 
-#include "app/datalocation.h"
+#include "app/builderprogress.h"
+#include "core/datalocation.h"
 #include "app/readercommandline.h"
 
 namespace velmira {
@@ -30,6 +31,7 @@ struct CommandLineRow {
     std::vector<std::string> arguments;
     ReaderAction action = ReaderAction::Run;
     std::string error = {};  // a usage error's message; empty: none
+    StartRequest start = {};
 };
 
 void PrintTo(const CommandLineRow& row, std::ostream* os) { *os << row.name; }
@@ -40,8 +42,10 @@ TEST_P(ReaderCommandLineTest, ActsOrExplains)
 {
     const auto parsed = ParseReaderCommandLine(GetParam().arguments);
     if (GetParam().error.empty()) {
-        ASSERT_TRUE(std::holds_alternative<ReaderAction>(parsed)) << std::get<ReaderUsageError>(parsed).message;
-        EXPECT_EQ(std::get<ReaderAction>(parsed), GetParam().action);
+        ASSERT_TRUE(std::holds_alternative<ReaderCommandLine>(parsed)) << std::get<ReaderUsageError>(parsed).message;
+        EXPECT_EQ(std::get<ReaderCommandLine>(parsed).action, GetParam().action);
+        EXPECT_EQ(std::get<ReaderCommandLine>(parsed).start.kind, GetParam().start.kind);
+        EXPECT_EQ(std::get<ReaderCommandLine>(parsed).start.text, GetParam().start.text);
     } else {
         ASSERT_TRUE(std::holds_alternative<ReaderUsageError>(parsed));
         EXPECT_EQ(std::get<ReaderUsageError>(parsed).message, GetParam().error);
@@ -67,8 +71,30 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineRow{"QtOptionWithoutItsValue", {"-platform"}, ReaderAction::Run,
                        "option '-platform' needs a value"},
         CommandLineRow{"FileArgument", {"sura.txt"}, ReaderAction::Run,
-                       "unexpected argument 'sura.txt' (velmira opens no files)"},
-        CommandLineRow{"LoneDash", {"-"}, ReaderAction::Run, "unexpected argument '-' (velmira opens no files)"}),
+                       "'sura.txt' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")"},
+        CommandLineRow{"LoneDash", {"-"}, ReaderAction::Run,
+                       "'-' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")"},
+        CommandLineRow{"BareNumberIsNoVerse", {"255"}, ReaderAction::Run,
+                       "'255' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")"},
+        CommandLineRow{"VerseWithSlash", {"2/255"}, ReaderAction::Run, {}, {StartKind::Verse, "2/255"}},
+        CommandLineRow{"VerseWithColon", {"2:255"}, ReaderAction::Run, {}, {StartKind::Verse, "2:255"}},
+        CommandLineRow{"VerseByNameInOneArgument", {"Bakara 255"}, ReaderAction::Run, {},
+                       {StartKind::Verse, "Bakara 255"}},
+        CommandLineRow{"VerseByNameInTwoArguments", {"Bakara", "255"}, ReaderAction::Run, {},
+                       {StartKind::Verse, "Bakara 255"}},
+        CommandLineRow{"VerseBesideQtOptions", {"-platform", "offscreen", "2/255", "-reverse"}, ReaderAction::Run,
+                       {}, {StartKind::Verse, "2/255"}},
+        CommandLineRow{"Word", {"--word", "rahmet"}, ReaderAction::Run, {}, {StartKind::Word, "rahmet"}},
+        CommandLineRow{"WordJoined", {"--word=rahmet"}, ReaderAction::Run, {}, {StartKind::Word, "rahmet"}},
+        CommandLineRow{"TopicOfSeveralWords", {"--topic", "Allah'ın Rahmeti"}, ReaderAction::Run, {},
+                       {StartKind::Topic, "Allah'ın Rahmeti"}},
+        CommandLineRow{"Search", {"--search", "rahmet"}, ReaderAction::Run, {}, {StartKind::Search, "rahmet"}},
+        CommandLineRow{"SearchWithoutItsWord", {"--search"}, ReaderAction::Run, "option '--search' needs a value"},
+        CommandLineRow{"WordEmptyJoined", {"--word="}, ReaderAction::Run, "option '--word' needs a value"},
+        CommandLineRow{"TwoRequests", {"--word", "rahmet", "--search", "nur"}, ReaderAction::Run,
+                       "'--search': only one verse, word, topic or search can be opened"},
+        CommandLineRow{"VerseAndWord", {"2/255", "--word", "rahmet"}, ReaderAction::Run,
+                       "'2/255': only one verse, word, topic or search can be opened"}),
     [](const testing::TestParamInfo<CommandLineRow>& info) { return std::string(info.param.name); });
 
 // --- the data folder ----------------------------------------------------------
@@ -177,6 +203,58 @@ TEST(DataFolder, WithoutAHomeOnlyTheWorkingDirectoryIsLookedIn)
     const DataFolderChoice choice = ChooseDataFolder(here, std::nullopt);
     EXPECT_FALSE(choice.found);
     EXPECT_EQ(choice.lookedIn, std::vector<fs::path>{here});
+}
+
+// --- velmira-data's progress ------------------------------------------------
+
+struct StageRow {
+    const char* name;
+    const char* line;
+    BuilderStage stage;
+};
+
+void PrintTo(const StageRow& row, std::ostream* os) { *os << row.name; }
+
+class BuilderStageTest : public testing::TestWithParam<StageRow> {};
+
+TEST_P(BuilderStageTest, LineAnnouncesItsStage)
+{
+    EXPECT_EQ(StageOfBuilderLine(GetParam().line), GetParam().stage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builder, BuilderStageTest,
+    testing::Values(StageRow{"TodaysFetch", "data: fetching quran-json@3.1.2", BuilderStage::Fetch},
+                    StageRow{"TodaysBuild", "data: building /home/a/.local/share/velmira/cgi-bin", BuilderStage::Build},
+                    StageRow{"OwnPrefix", "velmira-data: fetching quran-json 3.1.2 ...", BuilderStage::Fetch},
+                    StageRow{"Downloading", "velmira-data: Downloading the translation", BuilderStage::Fetch},
+                    StageRow{"Checking", "velmira-data: checking the download", BuilderStage::Check},
+                    StageRow{"VerifyingAnOldFolderIsNoStage", "velmira-data: verifying /h/.local/share/velmira/cgi-bin",
+                             BuilderStage::None},
+                    StageRow{"MissingProgramIsNoBuild",
+                             "velmira-data: python3 is needed to build the data but is not installed; install the "
+                             "Debian package \"python3\" (apt install python3)",
+                             BuilderStage::None},
+                    StageRow{"CapitalPrefix", "Velmira-Data: Building", BuilderStage::Build},
+                    StageRow{"FirstStageWordWins", "velmira-data: building after checking", BuilderStage::Build},
+                    StageRow{"FailureNamesNoStage", "velmira-data: npm could not fetch quran-json@3.1.2",
+                             BuilderStage::None},
+                    StageRow{"ForeignLine", "npm notice fetching and building", BuilderStage::None},
+                    StageRow{"PrefixNotAtStart", "note velmira-data: building", BuilderStage::None},
+                    StageRow{"NoStageWord", "velmira-data: the data folder is up to date", BuilderStage::None}),
+    [](const testing::TestParamInfo<StageRow>& info) { return std::string(info.param.name); });
+
+TEST(BuilderOutput, PiecesCutAnywhereMakeWholeLinesAndTheStageOnlyMovesOn)
+{
+    BuilderOutput output(3);
+    EXPECT_EQ(output.Add("velmira-data: fet"), BuilderStage::None);
+    EXPECT_EQ(output.Add("ching\r\nvelmira-data: building x\n\n  \n"), BuilderStage::Build);
+    // A later line about an earlier stage does not move the bar back.
+    EXPECT_EQ(output.Add("velmira-data: checking again\nline a\nline b\npartial"), BuilderStage::Build);
+    EXPECT_EQ(output.LastLines(), (std::vector<std::string>{"line a", "line b", "partial"}));
+    output.Reset();
+    EXPECT_EQ(output.Stage(), BuilderStage::None);
+    EXPECT_TRUE(output.LastLines().empty());
 }
 
 } // namespace

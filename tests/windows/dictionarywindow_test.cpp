@@ -27,15 +27,6 @@ using namespace velmira::test;
 
 namespace {
 
-void ClickNode(OutlineView* tree, const QString& text)
-{
-    QTreeWidgetItem* item = tree->FindNode(text);
-    QVERIFY2(item, qPrintable("no node " + text));
-    // Near the text's start: a narrow tree shows only the beginning of a node.
-    const QRect rect = tree->visualItemRect(item);
-    ClickAt(tree->viewport(), QPoint(rect.left() + 6, rect.center().y()));
-}
-
 QList<ShownLine> LetterOracle(const char* letter)
 {
     RecordingPane pane;

@@ -72,6 +72,18 @@ void Click(QWidget* target)
     ClickAt(target, target->rect().center());
 }
 
+void ClickNode(OutlineView* tree, const QString& text)
+{
+    tree->expandAll();
+    QTreeWidgetItem* item = tree->FindNode(text);
+    QVERIFY2(item, qPrintable("no node " + text));
+    tree->scrollToItem(item);
+    // Near the text's start: a narrow tree shows only the beginning of a node.
+    const QRect rect = tree->visualItemRect(item);
+    ClickAt(tree->viewport(), QPoint(rect.left() + 6, rect.center().y()));
+}
+
+
 DataFolder::DataFolder()
 {
     std::string names = Cp("FATİHA\r\nBAKARA\r\n");

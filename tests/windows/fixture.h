@@ -90,6 +90,9 @@ struct DictionaryControls {
 void ClickAt(QWidget* target, QPoint local, Qt::MouseButton button = Qt::LeftButton);
 // The same in the middle of the control.
 void Click(QWidget* target);
+// A click on the tree's node of that text, opened and scrolled to first; a
+// missing node fails the test.
+void ClickNode(OutlineView* tree, const QString& text);
 
 // A pane's lines as shown: text and colour of each line before the final break.
 struct ShownLine {

@@ -35,17 +35,6 @@ using namespace velmira::test;
 
 namespace {
 
-void ClickNode(OutlineView* tree, const QString& text)
-{
-    tree->expandAll();
-    QTreeWidgetItem* item = tree->FindNode(text);
-    QVERIFY2(item, qPrintable("no node " + text));
-    tree->scrollToItem(item);
-    // Near the text's start: a narrow tree shows only the beginning of a node.
-    const QRect rect = tree->visualItemRect(item);
-    ClickAt(tree->viewport(), QPoint(rect.left() + 6, rect.center().y()));
-}
-
 void ClickEntry(SuraListBox* list, int row)
 {
     QListWidgetItem* item = list->item(row);

@@ -11,8 +11,13 @@ Output, under OUT (which must not exist yet): sureler/1.txt .. 114.txt and
 indexler/{sureisimleri.txt, kelimeindex.txt, Tre1, konuindex.txt, Tre2,
 Sozluk.txt, Tre3}, in Windows-1254 with CR LF line ends.
 
+Where the source gives a run of verses one shared paragraph, the paragraph is
+written once, on the run's first verse; every other verse of the run gets a
+line of our own that says where its meaning stands.
+
 Every defect in the inputs stops the build with a message naming the place;
-nothing is guessed or silently dropped. Standard library only.
+nothing is guessed or silently dropped. Needs the Snowball stemmer (Debian's
+python3-snowballstemmer) besides the standard library.
 """
 
 import argparse
@@ -22,6 +27,11 @@ import os
 import re
 import sys
 import tarfile
+
+try:
+    import snowballstemmer
+except ImportError:  # reported when a build starts, so that --help still works
+    snowballstemmer = None
 
 ENCODING = "cp1254"
 EOL = "\r\n"
@@ -131,21 +141,121 @@ def load_translation(tarball):
     return names, texts
 
 
+# ---------------------------------------------------------------- paragraphs
+
+def shared_paragraphs(lines):
+    """(first, last), numbered from 1, of every run of two or more verses in a
+    row that the source gives one and the same paragraph."""
+    runs, k = [], 0
+    while k < len(lines):
+        last = k
+        while last + 1 < len(lines) and lines[last + 1] == lines[k]:
+            last += 1
+        if last > k:
+            runs.append((k + 1, last + 1))
+        k = last + 1
+    return runs
+
+
+def pointer_line(first, last):
+    """Our own line for a verse whose meaning the source gives together with
+    its neighbours; in parentheses and unlike any line of the translation."""
+    return f"(Meal notu: {first}-{last}. ayetlerin meali {first}. ayettedir.)"
+
+
+def place_paragraphs(texts):
+    """The lines to write for each sura, each paragraph once on the first verse
+    of its run, and the (sura, verse) places whose line is our own pointer."""
+    placed, pointers = [], set()
+    for n, lines in enumerate(texts, 1):
+        out = list(lines)
+        for first, last in shared_paragraphs(lines):
+            for k in range(first + 1, last + 1):
+                out[k - 1] = pointer_line(first, last)
+                pointers.add((n, k))
+        placed.append(out)
+    return placed, pointers
+
+
 WORD = re.compile(r"[^\W\d_]+")
 
 
-def tokenize(texts):
+def tokenize(texts, skip=frozenset()):
     """Per verse (sura, verse): its lower-cased words in order. An apostrophe
-    ends a word, so "Musa'ya" gives "musa" and "ya"."""
+    ends a word, so "Musa'ya" gives "musa" and "ya". The places in skip (our
+    pointer lines) hold no words of the translation and are left out."""
     return {(n, k): WORD.findall(turkish_lower(text))
             for n, lines in enumerate(texts, 1)
-            for k, text in enumerate(lines, 1)}
+            for k, text in enumerate(lines, 1) if (n, k) not in skip}
 
 
 # ---------------------------------------------------------------- forms
 
+VOWELS = "aeıioöuüâîû"
+# Softening before a vowel ending: kitap/kitabı, gerçek/gerçeği, ağaç/ağacı,
+# renk/rengi, kanat/kanadı.
+SOFTENED = {"p": "b", "ç": "c", "t": "d", "k": "ğ"}
+
+
+def _alternatives(*groups):
+    return "(?:" + "|".join(sorted({a for group in groups for a in group.split()},
+                                   key=len, reverse=True)) + ")"
+
+
+# Noun endings in their usual order (plural, possessive, case, -ki, copula),
+# with every vowel of the harmony; the order alone keeps them honest.
+_PLURAL = _alternatives("lar ler")
+_POSSESSIVE = _alternatives("m ım im um üm n ın in un ün ı i u ü sı si su sü",
+                            "mız miz muz müz ımız imiz umuz ümüz nız niz nuz nüz ınız iniz unuz ünüz",
+                            "ları leri")
+_CASE = _alternatives("ı i u ü yı yi yu yü a e ya ye da de ta te dan den tan ten",
+                      "ın in un ün nın nin nun nün la le yla yle ca ce ça çe")
+# After a possessive the case takes an n: kitabını, evinde, yoluna.
+_CASE_AFTER_POSSESSIVE = _alternatives("nı ni nu nü na ne nda nde ndan nden nca nce",
+                                       "la le yla yle ın in un ün")
+_COPULA = _alternatives("dır dir dur dür tır tir tur tür dı di du dü tı ti tu tü",
+                        "ydı ydi ydu ydü mış miş muş müş ymış ymiş ymuş ymüş sa se ysa yse",
+                        "ken yken sın sin sun sün sınız siniz sunuz sünüz",
+                        "ım im um üm yım yim yum yüm ız iz uz üz yız yiz yuz yüz",
+                        "lar ler dırlar dirler durlar dürler")
+_NOUN = (rf"(?:{_PLURAL})?(?:{_POSSESSIVE}(?:{_CASE_AFTER_POSSESSIVE}|{_CASE})?|{_CASE})?"
+         rf"(?:(?:ki|kü)(?:{_CASE_AFTER_POSSESSIVE}|{_CASE})?)?")
+# A lemma of four letters or more also stands in its derived nouns and
+# adjectives: düşmanlık, kervancı, hikmetli, günahkar, oğulcuk (but not in
+# -sız, which says the opposite).
+_DERIVATION = _alternatives("lık lik luk lük lığ liğ luğ lüğ cı ci cu cü çı çi çu çü",
+                            "cık cik cuk cük cığ ciğ cuğ cüğ lı li lu lü kar")
+NOUN_ENDING = re.compile(rf"(?:{_DERIVATION})?{_NOUN}(?:{_COPULA}){{0,2}}")
+DROPPED_VOWEL_ENDING = re.compile(_NOUN)
+# A lemma of two or three letters takes only -dır after its case: with more,
+# other words creep in (su, susun; ay, aydın).
+SHORT_NOUN_ENDING = re.compile(rf"{_NOUN}(?:dır|dir|dur|dür|tır|tir|tur|tür)?")
+
+# Verb endings: voice (passive, causative), negation, then a tense, mood or
+# participle, after which any ending may follow (person, case, copula).
+_VOICE = _alternatives("ıl il ul ül l ın in un ün n dır dir dur dür tır tir tur tür t")
+_NEGATION = _alternatives("ma me mı mi")
+_CORE = _alternatives(
+    "ıyor iyor uyor üyor yor acak ecek acağ eceğ yacak yecek yacağ yeceğ",
+    "mış miş muş müş dı di du dü tı ti tu tü ar er ır ir ur ür r maz mez z",
+    "sa se malı meli ıp ip up üp yıp yip yup yüp arak erek yarak yerek",
+    "ınca ince unca ünce yınca yince yunca yünce an en yan yen",
+    "dık dik duk dük tık tik tuk tük dığ diğ duğ düğ tığ tiğ tuğ tüğ",
+    "mak mek ma me mağ meğ ış iş uş üş yış yiş yuş yüş madan meden",
+    "alı eli yalı yeli ken yken ası esi yası yesi abil ebil yabil yebil",
+    "ın in un ün yın yin yun yün ınız iniz unuz ünüz yınız yiniz yunuz yünüz",
+    "sın sin sun sün sınlar sinler sunlar sünler a e ya ye dıkça dikçe dukça dükçe",
+    "ıcı ici ucu ücü yıcı yici yucu yücü")
+_VERB = rf"(?:{_VOICE}){{0,2}}(?:{_NEGATION})?(?:{_CORE})[^\W\d_]*"
+VERB_ENDING = re.compile(rf"{_VERB}|(?:{_NEGATION})")
+# A noun of four letters or more also stands in the verbs made from it with
+# -la-, -lan-, -laş- (destekleyen, tozlanmış, zenginleştirecek, mühürlediği).
+DENOMINAL_ENDING = re.compile(rf"(?:la|le)(?:n|ş)?(?:{_VERB})?")
+
+
 class Vocabulary:
-    """Every word of the text with the verses it occurs in, for quick lookups."""
+    """Every word of the text with the verses it occurs in, for quick lookups,
+    and the Snowball stems of the words asked about."""
 
     def __init__(self, words_of):
         self.words_of = words_of
@@ -154,6 +264,8 @@ class Vocabulary:
             for word in words:
                 self.verses_of.setdefault(word, set()).add(ref)
         self.sorted = sorted(self.verses_of)
+        self._stems = {}
+        self._stemmer = None
 
     def words(self, stem, prefix):
         if not prefix:
@@ -162,50 +274,184 @@ class Vocabulary:
         last = bisect.bisect_left(self.sorted, stem + "\U0010FFFF")
         return self.sorted[first:last]
 
+    def stem(self, word):
+        if word not in self._stems:
+            if self._stemmer is None:
+                if snowballstemmer is None:
+                    raise BuildError("the Snowball stemmer is missing "
+                                     "(Debian package python3-snowballstemmer)")
+                self._stemmer = snowballstemmer.stemmer("turkish")
+            self._stems[word] = self._stemmer.stemWord(word)
+        return self._stems[word]
+
+    def lemma_words(self, lemma):
+        """The words of a noun, adjective or name: the lemma itself, what the
+        stemmer takes back to it, and the lemma softened (kitabı) or without
+        its last vowel (şehri, ağzı) before a vowel, with the usual endings.
+        A base's flag says whether it stands only before a vowel: False for
+        the lemma, True when softened, None when without its vowel."""
+        if len(lemma) < 2:
+            return set(self.words(lemma, False))
+        bases = [(lemma, False)]
+        if len(lemma) > 2 and lemma[-1] in SOFTENED:
+            # The translation's older spelling keeps b, c and d before a
+            # consonant too (kitablar, sevablarını); ğ stands only before a vowel.
+            bases.append((lemma[:-1] + SOFTENED[lemma[-1]], lemma[-1] == "k"))
+            if lemma.endswith("nk"):
+                bases.append((lemma[:-1] + "g", True))
+        vowels = [i for i, ch in enumerate(lemma) if ch in VOWELS]
+        if (len(vowels) >= 2 and vowels[-1] == len(lemma) - 2 and lemma[-2] in "ıiuü"
+                and lemma[-3] not in VOWELS):
+            bases.append((lemma[:-2] + lemma[-1], None))
+        # A word either softens or keeps its consonant (kitabı, but kenti):
+        # when the text has the lemma whole before a vowel, the softened base
+        # is another word's (kendi is not kent's).
+        if any(w[len(lemma)] in VOWELS for w in self.words(lemma, True) if len(w) > len(lemma)):
+            bases = [base for n, base in enumerate(bases) if n == 0 or base[1] is None]
+        stems = {lemma, self.stem(lemma)} | {base for base, _ in bases}
+        found = set()
+        for base, before_vowel in bases:
+            for word in self.words(base, True):
+                ending = word[len(base):]
+                if before_vowel is not False and (not ending or ending[0] not in VOWELS):
+                    continue
+                # The stemmer's word for a short lemma is too often another
+                # word's; and a dropped vowel is seen before a possessive or a
+                # case only (şehrine, ömrünün), never before a copula (üzmesin
+                # is no form of üzüm).
+                grammar = NOUN_ENDING if len(lemma) > 3 else SHORT_NOUN_ENDING
+                if before_vowel is None:
+                    grammar = DROPPED_VOWEL_ENDING
+                verb = len(lemma) > 3 and not before_vowel and DENOMINAL_ENDING.fullmatch(ending)
+                if (grammar.fullmatch(ending) and self._joins(base, ending)) or verb or (
+                        not before_vowel and len(lemma) > 3 and self.stem(word) in stems):
+                    found.add(word)
+        return found
+
+    @staticmethod
+    def _joins(base, ending):
+        """After a vowel an ending begins with a consonant (dünyaya, suyu);
+        after a consonant it takes no buffer y or n, no -sı and no lone m or n
+        (ayı, not ayn)."""
+        if not ending:
+            return True
+        if base[-1] in VOWELS:
+            return ending[0] not in VOWELS
+        if ending[0] in "yn" or ending in ("m", "n"):
+            return False
+        return not (ending[:2] in ("sı", "si", "su", "sü") and ending[:3] not in ("sın", "sin", "sun", "sün"))
+
+    def verb_words(self, stem):
+        """The words of a verb given by its stem (sakın-, et-): the stem alone
+        and the stem with verb endings; a last t softens before a vowel
+        (ediyor), a last vowel narrows before -yor (bekliyor)."""
+        bases = [stem]
+        if len(stem) > 1 and stem[-1] == "t":
+            bases.append(stem[:-1] + "d")
+        narrowed = []
+        if stem[-1] in VOWELS:
+            narrowed = [stem[:-1] + v for v in "ıiuü"]
+        found = set(self.words(stem, False))
+        for base in bases:
+            for word in self.words(base, True):
+                ending = word[len(base):]
+                if base != stem and (not ending or ending[0] not in VOWELS):
+                    continue
+                if ending and VERB_ENDING.fullmatch(ending):
+                    found.add(word)
+        for base in narrowed:
+            found.update(w for w in self.words(base + "yor", True))
+        return found
+
 
 class Forms:
-    """What a key or topic matches: words, or runs of words joined by "_"; a
-    trailing "*" means any ending; a form written with a leading "-" takes
-    its words away (a single word only)."""
+    """What a key or topic matches, written as kelimeler.txt's header says:
+    items of one or more parts joined by "_"; a part is a lemma, "=word",
+    "stem-" (a verb) or "prefix*"; an item written with a leading "-" is an
+    exclusion: one exact word, one verb, or a phrase of parts without
+    prefixes."""
+
+    PART = re.compile(r"(=?)([^\W\d_]+)([-*]?)")
 
     def __init__(self, spec, where):
         self.where = where
         self.take, self.leave = [], []
-        for form in spec:
-            target = self.take
-            if form.startswith("-"):
-                target, form = self.leave, form[1:]
-            parts = form.split("_")
-            if not all(WORD.fullmatch(p.rstrip("*")) for p in parts) or (
-                    target is self.leave and len(parts) > 1):
-                raise BuildError(f"{where}: bad form {form!r}")
-            target.append([(turkish_lower(p.rstrip("*")), p.endswith("*")) for p in parts])
+        for item in spec:
+            target, text = self.take, item
+            if item.startswith("-"):
+                target, text = self.leave, item[1:]
+            parts = []
+            for part in text.split("_"):
+                match = self.PART.fullmatch(part)
+                if not match or (match.group(1) and match.group(3)):
+                    raise BuildError(f"{where}: bad form {item!r}")
+                exact, word, kind = match.groups()
+                if target is self.leave and kind == "*":
+                    raise BuildError(f"{where}: an exclusion names exact words or phrases, "
+                                     f"not {item!r}")
+                kind = "=" if exact else (kind or "lemma")
+                if target is self.leave and "_" not in text and kind != "-":
+                    kind = "="
+                parts.append((kind, turkish_lower(word)))
+            target.append((item, parts))
         if not self.take:
             raise BuildError(f"{where}: no form")
 
+    @staticmethod
+    def part_words(part, vocabulary):
+        kind, word = part
+        if kind == "=":
+            return set(vocabulary.words(word, False))
+        if kind == "*":
+            return set(vocabulary.words(word, True))
+        if kind == "-":
+            return vocabulary.verb_words(word)
+        return vocabulary.lemma_words(word)
+
+    def _places(self, item, vocabulary):
+        """Every (verse, first word, last word) where the item stands."""
+        text, parts = item
+        sets = [self.part_words(part, vocabulary) for part in parts]
+        if not all(sets):
+            empty = next(part for part, words in zip(parts, sets) if not words)
+            what = f"form {text!r}" if len(parts) == 1 else f"{text!r}: {empty[1]!r}"
+            raise BuildError(f"{self.where}: {what} matches no word")
+        places = []
+        candidates = set().union(*(vocabulary.verses_of[w] for w in sets[0]))
+        for ref in candidates:
+            words = vocabulary.words_of[ref]
+            for i in range(len(words) - len(sets) + 1):
+                if all(words[i + j] in sets[j] for j in range(len(sets))):
+                    places.append((ref, i, i + len(sets) - 1))
+        if not places:
+            raise BuildError(f"{self.where}: form {text!r} matches no word")
+        return places
+
+    def words(self, vocabulary):
+        """The words each item of the key matches, for the builder's report."""
+        return {text: [self.part_words(part, vocabulary) for part in parts]
+                for text, parts in self.take}
+
     def verses(self, vocabulary):
-        left_out = {w for form in self.leave for w in vocabulary.words(*form[0])}
+        left_out = {}
+        for item in self.leave:
+            for ref, first, last in self._places(item, vocabulary):
+                left_out.setdefault(ref, []).append((first, last, item[0]))
+        used = set()
         found = set()
-        for form in self.take:
-            heads = [w for w in vocabulary.words(*form[0]) if w not in left_out]
-            if not heads:
-                # A form that names no word of the text is a typing error.
-                raise BuildError(f"{self.where}: form {form[0][0]!r} matches no word")
-            if len(form) == 1:
-                for word in heads:
-                    found |= vocabulary.verses_of[word]
-                continue
-            heads = set(heads)
-            rest = form[1:]
-            candidates = set().union(*(vocabulary.verses_of[w] for w in heads))
-            for ref in candidates:
-                words = vocabulary.words_of[ref]
-                for i, word in enumerate(words):
-                    if word in heads and i + len(rest) < len(words) and all(
-                            (words[i + 1 + j].startswith(stem) if prefix else words[i + 1 + j] == stem)
-                            for j, (stem, prefix) in enumerate(rest)):
-                        found.add(ref)
-                        break
+        self.listed_words = set()
+        for item in self.take:
+            for ref, first, last in self._places(item, vocabulary):
+                spans = [span for span in left_out.get(ref, ()) if span[0] <= last and first <= span[1]]
+                if spans:
+                    used.update(span[2] for span in spans)
+                else:
+                    found.add(ref)
+                    self.listed_words.update(vocabulary.words_of[ref][first:last + 1])
+        unused = [text for text, _ in self.leave if text not in used]
+        if unused:
+            # An exclusion that takes nothing away is a typing error too.
+            raise BuildError(f"{self.where}: exclusion {unused[0]!r} leaves out nothing")
         return found
 
 
@@ -242,9 +488,59 @@ def split_definition(line, where):
     return key, (rest.split() if colon else None)
 
 
+# ---------------------------------------------------------------- report
+
+# Words that carry no content of their own (pronouns, conjunctions,
+# postpositions, auxiliaries, question and copula particles) and the endings
+# that an apostrophe cuts off a name; the rest of the text's words are its
+# content words.
+FUNCTION_WORDS = frozenset("""
+    ve veya ya yahut ile ki de da mi mı mu mü ne ise iken ama fakat ancak oysa halbuki
+    yoksa eğer çünkü şayet hatta bile dahi belki elbette şüphesiz doğrusu işte hani
+    bu şu o bunlar şunlar onlar bunu şunu onu bunun onun bunların onların buna şuna ona
+    bunlara onlara bunları onları bundan ondan bunlardan onlardan bununla onunla
+    onlarla bunda onda orada burada oraya buraya oradan buradan
+    ben sen biz siz beni seni bizi sizi bana sana bize size benim senin bizim sizin
+    benden senden bizden sizden bende sende bizde sizde benimle seninle bizimle sizinle
+    kendi kendisi kendisine kendisini kendinize kendilerine kendilerini kendileri
+    kendini kendine kendimize kendinden kendilerinden kendisinden
+    için gibi kadar göre doğru karşı rağmen dolayı ötürü üzere beri önce sonra üzerine
+    arasında içinde yanında katında hakkında dışında
+    her hiç hiçbir bazı bütün tüm çok az daha en pek gayet artık yine tekrar hemen
+    şimdi böyle şöyle öyle böylece nasıl niçin neden niye nerede kim kimi kime kimse
+    kimseler hangi hangisi ey evet hayır değil değildir yok yoktur var vardır
+    olan olur olsun olarak olduğu olduğunu olup oldu olmak olmaz olanlar olanları
+    olanların olduğunda olacak olursa idi imiş ise iseniz iseler
+    etmek eder ederler eden edenler edin et etti ettiler edip etmeyin
+    dedi dediler der derler de demişti diye deyin
+    ın in un ün nın nin nun nün a e ya ye ı i u ü yı yi na ne ta te tan ten dan den
+    ndan nden dır dir dur dür tır tir tur tür la le yla yle
+""".split())
+
+
+def index_report(vocabulary, key_words, keys):
+    """What the builder prints about the word index: its size and how much
+    of the text's most frequent content words it reaches."""
+    listed = set().union(*key_words.values()) if key_words else set()
+    content = sorted((w for w in vocabulary.verses_of if len(w) > 2 and w not in FUNCTION_WORDS),
+                     key=lambda w: (-len(vocabulary.verses_of[w]), w))
+    shares = []
+    for top in (500, 2000):
+        head = content[:top]
+        shares.append(f"{sum(w in listed for w in head) * 100 / len(head):.0f}% of the {top} most "
+                      f"frequent content words have a key")
+    forms = sorted(len(words) for words in key_words.values())
+    single = sum(1 for refs in keys.values() if len(refs) == 1 and "-" not in refs[0])
+    return (f"word index: {len(keys)} keys, {single} with one verse; " + "; ".join(shares)
+            + f"; forms per key: median {forms[len(forms) // 2]}, mean {sum(forms) / len(forms):.1f}, "
+            f"most {forms[-1]}")
+
+
 # ---------------------------------------------------------------- word index
 
-def build_word_index(path, vocabulary):
+def build_word_index(path, vocabulary, key_words=None):
+    """The index lines, the outline and each key's references; key_words, when
+    given, is filled with the words each key lists a verse for."""
     keys = {}
     for number, line in definition_lines(path):
         where = f"{path}:{number}"
@@ -255,12 +551,14 @@ def build_word_index(path, vocabulary):
             raise BuildError(f"{where}: key {key!r} given twice")
         if first_capital(key) is None:
             raise BuildError(f"{where}: {key!r} does not begin with a Turkish letter")
-        # A bare key matches every word that begins with it.
-        forms = Forms(spec if spec else [key.replace(" ", "_") + "*"], where)
+        # A bare key is its own lemma.
+        forms = Forms(spec if spec else [key.replace(" ", "_")], where)
         verses = forms.verses(vocabulary)
         if not verses:
             raise BuildError(f"{where}: {key!r} occurs in no verse")
         keys[key] = references(verses)
+        if key_words is not None:
+            key_words[key] = forms.listed_words
     if len(keys) > MAX_INDEX_LINES:
         raise BuildError(f"{path}: {len(keys)} keys, at most {MAX_INDEX_LINES} can be found")
     ordered = sorted(keys, key=sort_key)
@@ -294,6 +592,15 @@ def build_topic_index(path, vocabulary):
             raise BuildError(f"{where}: level {level} after level {previous}")
         nodes.append((level, name, spec, where))
     index, outline, topics, seen = [], [], {}, set()
+    # The tree reads as an index: the children of each heading in Turkish order.
+    previous_at = {}
+    for level, name, _, where in nodes:
+        before = previous_at.get(level)
+        if before is not None and sort_key(name) < sort_key(before):
+            raise BuildError(f"{where}: {name!r} stands after {before!r}; "
+                             "keep the children of a heading in Turkish alphabetical order")
+        previous_at = {lv: text for lv, text in previous_at.items() if lv < level}
+        previous_at[level] = name
     for i, (level, name, spec, where) in enumerate(nodes):
         has_children = i + 1 < len(nodes) and nodes[i + 1][0] > level
         if name in seen:
@@ -318,8 +625,26 @@ def build_topic_index(path, vocabulary):
 
 # ---------------------------------------------------------------- dictionary
 
-def build_dictionary(path):
-    """Entries "Term: explanation", kept in file order; Tre3 lists their letters."""
+SEE_ALSO = re.compile(r"\(bkz\. ([^)]*)\)")
+VERSE_FIELD = re.compile(r"(\d+)/(\d+)(?:-(\d+))?")
+
+
+def check_see_also(text, verse_counts, where):
+    """ "(bkz. 2/102, 7/11-25)" in an entry must name verses that exist."""
+    for match in SEE_ALSO.finditer(text):
+        for field in match.group(1).split(", "):
+            parts = VERSE_FIELD.fullmatch(field)
+            if not parts:
+                raise BuildError(f"{where}: {field!r} is not a verse reference like 2/102 or 7/11-25")
+            sura, first = int(parts[1]), int(parts[2])
+            last = int(parts[3] or first)
+            if not 1 <= sura <= len(verse_counts) or not 1 <= first <= last <= verse_counts[sura - 1]:
+                raise BuildError(f"{where}: {field} names no verse of the text")
+
+
+def build_dictionary(path, verse_counts=None):
+    """Entries "Term: explanation", kept in file order; Tre3 lists their letters.
+    With the verse count of each sura, the references an entry gives are checked."""
     entries, letters = [], set()
     for number, line in definition_lines(path):
         where = f"{path}:{number}"
@@ -331,6 +656,8 @@ def build_dictionary(path):
         if letter not in CAPITALS:
             raise BuildError(f"{where}: {term!r} does not begin with a capital Turkish letter")
         encode(line, where)
+        if verse_counts is not None:
+            check_see_also(text, verse_counts, where)
         entries.append(line)
         letters.add(letter)
     ordered = sorted(entries, key=lambda line: sort_key(line.partition(":")[0]))
@@ -344,16 +671,26 @@ def build_dictionary(path):
 
 def build(tarball, definitions, out):
     names, texts = load_translation(tarball)
-    vocabulary = Vocabulary(tokenize(texts))
+    placed, pointers = place_paragraphs(texts)
+    vocabulary = Vocabulary(tokenize(placed, pointers))
+    # No key or topic can list a pointer line, nor the quick search find one
+    # by a whole word of the translation: its words are not the translation's.
+    for n, k in sorted(pointers):
+        for word in WORD.findall(turkish_lower(placed[n - 1][k - 1])):
+            if word in vocabulary.verses_of:
+                raise BuildError(f"sura {n} verse {k}: the pointer line's word {word!r} "
+                                 "also stands in the translation")
+    key_words = {}
     word_index, word_outline, keys = build_word_index(
-        os.path.join(definitions, "kelimeler.txt"), vocabulary)
+        os.path.join(definitions, "kelimeler.txt"), vocabulary, key_words)
     topic_index, topic_outline, topics = build_topic_index(
         os.path.join(definitions, "konular.txt"), vocabulary)
-    entries, letters = build_dictionary(os.path.join(definitions, "sozluk.txt"))
+    entries, letters = build_dictionary(os.path.join(definitions, "sozluk.txt"),
+                                        [len(lines) for lines in texts])
 
     os.makedirs(os.path.join(out, "sureler"))
     os.makedirs(os.path.join(out, "indexler"))
-    for n, lines in enumerate(texts, 1):
+    for n, lines in enumerate(placed, 1):
         path = os.path.join(out, "sureler", f"{n}.txt")
         write_lines(path, lines, f"sura {n}")
         # Read it back as the reader will: the same verses, line k = verse k.
@@ -381,10 +718,13 @@ def build(tarball, definitions, out):
 
     largest = max(list(keys.items()) + list(topics.items()),
                   key=lambda item: verse_count(item[1]))
-    return (f"{sum(map(len, texts))} verses, {len(keys)} keys, {len(topics)} topics, "
+    single_topics = sum(verse_count(fields) == 1 for fields in topics.values())
+    return (f"{sum(map(len, texts))} verses, {len(pointers)} of them pointing to a shared "
+            f"paragraph, {len(keys)} keys, {len(topics)} topics, "
             f"{len(entries)} dictionary entries in {len(letters)} letters; "
             f"largest reference list: {largest[0]} ({verse_count(largest[1])} verses "
-            f"in {len(largest[1])} fields)")
+            f"in {len(largest[1])} fields); {single_topics} topics list a single verse\n"
+            + index_report(vocabulary, key_words, keys))
 
 
 def main():
@@ -398,7 +738,8 @@ def main():
         print(f"build_data: {args.out} already exists", file=sys.stderr)
         return 1
     try:
-        print("build_data: " + build(args.tarball, args.definitions, args.out))
+        print("\n".join("build_data: " + line
+                        for line in build(args.tarball, args.definitions, args.out).splitlines()))
     except (BuildError, OSError, ValueError, tarfile.TarError) as err:
         print(f"build_data: {err}", file=sys.stderr)
         return 1

@@ -9,11 +9,15 @@
 namespace velmira {
 
 const char* const kQueryUsage =
-    "usage: velmira-query [-C DIR] [--porcelain] [--raw] COMMAND ARG\n"
+    "usage: velmira-query [-C DIR] [--porcelain | --json] [--raw] COMMAND ARG\n"
     "       velmira-query --help | --version\n"
-    "COMMAND: sura N | word TEXT | topic TEXT | search TEXT | letter TEXT | outline tre1|tre2|tre3 | check\n"
-    "Runs one of the reader's commands on the data folder cgi-bin of the working\n"
-    "directory (or of DIR). Exit status: 0 ran, 1 failed, 2 usage error.\n";
+    "COMMAND: sura N | verse REF | word TEXT | topic TEXT | search TEXT | letter TEXT\n"
+    "         | outline tre1|tre2|tre3 | check\n"
+    "REF: 2/255, 2:255, 2/5-7 or a sura name and a verse (Bakara 255).\n"
+    "Runs one of the reader's commands on the data folder cgi-bin of DIR, else of\n"
+    "the working directory, else of $XDG_DATA_HOME/velmira (~/.local/share/velmira).\n"
+    "--json writes JSON Lines: one object per verse, entry or node, then a closing one.\n"
+    "Exit status: 0 listed something, 1 found nothing, 2 bad input or a data error.\n";
 
 namespace {
 
@@ -23,8 +27,9 @@ struct CommandName {
     bool takesArgument;
 };
 
-constexpr std::array<CommandName, 7> kCommands{{
+constexpr std::array<CommandName, 8> kCommands{{
     {"sura", QueryCommand::Sura, true},
+    {"verse", QueryCommand::Verse, true},
     {"word", QueryCommand::Word, true},
     {"topic", QueryCommand::Topic, true},
     {"search", QueryCommand::Search, true},
@@ -44,6 +49,8 @@ std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::s
         const std::string& option = arguments[i];
         if (option == "--porcelain") {
             request.porcelain = true;
+        } else if (option == "--json") {
+            request.json = true;
         } else if (option == "--raw") {
             request.raw = true;
         } else if (option == "-C") {
@@ -70,7 +77,7 @@ std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::s
         }
     }
     if (i == arguments.size())
-        return UsageError{"missing command (sura, word, topic, search, letter, outline or check)"};
+        return UsageError{"missing command (sura, verse, word, topic, search, letter, outline or check)"};
     const std::string& name = arguments[i++];
     const CommandName* found = nullptr;
     for (const CommandName& command : kCommands) {
@@ -84,9 +91,16 @@ std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::s
         if (i == arguments.size())
             return UsageError{std::string(found->name) + " needs an argument"};
         request.argument = arguments[i++];
+        // "verse Bakara 255" as well as "verse 'Bakara 255'".
+        for (; request.command == QueryCommand::Verse && i < arguments.size(); ++i)
+            request.argument += " " + arguments[i];
     }
     if (i != arguments.size())
         return UsageError{"unexpected argument '" + arguments[i] + "' after " + found->name};
+    if (request.porcelain && request.json)
+        return UsageError{"--porcelain and --json do not go together"};
+    if (request.raw && request.json)
+        return UsageError{"--json writes UTF-8, so it does not go with --raw"};
     if (request.command == QueryCommand::Outline && request.argument != "tre1" && request.argument != "tre2"
         && request.argument != "tre3")
         return UsageError{"outline takes tre1, tre2 or tre3, not '" + request.argument + "'"};

@@ -10,16 +10,18 @@
 
 namespace velmira {
 
-enum class QueryCommand { Sura, Word, Topic, Search, Letter, Outline, Check, Help, Version };
+enum class QueryCommand { Sura, Verse, Word, Topic, Search, Letter, Outline, Check, Help, Version };
 
 struct QueryRequest {
     // -C DIR, each relative to the one before (like make -C); none: the working
     // directory.
     std::vector<std::string> directories;
     bool porcelain = false;
+    bool json = false;
     bool raw = false;
     QueryCommand command = QueryCommand::Help;
-    std::string argument;   // as given (UTF-8, or bytes with --raw)
+    // As given (UTF-8, or bytes with --raw); verse joins its words with blanks.
+    std::string argument;
 };
 
 // A one-line explanation of what is wrong with the command line.

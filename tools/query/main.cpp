@@ -8,8 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -20,7 +23,12 @@
 #include "commandline.h"
 #include "commands/dictionarycommands.h"
 #include "commands/maincommands.h"
+#include "core/datafile.h"
+#include "core/datalocation.h"
 #include "core/failure.h"
+#include "core/lookups.h"
+#include "core/paths.h"
+#include "core/versereference.h"
 #include "querydisplay.h"
 #include "recordwriter.h"
 #include "tools/check/check.h"
@@ -29,9 +37,11 @@
 namespace velmira {
 namespace {
 
-constexpr int kRan = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
+// As grep's: something listed, nothing found, or bad input or a data error
+// (also when lines came before the error).
+constexpr int kListed = 0;
+constexpr int kNothingFound = 1;
+constexpr int kTrouble = 2;
 
 // The whole message: what() of a Failure stops at a NUL byte that came from a
 // data file.
@@ -46,7 +56,78 @@ int UsageFailure(const std::string& message)
 {
     const std::string line = "velmira-query: " + message + "\n";
     (void)!::write(STDERR_FILENO, line.data(), line.size());
-    return kUsage;
+    return kTrouble;
+}
+
+int Outcome(const RecordWriter& writer)
+{
+    return writer.Listed() > 0 ? kListed : kNothingFound;
+}
+
+std::string ForPeople(const std::string& data, bool raw)
+{
+    if (raw)
+        return data;
+    std::string utf8;
+    AppendDataAsUtf8(utf8, data);
+    return utf8;
+}
+
+// The 114 names of the names file, for references by name and for --json.
+std::vector<std::string> NameList(const ReaderState& state)
+{
+    std::vector<std::string> names;
+    for (int n = 1; n <= SuraNames::kCount; ++n)
+        names.push_back(state.suraNames[n]);
+    return names;
+}
+
+int LinesOf(int sura)
+{
+    DataFile file;
+    file.Open(SuraFilePath(std::to_string(sura)));
+    int lines = 0;
+    while (!file.AtEnd()) {
+        (void)file.NextLineView();
+        ++lines;
+    }
+    file.Finish();
+    return lines;
+}
+
+// verse: the verses of a reference, listed as the index lookups list them.
+int RunVerse(const QueryRequest& request, const std::string& argument, const MainCommands& commands,
+             QueryDisplay& display, RecordWriter& writer)
+{
+    ReaderState state = commands.State();
+    const auto parsed = ParseVerseReference(argument, NameList(state));
+    if (const auto* error = std::get_if<VerseReferenceError>(&parsed)) {
+        writer.Abandon();
+        return UsageFailure(ForPeople(error->message, request.raw));
+    }
+    const VerseReference reference = std::get<VerseReference>(parsed);
+    std::string verses = std::to_string(reference.firstVerse);
+    if (reference.lastVerse != reference.firstVerse)
+        verses += "-" + std::to_string(reference.lastVerse);
+    try {
+        const int lines = LinesOf(reference.sura);
+        if (reference.lastVerse > lines) {
+            writer.Abandon();
+            return UsageFailure("sura " + std::to_string(reference.sura) + " has " + std::to_string(lines)
+                                + " verses, so there is no verse " + std::to_string(reference.lastVerse));
+        }
+        state.verseCount = 0;
+        display.Pane().Clear();
+        ListVerseRef(state, std::to_string(reference.sura) + "/" + verses, display.Pane());
+    } catch (const std::exception& failure) {
+        writer.Error(MessageOf(failure));
+        writer.Header({});
+        writer.Count({});
+        return kTrouble;
+    }
+    writer.Header(state.suraNames[reference.sura] + "/" + verses);
+    writer.Count(CountText(state.verseCount));
+    return Outcome(writer);
 }
 
 // The sura list entry number: plain decimal digits, 1 or more.
@@ -67,8 +148,8 @@ std::string NotAnEntry(const std::string& argument, std::size_t entries)
     return "sura takes an entry of the sura list, 1 to " + std::to_string(entries) + ", not '" + argument + "'";
 }
 
-// sura, word, topic and search: the main window's start-up, then one command;
-// the header and count follow whatever happened.
+// sura, verse, word, topic and search: the main window's start-up, then one
+// command; the header and count follow whatever happened.
 int RunMainCommand(const QueryRequest& request, const std::string& argument, RecordWriter& writer)
 {
     QueryDisplay display(writer);
@@ -76,19 +157,32 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
     std::optional<std::size_t> entry;
     if (request.command == QueryCommand::Sura) {
         entry = EntryNumber(argument);
-        if (!entry)
+        if (!entry) {
+            writer.Abandon();
             return UsageFailure("sura takes the number of an entry of the sura list, not '" + argument + "'");
+        }
     }
     try {
         commands.Start();
     } catch (const std::exception& failure) {
         writer.Error(MessageOf(failure));
-        return kFailed;
+        return kTrouble;
     }
-    if (entry && *entry > commands.SuraList().size())
+    if (entry && *entry > commands.SuraList().size()) {
+        writer.Abandon();
         return UsageFailure(NotAnEntry(argument, commands.SuraList().size()));
+    }
+    if (request.json) {
+        if (entry)
+            display.SetVerseAssembler(VerseAssembler::ForSura(static_cast<int>(*entry), commands.SuraList()[*entry - 1]));
+        else
+            display.SetVerseAssembler(VerseAssembler::ForReferences(NameList(commands.State()),
+                                                                    request.command == QueryCommand::Search));
+    }
+    if (request.command == QueryCommand::Verse)
+        return RunVerse(request, argument, commands, display, writer);
 
-    int status = kRan;
+    int status = kListed;
     try {
         switch (request.command) {
         case QueryCommand::Sura:
@@ -104,13 +198,16 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
             commands.QuickSearch(argument);
             break;
         }
+        // A word too short to search for is bad input, though only a message says so.
+        if (request.command == QueryCommand::Search && SearchTooShort(argument))
+            status = kTrouble;
     } catch (const std::exception& failure) {
         writer.Error(MessageOf(failure));
-        status = kFailed;
+        status = kTrouble;
     }
     writer.Header(display.Header());
     writer.Count(display.Count());
-    return status;
+    return status == kTrouble ? kTrouble : Outcome(writer);
 }
 
 int RunOtherCommand(const QueryRequest& request, const std::string& argument, RecordWriter& writer)
@@ -130,26 +227,59 @@ int RunOtherCommand(const QueryRequest& request, const std::string& argument, Re
         }
     } catch (const std::exception& failure) {
         writer.Error(MessageOf(failure));
-        return kFailed;
+        return kTrouble;
     }
-    return kRan;
+    return Outcome(writer);
 }
 
-int RunCheck(RecordWriter& writer)
+// A problem found is a data error; a sound folder lists nothing and exits 0.
+int RunCheck(const QueryRequest& request, RecordWriter& writer)
 {
     try {
         const CheckReport report = CheckDataFolder();
         // "file:line: what", or "file: what" for a problem of the whole file.
         for (const CheckProblem& problem : report.problems) {
+            if (request.json) {
+                writer.Problem(problem.file, problem.line, problem.what);
+                continue;
+            }
             const std::string line = problem.line > 0 ? ":" + std::to_string(problem.line) : std::string();
             writer.Plain(problem.file + line + ": " + problem.what);
         }
-        writer.Plain(report.summary);
-        return report.problems.empty() ? kRan : kFailed;
+        if (request.json)
+            writer.Header(report.summary);
+        else
+            writer.Plain(report.summary);
+        return report.problems.empty() ? kListed : kTrouble;
     } catch (const std::exception& failure) {
         writer.Error(MessageOf(failure));
-        return kFailed;
+        return kTrouble;
     }
+}
+
+// Without -C: the working directory's cgi-bin, else the user's.
+bool FindDataFolder()
+{
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    if (error) {
+        UsageFailure("cannot tell the working directory: " + error.message());
+        return false;
+    }
+    const char* xdgDataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const DataFolderChoice choice =
+        ChooseDataFolder(here, PerUserDataFolder(xdgDataHome ? xdgDataHome : "", home ? home : ""));
+    if (!choice.found) {
+        const std::string message = MissingDataMessage(choice, "velmira-query");
+        (void)!::write(STDERR_FILENO, message.data(), message.size());
+        return false;
+    }
+    if (choice.changeTo && ::chdir(choice.changeTo->c_str()) != 0) {
+        UsageFailure("cannot change to directory '" + choice.changeTo->string() + "': " + std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 int Run(const std::vector<std::string>& arguments)
@@ -160,11 +290,11 @@ int Run(const std::vector<std::string>& arguments)
     const QueryRequest& request = std::get<QueryRequest>(parsed);
     if (request.command == QueryCommand::Help) {
         (void)!::write(STDOUT_FILENO, kQueryUsage, std::strlen(kQueryUsage));
-        return kRan;
+        return kListed;
     }
     if (request.command == QueryCommand::Version) {
         std::printf("velmira-query %.*s\n", static_cast<int>(kVersion.size()), kVersion.data());
-        return std::fflush(stdout) == 0 ? kRan : kFailed;
+        return std::fflush(stdout) == 0 ? kListed : kTrouble;
     }
 
     // Texts come from single-line controls in the windows; a line break would
@@ -182,20 +312,24 @@ int Run(const std::vector<std::string>& arguments)
         if (::chdir(directory.c_str()) != 0)
             return UsageFailure("cannot change to directory '" + directory + "': " + std::strerror(errno));
     }
+    if (request.directories.empty() && !FindDataFolder())
+        return kTrouble;
 
-    const bool mainCommand = request.command == QueryCommand::Sura || request.command == QueryCommand::Word
+    const bool mainCommand = request.command == QueryCommand::Sura || request.command == QueryCommand::Verse
+                             || request.command == QueryCommand::Word
                              || request.command == QueryCommand::Topic || request.command == QueryCommand::Search;
     RecordWriter::Options options;
     options.porcelain = request.porcelain;
     options.raw = request.raw;
-    options.colour = !request.porcelain && ::isatty(STDOUT_FILENO) == 1;
+    options.json = request.json;
+    options.colour = !request.porcelain && !request.json && ::isatty(STDOUT_FILENO) == 1;
     options.holdLines = mainCommand;
     RecordWriter writer(options);
-    int status = kRan;
+    int status = kListed;
     if (mainCommand)
         status = RunMainCommand(request, argument, writer);
     else if (request.command == QueryCommand::Check)
-        status = RunCheck(writer);
+        status = RunCheck(request, writer);
     else
         status = RunOtherCommand(request, argument, writer);
     writer.Finish();
@@ -203,7 +337,7 @@ int Run(const std::vector<std::string>& arguments)
     if (writer.WriteError() != 0) {
         const std::string line = "velmira-query: cannot write the output: " + std::string(std::strerror(writer.WriteError())) + "\n";
         (void)!::write(STDERR_FILENO, line.data(), line.size());
-        return kFailed;
+        return kTrouble;
     }
     return status;
 }

@@ -5,6 +5,16 @@
 
 namespace velmira {
 
+void QueryDisplay::WriterPane::DoAppend(const ResultLine& line)
+{
+    if (!assembler) {
+        writer_.Line(line);
+        return;
+    }
+    if (const std::optional<VerseRecord> verse = assembler->Take(line))
+        writer_.Verse(*verse);
+}
+
 void QueryDisplay::ShowTree(BrowsingMode, const Outline& outline)
 {
     ShowTree(outline);

@@ -5,7 +5,9 @@
 // The query tool's stand-in for the two windows: the header and count are kept
 // as texts, result lines, tree nodes and user messages go out as they come.
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "commands/dictionarycommands.h"
 #include "commands/maincommands.h"
@@ -16,6 +18,9 @@ namespace velmira {
 class QueryDisplay : public MainDisplay, public DictionaryDisplay {
 public:
     explicit QueryDisplay(RecordWriter& writer) : writer_(writer), pane_(writer) {}
+
+    // With --json: the pane's lines go out as verses taken apart.
+    void SetVerseAssembler(VerseAssembler assembler) { pane_.assembler = std::move(assembler); }
 
     const std::string& Header() const { return header_; }
     const std::string& Count() const { return count_; }
@@ -39,10 +44,11 @@ private:
     class WriterPane : public BoundedPane {
     public:
         explicit WriterPane(RecordWriter& writer) : writer_(writer) {}
+        std::optional<VerseAssembler> assembler;
 
     private:
         void DoClear() override {}
-        void DoAppend(const ResultLine& line) override { writer_.Line(line); }
+        void DoAppend(const ResultLine& line) override;
         RecordWriter& writer_;
     };
 

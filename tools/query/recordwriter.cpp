@@ -114,8 +114,52 @@ void RecordWriter::Record(std::string_view kind, std::string_view fields, std::s
     WriteOut(false);
 }
 
+void RecordWriter::JsonObject(const std::string& object)
+{
+    out_.Append(object);
+    out_.Append("\n");
+    WriteOut(false);
+}
+
+void RecordWriter::Verse(const VerseRecord& verse)
+{
+    ++listed_;
+    std::string object = "{\"kind\":\"verse\",\"sura\":" + std::to_string(verse.sura) + ",\"sura_name\":";
+    AppendJsonString(object, verse.suraName);
+    object += ",\"verse\":" + std::to_string(verse.verse) + ",\"verse_text\":";
+    AppendJsonString(object, verse.verseText);
+    object += ",\"text\":";
+    AppendJsonString(object, verse.text);
+    object += "}";
+    JsonObject(object);
+}
+
+void RecordWriter::Problem(std::string_view file, int line, std::string_view what)
+{
+    ++listed_;
+    std::string object = "{\"kind\":\"problem\",\"file\":";
+    AppendJsonString(object, file);
+    object += ",\"line\":" + std::to_string(line) + ",\"text\":";
+    AppendJsonString(object, what);
+    object += "}";
+    JsonObject(object);
+}
+
 void RecordWriter::Line(const ResultLine& line)
 {
+    if (options_.json) {
+        // Dictionary entries; the line of one blank after each is left out.
+        if (dictionaryLines_++ % 2 == 0) {
+            ++listed_;
+            std::string object = "{\"kind\":\"entry\",\"text\":";
+            AppendJsonString(object, line.text);
+            object += "}";
+            JsonObject(object);
+        }
+        return;
+    }
+    if (line.colour != LineColour::Blue)
+        ++listed_;
     if (options_.porcelain) {
         Record("line", ColourName(line.colour), line.text);
         return;
@@ -131,6 +175,15 @@ void RecordWriter::Line(const ResultLine& line)
 
 void RecordWriter::Node(const OutlineNode& node)
 {
+    ++listed_;
+    if (options_.json) {
+        std::string object = "{\"kind\":\"node\",\"level\":" + std::to_string(node.level)
+                             + ",\"has_children\":" + (node.hasChildren ? "true" : "false") + ",\"text\":";
+        AppendJsonString(object, node.text);
+        object += "}";
+        JsonObject(object);
+        return;
+    }
     if (options_.porcelain) {
         std::string fields = std::to_string(node.level);
         fields += node.hasChildren ? "\t1" : "\t0";
@@ -143,6 +196,10 @@ void RecordWriter::Node(const OutlineNode& node)
 
 void RecordWriter::Message(std::string_view text)
 {
+    if (options_.json) {
+        messages_.emplace_back(text);
+        return;
+    }
     if (options_.porcelain) {
         Record("message", {}, text);
         return;
@@ -153,6 +210,8 @@ void RecordWriter::Message(std::string_view text)
 void RecordWriter::Error(std::string_view message)
 {
     const std::string boxText = ErrorBoxText(message);
+    if (options_.json)
+        errorMessage_ = boxText;
     if (options_.porcelain) {
         Record("error", {}, boxText);
         return;
@@ -167,6 +226,10 @@ void RecordWriter::Error(std::string_view message)
 
 void RecordWriter::Header(std::string_view text)
 {
+    if (options_.json) {
+        header_ = text;
+        return;
+    }
     if (options_.porcelain) {
         Record("header", {}, text);
         return;
@@ -181,6 +244,8 @@ void RecordWriter::Header(std::string_view text)
 
 void RecordWriter::Count(std::string_view text)
 {
+    if (options_.json)
+        return;  // the closing object counts what was written
     if (options_.porcelain) {
         Record("count", {}, text);
         return;
@@ -207,6 +272,24 @@ void RecordWriter::WriteOut(bool force)
 
 void RecordWriter::Finish()
 {
+    if (options_.json && !finished_) {
+        std::string object = "{\"kind\":\"end\",\"header\":";
+        AppendJsonString(object, header_);
+        object += ",\"count\":" + std::to_string(listed_) + ",\"messages\":[";
+        for (std::size_t i = 0; i < messages_.size(); ++i) {
+            if (i > 0)
+                object += ",";
+            AppendJsonString(object, messages_[i]);
+        }
+        object += "],\"error\":";
+        if (errorMessage_)
+            AppendJsonString(object, *errorMessage_);
+        else
+            object += "null";
+        object += "}";
+        JsonObject(object);
+    }
+    finished_ = true;
     out_.Append(held_.View());
     held_.Clear();
     WriteOut(true);

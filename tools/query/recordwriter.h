@@ -3,16 +3,20 @@
 
 #pragma once
 // What the query tool prints: porcelain records (one per line, tab-separated,
-// text last, in the order things happen) or text for people. Output is
+// text last, in the order things happen), JSON Lines (one object per verse,
+// entry or node, then one closing object) or text for people. Output is
 // buffered and written in large pieces.
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/outline.h"
 #include "core/result.h"
+#include "verserecords.h"
 
 namespace velmira {
 
@@ -23,6 +27,7 @@ public:
         bool raw = false;      // texts stay Windows-1254 bytes instead of UTF-8
         bool colour = false;   // reference lines in blue (people's output only)
         bool holdLines = false; // people's output: lines wait for the header
+        bool json = false;
     };
 
     explicit RecordWriter(const Options& options);
@@ -32,6 +37,8 @@ public:
 
     // All texts are Windows-1254 bytes.
     void Line(const ResultLine& line);
+    // A verse taken apart (JSON only).
+    void Verse(const VerseRecord& verse);
     void Node(const OutlineNode& node);
     void Message(std::string_view text);
     // The failure's message; written as the error box shows it.
@@ -42,9 +49,16 @@ public:
     void Count(std::string_view text);
     // A line of plain text for people, in either mode (the checker's report).
     void Plain(std::string_view text);
+    // One problem the checker found (JSON only).
+    void Problem(std::string_view file, int line, std::string_view what);
+
+    // Verses, dictionary lines, nodes or problems written so far.
+    [[nodiscard]] std::size_t Listed() const { return listed_; }
 
     // Writes everything out; a held error goes to stderr last.
     void Finish();
+    // A usage error after all: no closing JSON object.
+    void Abandon() { finished_ = true; }
     // The error number of the first write to stdout that failed, or 0.
     int WriteError() const { return writeError_; }
 
@@ -73,6 +87,7 @@ private:
     void TextLine(Bytes& to, std::string_view before, std::string_view text, std::string_view after);
     void Record(std::string_view kind, std::string_view fields, std::string_view text);
     void WriteOut(bool force);
+    void JsonObject(const std::string& object);
 
     Options options_;
     Bytes out_;
@@ -80,6 +95,13 @@ private:
     std::string error_;
     bool headerWritten_ = false;
     int writeError_ = 0;
+    std::size_t listed_ = 0;
+    std::size_t dictionaryLines_ = 0;
+    bool finished_ = false;
+    // JSON: what the closing object tells.
+    std::string header_;
+    std::vector<std::string> messages_;
+    std::optional<std::string> errorMessage_;
 };
 
 } // namespace velmira

@@ -4,13 +4,11 @@
 #include "icons.h"
 
 #include <QPainter>
+#include <QSvgGenerator>
 #include <cstdio>
 
 #include "velmiraversion.h"
 
-#ifdef VELMIRA_SKINGEN_SVG
-#include <QSvgGenerator>
-#endif
 
 namespace velmira {
 namespace {
@@ -42,7 +40,6 @@ bool MakeFolder(const QDir& root, const QString& path)
 
 bool WriteSvg(const QString& file, const SkinFonts& fonts)
 {
-#ifdef VELMIRA_SKINGEN_SVG
     QSvgGenerator svg;
     svg.setFileName(file);
     svg.setSize(QSize(kIconSize, kIconSize));
@@ -53,11 +50,6 @@ bool WriteSvg(const QString& file, const SkinFonts& fonts)
         return false;
     PaintIcon(painter, fonts, IconTarget::Vector);
     return painter.end();
-#else
-    (void)fonts;
-    std::fprintf(stderr, "velmira-skingen: built without Qt SVG, cannot write %s\n", qPrintable(file));
-    return false;
-#endif
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 #pragma once
 // The desktop icon set: the icon's one drawing at every size a desktop asks
-// for, plus a scalable SVG, in the layout of the hicolor icon theme. The output
-// is committed in desktop/icons/.
+// for, plus a scalable SVG, in the layout of the hicolor icon theme. Every
+// build draws it into its own tree and installs it from there.
 
 #include <QDir>
 #include <array>

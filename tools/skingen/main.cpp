@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // velmira-skingen OUTDIR: draws the skin pictures of both windows, each also at
-// twice the size, and the desktop icon into OUTDIR. The output is committed in
-// skin/pictures/.
-// velmira-skingen --icons OUTDIR: the desktop icon set, committed in desktop/icons/.
+// twice the size, into OUTDIR. The output is committed in skin/pictures/.
+// velmira-skingen --icons OUTDIR: the desktop icon set, drawn by every build.
 
 #include <QDir>
 #include <QFile>
@@ -57,11 +56,6 @@ int main(int argc, char** argv)
         if (!WriteJpeg(out, QString::fromLatin1(info.fileName), velmira::DrawSkinPicture(info, fonts))
             || !WriteJpeg(out, twin, velmira::DrawSkinPicture(info, fonts, 2)))
             return 1;
-    }
-    const QString icon = out.filePath(QString::fromLatin1(velmira::kIconFileName));
-    if (!velmira::DrawIcon(fonts).save(icon, "PNG")) {
-        std::fprintf(stderr, "velmira-skingen: cannot write %s\n", qPrintable(icon));
-        return 1;
     }
     return 0;
 }

@@ -57,7 +57,6 @@ inline constexpr std::array<SkinPictureInfo, 15> kSkinPictures{{
     {SkinPicture::DictionaryBackground, "dictionary-background.jpg", 400, 490},
 }};
 
-inline constexpr const char* kIconFileName = "velmira.png";
 inline constexpr int kIconSize = 128;
 
 // The font families the pictures are lettered in: the Tahoma clone when its
