@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/announcer.h"
+#include "app/programfonts.h"
 #include "fixture.h"
 
 using namespace velmira;
@@ -53,6 +54,8 @@ private slots:
 
 void AnnounceTest::initTestCase()
 {
+    // The accessible interfaces are installed at start-up, as in the program.
+    SetUpApplication(*qApp);
 }
 
 void AnnounceTest::lookupsAreAnnounced_data()

@@ -79,11 +79,12 @@ void OpenAtTest::verseIsReadSelectedAndShown()
     QCOMPARE(c.header->text(), QStringLiteral("BAKARA SURESİ"));
     QCOMPARE(int(c.resultPane->Lines().size()), kVerses);
     // The verse's whole line selected, on screen, with the keyboard focus.
-    const QString selected = c.resultPane->textCursor().selectedText();
-    QCOMPARE(selected, FromData(c.resultPane->Lines()[254].text));
+    const QString selected = c.resultPane->selectedText();
+    // The whole line, with its line end, as a triple click selects it.
+    QCOMPARE(selected, FromData(c.resultPane->Lines()[254].text) + QLatin1Char('\n'));
     QVERIFY(selected.startsWith(QStringLiteral("ayet 255 ")));
     QVERIFY(c.resultPane->verticalScrollBar()->value() > 0);
-    const QRect caret = c.resultPane->cursorRect();
+    const QRect caret = c.resultPane->CharacterRect(c.resultPane->SelectionRange().first);
     QVERIFY2(c.resultPane->viewport()->rect().contains(caret.center()), "the verse is not scrolled into view");
     QCOMPARE(QApplication::focusWidget(), c.resultPane);
 }
