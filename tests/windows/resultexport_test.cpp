@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -281,6 +282,10 @@ void ResultExportTest::savedThroughTheKeyAndItsDialog()
         title = dialog->windowTitle();
         dialog->selectNameFilter(ExportFilters().at(1));
         dialog->selectFile(path);
+        // The dialog leaves its name box alone while that box has the focus,
+        // which depends on when the window was activated: type the name in.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QStringLiteral("key"));
         QMetaObject::invokeMethod(dialog, "accept");
     });
     QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
