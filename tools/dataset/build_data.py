@@ -234,7 +234,8 @@ SHORT_NOUN_ENDING = re.compile(rf"{_NOUN}(?:dır|dir|dur|dür|tır|tir|tur|tür)
 # Verb endings: voice (passive, causative), negation, then a tense, mood or
 # participle, after which any ending may follow (person, case, copula).
 _VOICE = _alternatives("ıl il ul ül l ın in un ün n dır dir dur dür tır tir tur tür t")
-_NEGATION = _alternatives("ma me mı mi")
+# The negation narrows before -yor with the vowel of the stem (bilmiyor, görmüyor).
+_NEGATION = _alternatives("ma me mı mi mu mü")
 _CORE = _alternatives(
     "ıyor iyor uyor üyor yor acak ecek acağ eceğ yacak yecek yacağ yeceğ",
     "mış miş muş müş dı di du dü tı ti tu tü ar er ır ir ur ür r maz mez z",
