@@ -79,7 +79,7 @@ void AnnounceTest::lookupsAreAnnounced()
     QFETCH(QString, command);
     QFETCH(QString, argument);
     QFETCH(QStringList, expected);
-    DataFolder data;
+    DataFolder data{WindowData()};
     if (command == "missing sura")
         data.Remove("sureler/2.txt");
     TForm1 form;
@@ -116,7 +116,7 @@ void AnnounceTest::lookupsAreAnnounced()
 
 void AnnounceTest::letterIsAnnouncedByItsFirstEntry()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm2 form;
     form.ShowWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -127,7 +127,7 @@ void AnnounceTest::letterIsAnnouncedByItsFirstEntry()
 
 void AnnounceTest::windowsAreFrameAndDialog()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     TForm2 form2;
     QAccessibleInterface* main = QAccessible::queryAccessibleInterface(&form);

@@ -105,7 +105,7 @@ void ColoursTest::controlKeepsItsColours()
     QFETCH(QString, control);
     QFETCH(bool, darkFirst);
     QFETCH(Colours, expected);
-    DataFolder folder;
+    DataFolder folder{WindowData()};
     if (darkFirst)
         MakeEverythingDark();
     TForm1 form1;

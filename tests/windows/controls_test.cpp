@@ -165,7 +165,7 @@ namespace {
 
 // The word outline of the test data: R (rahmet, bilinmez), Harfler (bozuk).
 struct TreeStage {
-    DataFolder data;
+    DataFolder data{WindowData()};
     Outline outline;
     QWidget window;
     OutlineView* tree;

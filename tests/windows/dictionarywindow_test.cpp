@@ -77,7 +77,7 @@ void DictionaryWindowTest::layout()
 {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm2 form;
     const DictionaryControls c(form);
     auto* widget = form.findChild<QWidget*>(control);
@@ -93,7 +93,7 @@ void DictionaryWindowTest::layout()
 
 void DictionaryWindowTest::showCloseAndReopen()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     Windows w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
     Click(w.main.sozluk);
@@ -127,7 +127,7 @@ void DictionaryWindowTest::showCloseAndReopen()
 
 void DictionaryWindowTest::showingWhileOpenOnlyRaises()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     Windows w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
     Click(w.main.sozluk);
@@ -141,7 +141,7 @@ void DictionaryWindowTest::showingWhileOpenOnlyRaises()
 
 void DictionaryWindowTest::missingLetterOutline()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     data.Remove("indexler/Tre3");
     Windows w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
@@ -160,7 +160,7 @@ void DictionaryWindowTest::missingLetterOutline()
 
 void DictionaryWindowTest::longNodeTextShowsAsTooltip()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     data.Write("indexler/Tre3", Cp("A\r\nUzun bir başlık\r\n"));
     Windows w;
     Click(w.main.sozluk);
@@ -181,7 +181,7 @@ void DictionaryWindowTest::longNodeTextShowsAsTooltip()
 
 void DictionaryWindowTest::dragsIndependently()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     Windows w;
     Click(w.main.sozluk);
     QVERIFY(QTest::qWaitForWindowExposed(&w.form2));

@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, name);
         QFETCH(QAccessible::Role, role);
-        DataFolder data;
+        DataFolder data{WindowData()};
         TForm1 form1;
         TForm2 form2;
         QWidget& window = dictionary ? static_cast<QWidget&>(form2) : form1;
@@ -131,7 +131,7 @@ private slots:
     // Every skin button but the plate is a named control; the plate is a picture.
     void plateIsAPicture()
     {
-        DataFolder data;
+        DataFolder data{WindowData()};
         TForm1 form;
         int pictures = 0;
         for (TJpgButton* button : form.findChildren<TJpgButton*>()) {
@@ -166,7 +166,7 @@ private slots:
     {
         QFETCH(bool, dictionary);
         QFETCH(QStringList, chain);
-        DataFolder data;
+        DataFolder data{WindowData()};
         TForm1 form1;
         TForm2 form2;
         form1.SetDictionaryWindow(&form2);
@@ -196,7 +196,7 @@ private slots:
     // Return in the search box does what a click on Ara does.
     void returnInSearchBoxSearches()
     {
-        DataFolder data;
+        DataFolder data{WindowData()};
         Shown results[2];
         for (int i = 0; i < 2; ++i) {
             TForm1 form;
@@ -224,7 +224,7 @@ private slots:
     void keysOnTheModeButtons()
     {
         QFETCH(int, key);
-        DataFolder data;
+        DataFolder data{WindowData()};
         TForm1 form;
         Activate(form);
         auto* kelimeler = Named<TJpgButton>(form, "Kelimeler");
@@ -257,7 +257,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, downs);
         QFETCH(QString, node);
-        DataFolder data;
+        DataFolder data{WindowData()};
         Shown results[2];
         for (int i = 0; i < 2; ++i) {
             TForm1 form;
@@ -291,7 +291,7 @@ private slots:
     // its controls; while a node is edited it only ends the edit.
     void escapeClosesTheDictionary()
     {
-        DataFolder data;
+        DataFolder data{WindowData()};
         TForm1 form1;
         TForm2 form2;
         form1.SetDictionaryWindow(&form2);

@@ -205,7 +205,7 @@ void MainWindowTest::layout()
     QFETCH(int, style);
     QFETCH(int, captionLine);
     QFETCH(QString, events);
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     auto* widget = form.findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable("no control " + control));
@@ -236,7 +236,7 @@ void MainWindowTest::layout()
 
 void MainWindowTest::startUp()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     BoxCloser boxes;
     TForm1 form;
     const MainControls c(form);
@@ -369,7 +369,7 @@ void MainWindowTest::commands()
 {
     QFETCH(CommandRow, row);
 
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c(form);
     TForm2 form2;
@@ -425,7 +425,7 @@ void MainWindowTest::commands()
 
 void MainWindowTest::modeButtonAlreadyDownRaisesNothing()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
@@ -449,7 +449,7 @@ void MainWindowTest::modeButtonAlreadyDownRaisesNothing()
 
 void MainWindowTest::suraListFollowsKeyboard()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     ClickEntry(c.suraList, 0);
@@ -468,7 +468,7 @@ void MainWindowTest::suraListFollowsKeyboard()
 
 void MainWindowTest::treeKeyboardMovesRunNothing()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
@@ -486,7 +486,7 @@ void MainWindowTest::treeKeyboardMovesRunNothing()
 
 void MainWindowTest::editedNodeLabelIsLookedUp()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
@@ -500,7 +500,7 @@ void MainWindowTest::editedNodeLabelIsLookedUp()
 
 void MainWindowTest::hintShowsAfterDelay()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     Click(c.konular);
@@ -556,7 +556,7 @@ private:
 
 void MainWindowTest::closeReleasesTheModeTabFirst()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
@@ -571,7 +571,7 @@ void MainWindowTest::closeReleasesTheModeTabFirst()
 
 void MainWindowTest::tabPressedIntoAnErrorBoxIsNotLeftHeld()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     data.Remove("indexler/Tre1");
     TForm1 form;
     const MainControls c(form);
@@ -638,7 +638,7 @@ void MainWindowTest::dragging()
     QFETCH(int, button);
     QFETCH(QPoint, release);
     QFETCH(QPoint, moved);
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     TForm2 form2;
     form.SetDictionaryWindow(&form2);
@@ -674,7 +674,7 @@ void MainWindowTest::dragging()
 
 void MainWindowTest::paneCopiesWithKeyboard()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);

@@ -63,7 +63,7 @@ void OpenAtTest::verseIsReadSelectedAndShown_data()
 void OpenAtTest::verseIsReadSelectedAndShown()
 {
     QFETCH(QString, reference);
-    DataFolder data;
+    DataFolder data{WindowData()};
     LongSura(data);
     TForm1 form;
     const MainControls c(form);
@@ -105,7 +105,7 @@ void OpenAtTest::treeNodeIsPickedAndListed()
     QFETCH(int, kind);
     QFETCH(QString, text);
     QFETCH(QString, node);
-    DataFolder data;
+    DataFolder data{WindowData()};
     const bool topic = StartKind(kind) == StartKind::Topic;
     // What a person's click on the node lists, to compare with.
     std::vector<ResultLine> clicked;
@@ -135,7 +135,7 @@ void OpenAtTest::treeNodeIsPickedAndListed()
 
 void OpenAtTest::searchRunsFromTheSearchBox()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c(form);
     const OpenResult opened = OpenAt(form, {StartKind::Search, "rahmet"});
@@ -166,7 +166,7 @@ void OpenAtTest::refused()
     QFETCH(int, kind);
     QFETCH(QString, text);
     QFETCH(QString, error);
-    DataFolder data;
+    DataFolder data{WindowData()};
     LongSura(data);
     TForm1 form;
     const OpenResult opened = OpenAt(form, {StartKind(kind), text.toStdString()});

@@ -171,7 +171,7 @@ void ResultExportTest::initTestCase()
 
 void ResultExportTest::init()
 {
-    data_ = std::make_unique<DataFolder>();
+    data_ = std::make_unique<DataFolder>(WindowData());
     form_ = std::make_unique<TForm1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
