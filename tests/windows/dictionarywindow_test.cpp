@@ -107,7 +107,7 @@ void DictionaryWindowTest::showCloseAndReopen()
     ClickNode(w.dictionary.letterTree, "A");
     const QList<ShownLine> entries = ShownLines(*w.dictionary.entriesPane);
     QCOMPARE(entries, LetterOracle("A"));
-    QCOMPARE(entries.size(), 4);  // two entries, each followed by a blank line
+    QCOMPARE(entries.size(), 4); // two entries, each followed by a blank line
 
     w.form2.move(50, 60);
     Click(w.dictionary.close);
@@ -188,7 +188,7 @@ void DictionaryWindowTest::dragsIndependently()
     w.form1.move(10, 10);
     w.form2.move(600, 200);
     QWindow* window = w.form2.windowHandle();
-    const QPoint grab(200, 470);  // the bare background under the panes
+    const QPoint grab(200, 470); // the bare background under the panes
     QTest::mousePress(window, Qt::LeftButton, {}, grab);
     QTest::mouseMove(window, grab + QPoint(-30, -40));
     QTest::mouseRelease(window, Qt::LeftButton, {}, grab + QPoint(-30, -40) - QPoint(-30, -40));

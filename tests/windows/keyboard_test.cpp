@@ -91,20 +91,33 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QAccessible::Role>("role");
-        QTest::newRow("Sureler tab") << false << "TJpgButton" << "Sureler" << QAccessible::RadioButton;
-        QTest::newRow("Kelimeler tab") << false << "TJpgButton" << "Kelimeler" << QAccessible::RadioButton;
-        QTest::newRow("Konular tab") << false << "TJpgButton" << "Konular" << QAccessible::RadioButton;
-        QTest::newRow("Ara") << false << "TJpgButton" << "Ara" << QAccessible::Button;
+        QTest::newRow("Sureler tab") << false << "TJpgButton"
+                                     << "Sureler" << QAccessible::RadioButton;
+        QTest::newRow("Kelimeler tab") << false << "TJpgButton"
+                                       << "Kelimeler" << QAccessible::RadioButton;
+        QTest::newRow("Konular tab") << false << "TJpgButton"
+                                     << "Konular" << QAccessible::RadioButton;
+        QTest::newRow("Ara") << false << "TJpgButton"
+                             << "Ara" << QAccessible::Button;
         QTest::newRow("Sözlük") << false << "TJpgButton" << QString::fromUtf8("Sözlük") << QAccessible::Button;
-        QTest::newRow("main close") << false << "TJpgButton" << "Kapat" << QAccessible::Button;
-        QTest::newRow("sura list") << false << "SuraListBox" << "Sureler" << QAccessible::List;
-        QTest::newRow("word tree") << false << "OutlineView" << "Kelimeler" << QAccessible::Tree;
-        QTest::newRow("topic tree") << false << "OutlineView" << "Konular" << QAccessible::Tree;
-        QTest::newRow("result pane") << false << "ResultView" << QString::fromUtf8("Sonuçlar") << QAccessible::EditableText;
-        QTest::newRow("search box, by its label") << false << "SearchBox" << QString::fromUtf8("Hızlı Arama") << QAccessible::EditableText;
-        QTest::newRow("letter tree") << true << "OutlineView" << "Harfler" << QAccessible::Tree;
-        QTest::newRow("entries pane") << true << "ResultView" << QString::fromUtf8("Sözlük") << QAccessible::EditableText;
-        QTest::newRow("dictionary close") << true << "TJpgButton" << "Kapat" << QAccessible::Button;
+        QTest::newRow("main close") << false << "TJpgButton"
+                                    << "Kapat" << QAccessible::Button;
+        QTest::newRow("sura list") << false << "SuraListBox"
+                                   << "Sureler" << QAccessible::List;
+        QTest::newRow("word tree") << false << "OutlineView"
+                                   << "Kelimeler" << QAccessible::Tree;
+        QTest::newRow("topic tree") << false << "OutlineView"
+                                    << "Konular" << QAccessible::Tree;
+        QTest::newRow("result pane") << false << "ResultView" << QString::fromUtf8("Sonuçlar")
+                                     << QAccessible::EditableText;
+        QTest::newRow("search box, by its label")
+            << false << "SearchBox" << QString::fromUtf8("Hızlı Arama") << QAccessible::EditableText;
+        QTest::newRow("letter tree") << true << "OutlineView"
+                                     << "Harfler" << QAccessible::Tree;
+        QTest::newRow("entries pane") << true << "ResultView" << QString::fromUtf8("Sözlük")
+                                      << QAccessible::EditableText;
+        QTest::newRow("dictionary close") << true << "TJpgButton"
+                                          << "Kapat" << QAccessible::Button;
     }
     void namesAndRoles()
     {
@@ -153,14 +166,21 @@ private slots:
     {
         QTest::addColumn<bool>("dictionary");
         QTest::addColumn<QStringList>("chain");
-        QTest::newRow("main window from its first focus")
-            << false
-            << QStringList{"SuraListBox Sureler", QString::fromUtf8("ResultView Sonuçlar"), QString::fromUtf8("SearchBox Hızlı Arama"),
-                           "TJpgButton Sureler", "TJpgButton Kelimeler", "TJpgButton Konular", "TJpgButton Ara",
-                           QString::fromUtf8("TJpgButton Sözlük"), "TJpgButton Kapat", "SuraListBox Sureler"};
+        QTest::newRow("main window from its first focus") << false
+                                                          << QStringList{"SuraListBox Sureler",
+                                                                         QString::fromUtf8("ResultView Sonuçlar"),
+                                                                         QString::fromUtf8("SearchBox Hızlı Arama"),
+                                                                         "TJpgButton Sureler",
+                                                                         "TJpgButton Kelimeler",
+                                                                         "TJpgButton Konular",
+                                                                         "TJpgButton Ara",
+                                                                         QString::fromUtf8("TJpgButton Sözlük"),
+                                                                         "TJpgButton Kapat",
+                                                                         "SuraListBox Sureler"};
         QTest::newRow("dictionary window from its first focus")
             << true
-            << QStringList{"OutlineView Harfler", QString::fromUtf8("ResultView Sözlük"), "TJpgButton Kapat", "OutlineView Harfler"};
+            << QStringList{"OutlineView Harfler", QString::fromUtf8("ResultView Sözlük"), "TJpgButton Kapat",
+                           "OutlineView Harfler"};
     }
     void tabChain()
     {
@@ -245,7 +265,7 @@ private slots:
     void treeKeys_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("downs");  // after opening the first heading
+        QTest::addColumn<int>("downs"); // after opening the first heading
         QTest::addColumn<QString>("node");
         QTest::newRow("Return on a word") << int(Qt::Key_Return) << 1 << "rahmet";
         QTest::newRow("Enter on a word") << int(Qt::Key_Enter) << 1 << "rahmet";
