@@ -497,8 +497,10 @@ def split_definition(line, where):
 
 # Words that carry no content of their own (pronouns, conjunctions,
 # postpositions, auxiliaries, question and copula particles) and the endings
-# that an apostrophe cuts off a name; the rest of the text's words are its
-# content words.
+# that an apostrophe cuts off a name; then the inflected forms of such words
+# and the adverbs that stand among the text's 2,000 most frequent words. The
+# rest of the text's words are its content words: nouns, verbs, adjectives
+# and names.
 FUNCTION_WORDS = frozenset("""
     ve veya ya yahut ile ki de da mi mı mu mü ne ise iken ama fakat ancak oysa halbuki
     yoksa eğer çünkü şayet hatta bile dahi belki elbette şüphesiz doğrusu işte hani
@@ -520,6 +522,36 @@ FUNCTION_WORDS = frozenset("""
     dedi dediler der derler de demişti diye deyin
     ın in un ün nın nin nun nün a e ya ye ı i u ü yı yi na ne ta te tan ten dan den
     ndan nden dır dir dur dür tır tir tur tür la le yla yle
+""".split()) | frozenset("""
+    başka şey şeyi sadece yalnız beraber halde şeye çoğu katından şekilde aralarında nice budur
+    olanı ındır hepsi içlerinden kimseye öyleyse üzerinde denir öyleyken hepsini demişlerdi
+    içinizden şeyler biri olandır ardından edenlere içindir misiniz olmayan hangisini olsa
+    kimselere kimseyi zaten asla aranızda kimsenin yüzden şeyleri haline hem mutlaka olduğuna
+    aittir dedik misin nundur olsaydı olanlardır şeyin birer nedir sizler katımızdan yana
+    birbirlerine dair kendilerinin kimdir kimselerin midir miydi mısınız önceden altında
+    bunlarda edendir musunuz üzerlerine başkası gibidir oldukları olurlar zira başkasına birine
+    daima ederse içindedirler olma diyen dışındadır edecek ederiz kimin kimselerdir olun
+    onlaradır birçok herhangi olabilir olduklarını olmasaydı altına böyledir herşeyi uğrunda
+    yanına üzerinize şeyden şeylerden birbirine birşey bunlardır demek değilim etme etmiştir
+    hala içinizde olanlara onlardır aleyhine ederim katındadır kimseleri mıdır nitekim olmadan
+    olurdu takdirde yüzünden ötürüdür arasına araya diyerek ettiği kimseden muhakkak olsalardı
+    şeydir başkasını birini demiştik edenlerden esasen içine kendisinin oldular olursunuz sanki
+    şeylere arasını başkasının beraberdir birbiri birbirinize biziz değilsin etmeleri içlerinde
+    kimselerden mudur musun olması olursun oluruz onlarda ortadan çoğunu aramızda birdir
+    dediklerini deyince ediyorsunuz halim halinde hep herşeye hususta isen katındandır nadır
+    nerdeyse olacaktır olmasını olmayın olmuş arada aralarından aranızdan derlerdi deyip değildi
+    diyecekler diyenler ediyorlar henüz hepiniz olduklarına olduğumuz olmadığı sensin vardı
+    yanlarında yoktu önceleri altlarından arasından beraberinde biraz birbirinden denildi
+    değillerdir diğer edemezler edenlerdir katımızda kendileriyle kendinizi olana olanın
+    olsaydık sin tamamen birisin dendiği deriz diyorlar diğeri ediyorlardı ediyoruz etmekten
+    ettiğiniz hepinizi hepsine ibarettir idiler kendiniz kimini olmayı olmuştur oluyor şeylerde
+    şeylerin şeylerle birbirinizi birbirlerinin biridir birkaç değilsiniz edersiniz edilmiş
+    miyim nasılmış nereden olanlardan olduktan olduğunuz olmadığını olmaksızın olmaktan olmağa
+    olursanız orası aleyhlerine aranızdaki ardlarından aslında asıl bilakis demeyin denince
+    değiliz diyorlardı edilmiştir etmelerinden etmeye etmişlerdi etsinler ettiniz ettiğin
+    hepsinin hiçbirini hususunda kendime kimselerdi mıydı oldunuz olmadıkça olmakla olmanız
+    olsalar olsanız olsunlar olurum oradaki peşinden sizlere sizleri suretiyle tandır çoğunun
+    şeyle aleyhinedir aralarındaki başkalarını
 """.split())
 
 
