@@ -566,6 +566,9 @@ def index_report(vocabulary, key_words, keys):
         head = content[:top]
         shares.append(f"{sum(w in listed for w in head) * 100 / len(head):.0f}% of the {top} most "
                       f"frequent content words have a key")
+    missing = [w for w in content[:2000] if w not in listed][:12]
+    shares.append("the most frequent without one: "
+                  + ", ".join(f"{w} ({len(vocabulary.verses_of[w])})" for w in missing))
     forms = sorted(len(words) for words in key_words.values())
     single = sum(1 for refs in keys.values() if len(refs) == 1 and "-" not in refs[0])
     return (f"word index: {len(keys)} keys, {single} with one verse; " + "; ".join(shares)
