@@ -106,10 +106,11 @@ FORMS = vocabulary(
     (2, 1, "Onlar bekliyorlar ve ediyorlar"),
     (2, 2, "Rabbinizden sevablarını aldılar; düşmanlık aldatıcı"),
     (2, 3, "Düşmanın sevabı"),
-    (2, 4, "Onlar görmüyorlar"),
     (3, 1, "Kendi yoluna döndü; onu destekleyenler yalanladılar"),
     (3, 3, "Kentine döndü"),
     (3, 2, "Seni üzmesin, üzüm bağı; oğlunun yalanı"),
+    (4, 1, "Görmüyorlar mı?"),
+    (4, 2, "Çığlık onları yakalayıverdi"),
 )
 
 
@@ -125,7 +126,8 @@ class WordForms(unittest.TestCase):
             ("verb", ["sakın-"], {(1, 1), (1, 3)}),
             ("verb with t softened", ["et-"], {(2, 1)}),
             ("verb with narrowed vowel", ["bekle-"], {(2, 1)}),
-            ("negation narrowed to a rounded vowel", ["gör-"], {(2, 4)}),
+            ("negation with a rounded vowel before -yor", ["gör-"], {(4, 1)}),
+            ("sudden deed in -iver-", ["yakala-"], {(4, 2)}),
             ("exact word left out", ["sakın-", "-sakın"], {(1, 1)}),
             ("idiom left out by phrase", ["=karşı_gel-", "-karşı_gelmekten_sakın-"], {(1, 5)}),
             ("two senses, one kept", ["yüz", "-yüzden", "-yüz_çevir-"], {(1, 3)}),

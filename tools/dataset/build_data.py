@@ -234,8 +234,7 @@ SHORT_NOUN_ENDING = re.compile(rf"{_NOUN}(?:dır|dir|dur|dür|tır|tir|tur|tür)
 # Verb endings: voice (passive, causative), negation, then a tense, mood or
 # participle, after which any ending may follow (person, case, copula).
 _VOICE = _alternatives("ıl il ul ül l ın in un ün n dır dir dur dür tır tir tur tür t")
-# The negation narrows before -yor with the vowel of the stem (bilmiyor, görmüyor).
-_NEGATION = _alternatives("ma me mı mi mu mü")
+_NEGATION = _alternatives("ma me mı mi")
 _CORE = _alternatives(
     "ıyor iyor uyor üyor yor acak ecek acağ eceğ yacak yecek yacağ yeceğ",
     "mış miş muş müş dı di du dü tı ti tu tü ar er ır ir ur ür r maz mez z",
@@ -246,8 +245,13 @@ _CORE = _alternatives(
     "alı eli yalı yeli ken yken ası esi yası yesi abil ebil yabil yebil",
     "ın in un ün yın yin yun yün ınız iniz unuz ünüz yınız yiniz yunuz yünüz",
     "sın sin sun sün sınlar sinler sunlar sünler a e ya ye dıkça dikçe dukça dükçe",
-    "ıcı ici ucu ücü yıcı yici yucu yücü")
-_VERB = rf"(?:{_VOICE}){{0,2}}(?:{_NEGATION})?(?:{_CORE})[^\W\d_]*"
+    "ıcı ici ucu ücü yıcı yici yucu yücü",
+    # a sudden deed, the stem joined to ver- (yakalayıverdi, çöküverdiler, koyuver)
+    "ıver iver uver üver yıver yiver yuver yüver")
+# Before -yor the negation takes the stem's rounded vowel too (görmüyor,
+# düşünmüyorlar), which it takes before nothing else.
+_VERB = (rf"(?:{_VOICE}){{0,2}}(?:(?:{_NEGATION})?(?:{_CORE})|(?:mu|mü)yor)"
+         rf"[^\W\d_]*")
 VERB_ENDING = re.compile(rf"{_VERB}|(?:{_NEGATION})")
 # A noun of four letters or more also stands in the verbs made from it with
 # -la-, -lan-, -laş- (destekleyen, tozlanmış, zenginleştirecek, mühürlediği).
@@ -493,8 +497,10 @@ def split_definition(line, where):
 
 # Words that carry no content of their own (pronouns, conjunctions,
 # postpositions, auxiliaries, question and copula particles) and the endings
-# that an apostrophe cuts off a name; the rest of the text's words are its
-# content words.
+# that an apostrophe cuts off a name; then the inflected forms of such words
+# and the adverbs that stand among the text's 2,000 most frequent words. The
+# rest of the text's words are its content words: nouns, verbs, adjectives
+# and names.
 FUNCTION_WORDS = frozenset("""
     ve veya ya yahut ile ki de da mi mı mu mü ne ise iken ama fakat ancak oysa halbuki
     yoksa eğer çünkü şayet hatta bile dahi belki elbette şüphesiz doğrusu işte hani
@@ -516,6 +522,36 @@ FUNCTION_WORDS = frozenset("""
     dedi dediler der derler de demişti diye deyin
     ın in un ün nın nin nun nün a e ya ye ı i u ü yı yi na ne ta te tan ten dan den
     ndan nden dır dir dur dür tır tir tur tür la le yla yle
+""".split()) | frozenset("""
+    başka şey şeyi sadece yalnız beraber halde şeye çoğu katından şekilde aralarında nice budur
+    olanı ındır hepsi içlerinden kimseye öyleyse üzerinde denir öyleyken hepsini demişlerdi
+    içinizden şeyler biri olandır ardından edenlere içindir misiniz olmayan hangisini olsa
+    kimselere kimseyi zaten asla aranızda kimsenin yüzden şeyleri haline hem mutlaka olduğuna
+    aittir dedik misin nundur olsaydı olanlardır şeyin birer nedir sizler katımızdan yana
+    birbirlerine dair kendilerinin kimdir kimselerin midir miydi mısınız önceden altında
+    bunlarda edendir musunuz üzerlerine başkası gibidir oldukları olurlar zira başkasına birine
+    daima ederse içindedirler olma diyen dışındadır edecek ederiz kimin kimselerdir olun
+    onlaradır birçok herhangi olabilir olduklarını olmasaydı altına böyledir herşeyi uğrunda
+    yanına üzerinize şeyden şeylerden birbirine birşey bunlardır demek değilim etme etmiştir
+    hala içinizde olanlara onlardır aleyhine ederim katındadır kimseleri mıdır nitekim olmadan
+    olurdu takdirde yüzünden ötürüdür arasına araya diyerek ettiği kimseden muhakkak olsalardı
+    şeydir başkasını birini demiştik edenlerden esasen içine kendisinin oldular olursunuz sanki
+    şeylere arasını başkasının beraberdir birbiri birbirinize biziz değilsin etmeleri içlerinde
+    kimselerden mudur musun olması olursun oluruz onlarda ortadan çoğunu aramızda birdir
+    dediklerini deyince ediyorsunuz halim halinde hep herşeye hususta isen katındandır nadır
+    nerdeyse olacaktır olmasını olmayın olmuş arada aralarından aranızdan derlerdi deyip değildi
+    diyecekler diyenler ediyorlar henüz hepiniz olduklarına olduğumuz olmadığı sensin vardı
+    yanlarında yoktu önceleri altlarından arasından beraberinde biraz birbirinden denildi
+    değillerdir diğer edemezler edenlerdir katımızda kendileriyle kendinizi olana olanın
+    olsaydık sin tamamen birisin dendiği deriz diyorlar diğeri ediyorlardı ediyoruz etmekten
+    ettiğiniz hepinizi hepsine ibarettir idiler kendiniz kimini olmayı olmuştur oluyor şeylerde
+    şeylerin şeylerle birbirinizi birbirlerinin biridir birkaç değilsiniz edersiniz edilmiş
+    miyim nasılmış nereden olanlardan olduktan olduğunuz olmadığını olmaksızın olmaktan olmağa
+    olursanız orası aleyhlerine aranızdaki ardlarından aslında asıl bilakis demeyin denince
+    değiliz diyorlardı edilmiştir etmelerinden etmeye etmişlerdi etsinler ettiniz ettiğin
+    hepsinin hiçbirini hususunda kendime kimselerdi mıydı oldunuz olmadıkça olmakla olmanız
+    olsalar olsanız olsunlar olurum oradaki peşinden sizlere sizleri suretiyle tandır çoğunun
+    şeyle aleyhinedir aralarındaki başkalarını
 """.split())
 
 
@@ -530,6 +566,9 @@ def index_report(vocabulary, key_words, keys):
         head = content[:top]
         shares.append(f"{sum(w in listed for w in head) * 100 / len(head):.0f}% of the {top} most "
                       f"frequent content words have a key")
+    missing = [w for w in content[:2000] if w not in listed][:12]
+    shares.append("the most frequent without one: "
+                  + ", ".join(f"{w} ({len(vocabulary.verses_of[w])})" for w in missing))
     forms = sorted(len(words) for words in key_words.values())
     single = sum(1 for refs in keys.values() if len(refs) == 1 and "-" not in refs[0])
     return (f"word index: {len(keys)} keys, {single} with one verse; " + "; ".join(shares)
