@@ -162,9 +162,16 @@ QString ResultViewAccessible::textAtOffset(int offset, QAccessible::TextBoundary
         return {};
     }
     auto [start, end] = UnitAt(offset, boundaryType);
-    if (boundaryType == QAccessible::LineBoundary || boundaryType == QAccessible::SentenceBoundary
-        || boundaryType == QAccessible::ParagraphBoundary)
+    if (boundaryType == QAccessible::CharBoundary) {
+        // A space standing for a blank line is read as the line's newline.
+        const auto [lineStart, lineEnd] = View()->LineRangeAt(offset);
+        if (ShownStart(lineStart, lineEnd) != lineStart) {
+            start = lineEnd - 1;
+            end = lineEnd;
+        }
+    } else if (boundaryType != QAccessible::WordBoundary && boundaryType != QAccessible::NoBoundary) {
         start = ShownStart(start, end);
+    }
     *startOffset = start;
     *endOffset = end;
     return View()->Text(start, end);

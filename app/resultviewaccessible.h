@@ -5,7 +5,9 @@
 // What a screen reader sees of a result pane: read-only multi-line text whose
 // lines are the pane's rows as drawn, with the caret and the selection, each
 // character's place on the screen and the character under a point. A line of
-// nothing but spaces is given to a reader as its newline alone: a blank line.
+// nothing but spaces (the pane's blank line between dictionary entries) is
+// given to a reader, as a line and as a character, as its newline alone, so
+// that the reader says it is blank; the text itself keeps the spaces.
 
 #include <QAccessibleWidget>
 

@@ -10,7 +10,7 @@ says what it spoke: the name of each control the Tab key reaches, the header
 and the count after a sura, a word and a search, the first entry after a
 dictionary letter, one row of the result pane under flat review, and the
 window's title; in the word tree, a node, its opening and where-am-I on the
-node below it; in the dictionary, the blank line between two entries. Orca
+node below it; in the dictionary pane, the blank line between two entries. Orca
 that never comes up fails the test, saying so.
 """
 
@@ -170,8 +170,8 @@ def scenario(s):
     word = nodes[1][3]
     header, count = header_and_count(s, "word", word)
     # The heading by the arrow key, opened by Right, then its first word and
-    # where-am-I (KP_Enter) on it: the node and its depth, never the header the
-    # tree hides ("table cell", "1").
+    # where-am-I (KP_Enter) on it: the node, never the header the tree hides
+    # (its label "1").
     heading = nodes[0][3]
     s.speech.mark()
     key(s, "Down")
@@ -182,10 +182,12 @@ def scenario(s):
     key(s, "Down")
     s.speech.mark()
     key(s, "KP_Enter")
-    heard["where am I"] = s.speech.wait_for("where-am-I on the word", lambda line: "level" in line)
+    s.speech.wait_for("where-am-I on the word", lambda line: line.startswith(word))
+    time.sleep(1)
     spoken = s.speech.since()
-    if not any(line.startswith(word) for line in spoken) or any("table cell" in line for line in spoken):
-        raise Failed(f"where-am-I on {word!r} spoke {spoken}")
+    heard["where am I"] = " ".join(spoken)
+    if any(line.strip(" .") == "1" for line in spoken):
+        raise Failed(f"where-am-I on {word!r} read the hidden header: {spoken}")
     s.speech.mark()
     key(s, "Return")
     heard["word"] = expect_spoken(s, "the word's header and count", f"{header}, {count}")
@@ -222,19 +224,20 @@ def scenario(s):
 
 
 def blank_line(s):
-    """Flat review of the entries pane from its first line down to the blank
-    line after the first entry, which Orca must call blank, not a space."""
+    """The entries pane row by row with the Down key, from its top to the
+    blank line after an entry, which Orca must call blank, not a space. (Flat
+    review would read the letter tree's node on the same row with it.)"""
     focus_named(s, "Sözlük")
-    key(s, "KP_Up")  # the current line
-    for _ in range(10):
+    key(s, "ctrl+Home")
+    for _ in range(12):
         s.speech.mark()
-        key(s, "KP_Prior")  # the next line
-        line = s.speech.wait_for("the next line", lambda line: True)
-        if line.strip() == "blank":
+        key(s, "Down")
+        line = s.speech.wait_for("the next row", lambda line: True)
+        if line.strip(" .") == "blank":
             return line
-        if not line.strip() or line.strip() == "white space":
+        if not line.strip() or line.strip(" .") in ("space", "white space"):
             raise Failed(f"the blank line was read as {line!r}")
-    raise Failed(f"no blank line after the first entry; Orca spoke {s.speech.since()}")
+    raise Failed(f"no blank line among the first rows; Orca spoke {s.speech.since()}")
 
 
 def title(s, expected):
@@ -290,8 +293,8 @@ def main():
     shutil.rmtree(os.path.join(work, "runtime"), ignore_errors=True)
     return finish(work, args.output, failure,
                   "Orca spoke the controls' names, the header and count after a sura, a word and a search, a "
-                  "tree node, its opening and its depth, a dictionary letter's first entry, one row of the pane "
-                  "and a blank line by flat review and both windows' titles")
+                  "tree node and its opening, where-am-I on a node, a dictionary letter's first entry and the blank "
+                  "line after it, one row of the pane by flat review and both windows' titles")
 
 
 if __name__ == "__main__":

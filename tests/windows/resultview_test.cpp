@@ -293,8 +293,12 @@ void ResultViewTest::blankEntryLineIsReadBlank_data()
                                                              << "blank newline";
     QTest::newRow("before the blank line is the entry") << "before" << line << "blank" << "FIRST\n"
                                                         << "first entry";
-    QTest::newRow("a character is still the space")
-        << "at" << int(QAccessible::CharBoundary) << "blank" << " " << "blank";
+    QTest::newRow("the space as a character is the newline")
+        << "at" << int(QAccessible::CharBoundary) << "blank" << "\n" << "blank newline";
+    QTest::newRow("a character of an entry is itself")
+        << "at" << int(QAccessible::CharBoundary) << "second entry" << "A" << "second entry";
+    QTest::newRow("a word of the blank line is still the space")
+        << "at" << int(QAccessible::WordBoundary) << "blank" << " " << "blank";
 }
 
 void ResultViewTest::blankEntryLineIsReadBlank()
