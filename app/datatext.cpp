@@ -16,7 +16,8 @@ std::string DataTextOf(const QString& text)
     std::string result;
     const QList<uint> codePoints = text.toUcs4();
     for (uint codePoint : codePoints) {
-        const std::optional<std::string> one = ToData(QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1));
+        const std::optional<std::string> one =
+            ToData(QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1));
         result += one ? *one : std::string("?");
     }
     return result;

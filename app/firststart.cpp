@@ -22,10 +22,14 @@ constexpr int kStopWaitMs = 3000;
 int StepOf(BuilderStage stage)
 {
     switch (stage) {
-    case BuilderStage::None: return 0;
-    case BuilderStage::Fetch: return 0;
-    case BuilderStage::Check: return 1;
-    case BuilderStage::Build: return 2;
+    case BuilderStage::None:
+        return 0;
+    case BuilderStage::Fetch:
+        return 0;
+    case BuilderStage::Check:
+        return 1;
+    case BuilderStage::Build:
+        return 2;
     }
     return 0;
 }
@@ -33,10 +37,14 @@ int StepOf(BuilderStage stage)
 QString TextOf(BuilderStage stage)
 {
     switch (stage) {
-    case BuilderStage::None: return QStringLiteral("Başlatılıyor…");
-    case BuilderStage::Fetch: return QStringLiteral("Meal indiriliyor…");
-    case BuilderStage::Check: return QStringLiteral("İndirilen dosya denetleniyor…");
-    case BuilderStage::Build: return QStringLiteral("Veri klasörü kuruluyor…");
+    case BuilderStage::None:
+        return QStringLiteral("Başlatılıyor…");
+    case BuilderStage::Fetch:
+        return QStringLiteral("Meal indiriliyor…");
+    case BuilderStage::Check:
+        return QStringLiteral("İndirilen dosya denetleniyor…");
+    case BuilderStage::Build:
+        return QStringLiteral("Veri klasörü kuruluyor…");
     }
     return {};
 }

@@ -17,7 +17,7 @@ class HintLabel : public QLabel {
 public:
     explicit HintLabel(QWidget* parent = nullptr);
 
-    void SetText(const QString& text);  // and size to it
+    void SetText(const QString& text); // and size to it
     void SetHint(const QString& hint) { hint_ = hint; }
     const QString& Hint() const { return hint_; }
     void SetHintShown(bool shown);

@@ -20,9 +20,8 @@ bool LeftOrNoButtonMove(QMouseEvent* event)
 std::unique_ptr<QMouseEvent> PlainCopy(const QMouseEvent& event)
 {
     auto plain = std::make_unique<QMouseEvent>(event.type(), event.position(), event.scenePosition(),
-                                               event.globalPosition(), event.button(),
-                                               event.buttons() & Qt::LeftButton, Qt::NoModifier,
-                                               event.pointingDevice());
+                                               event.globalPosition(), event.button(), event.buttons() & Qt::LeftButton,
+                                               Qt::NoModifier, event.pointingDevice());
     plain->setTimestamp(event.timestamp());
     return plain;
 }

@@ -57,13 +57,14 @@ velmira::DataFolderChoice FindDataFolder(bool quiet)
         unknown.found = true;
         return unknown;
     }
-    velmira::DataFolderChoice choice = velmira::ChooseDataFolder(
-        here, velmira::PerUserDataFolder(Environment("XDG_DATA_HOME"), Environment("HOME")));
+    velmira::DataFolderChoice choice =
+        velmira::ChooseDataFolder(here, velmira::PerUserDataFolder(Environment("XDG_DATA_HOME"), Environment("HOME")));
     if (!choice.found) {
         if (!quiet)
             Write(STDERR_FILENO, velmira::MissingDataMessage(choice));
     } else if (choice.changeTo && ::chdir(choice.changeTo->c_str()) != 0) {
-        Write(STDERR_FILENO, "velmira: cannot change to " + choice.changeTo->string() + ": " + std::strerror(errno) + "\n");
+        Write(STDERR_FILENO,
+              "velmira: cannot change to " + choice.changeTo->string() + ": " + std::strerror(errno) + "\n");
     }
     return choice;
 }
@@ -75,8 +76,7 @@ bool PrepareData(const velmira::DataFolderChoice& missing)
     QStringList lookedIn;
     for (const std::filesystem::path& folder : missing.lookedIn)
         lookedIn << QDir::toNativeSeparators(QString::fromStdString((folder / "cgi-bin").string()));
-    velmira::FirstStartWindow window(velmira::FindDataBuilder(), lookedIn,
-                                     [] { return FindDataFolder(true).found; });
+    velmira::FirstStartWindow window(velmira::FindDataBuilder(), lookedIn, [] { return FindDataFolder(true).found; });
     return window.exec() == QDialog::Accepted;
 }
 

@@ -59,7 +59,7 @@ OpenResult OpenVerse(TForm1& form, const std::string& text)
     const auto* pane = Control<ResultView>(form, "resultPane");
     const auto count = static_cast<int>(pane->Lines().size());
     if (count == 0)
-        return {};  // the read failed and its error box has been shown
+        return {}; // the read failed and its error box has been shown
     if (reference.firstVerse > count) {
         return {"sura " + std::to_string(reference.sura) + " has " + std::to_string(count) + " verses, not "
                     + std::to_string(reference.firstVerse),
@@ -76,8 +76,9 @@ OpenResult OpenInTree(TForm1& form, const std::string& text, bool topic)
     QTreeWidgetItem* node = NodeOf(*tree, QString::fromUtf8(text));
     if (!node) {
         if (tree->topLevelItemCount() == 0)
-            return {};  // the tree did not load and its error box has been shown
-        return {std::string(topic ? "no topic '" : "no word '") + text + (topic ? "' in the topic tree" : "' in the word tree"),
+            return {}; // the tree did not load and its error box has been shown
+        return {std::string(topic ? "no topic '" : "no word '") + text
+                    + (topic ? "' in the topic tree" : "' in the word tree"),
                 -1};
     }
     tree->setCurrentItem(node);
@@ -106,11 +107,16 @@ OpenResult OpenSearch(TForm1& form, const std::string& text)
 OpenResult OpenAt(TForm1& form, const StartRequest& request)
 {
     switch (request.kind) {
-    case StartKind::None: return {};
-    case StartKind::Verse: return OpenVerse(form, request.text);
-    case StartKind::Word: return OpenInTree(form, request.text, false);
-    case StartKind::Topic: return OpenInTree(form, request.text, true);
-    case StartKind::Search: return OpenSearch(form, request.text);
+    case StartKind::None:
+        return {};
+    case StartKind::Verse:
+        return OpenVerse(form, request.text);
+    case StartKind::Word:
+        return OpenInTree(form, request.text, false);
+    case StartKind::Topic:
+        return OpenInTree(form, request.text, true);
+    case StartKind::Search:
+        return OpenSearch(form, request.text);
     }
     return {};
 }

@@ -142,9 +142,9 @@ void OutlineView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void OutlineView::keyPressEvent(QKeyEvent* event)
 {
-    const bool runsLookup = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-                             || event->key() == Qt::Key_Space)
-                            && !(event->modifiers() & ~Qt::KeypadModifier);
+    const bool runsLookup =
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+        && !(event->modifiers() & ~Qt::KeypadModifier);
     QTreeWidgetItem* current = currentItem();
     if (!runsLookup || !current) {
         QTreeWidget::keyPressEvent(event);
@@ -157,8 +157,7 @@ void OutlineView::keyPressEvent(QKeyEvent* event)
     emit Clicked();
 }
 
-QItemSelectionModel::SelectionFlags OutlineView::selectionCommand(const QModelIndex& index,
-                                                                   const QEvent* event) const
+QItemSelectionModel::SelectionFlags OutlineView::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
     // A click on empty space keeps the selected node, whose lookup then runs.
     if (!index.isValid() && event

@@ -22,7 +22,7 @@ namespace velmira {
 // The selected node as the commands see it: its current text and whether it
 // has children.
 struct ClickedNode {
-    std::string text;  // Windows-1254
+    std::string text; // Windows-1254
     bool hasChildren = false;
 };
 
@@ -51,8 +51,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event) const override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     bool viewportEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;

@@ -26,13 +26,26 @@ namespace {
 
 // The toolkit's own options (QGuiApplication, QApplication and the X11
 // platform), written with one dash; the toolkit also takes them with two.
-constexpr std::array<std::string_view, 16> kValueOptions{
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
-    "title", "qwindowicon", "icon", "session", "style", "stylesheet", "display", "name", "visual"};
+constexpr std::array<std::string_view, 16> kValueOptions{"platform",
+                                                         "platformpluginpath",
+                                                         "platformtheme",
+                                                         "plugin",
+                                                         "qwindowgeometry",
+                                                         "geometry",
+                                                         "qwindowtitle",
+                                                         "title",
+                                                         "qwindowicon",
+                                                         "icon",
+                                                         "session",
+                                                         "style",
+                                                         "stylesheet",
+                                                         "display",
+                                                         "name",
+                                                         "visual"};
 constexpr std::array<std::string_view, 6> kFlagOptions{"reverse", "widgetcount", "nograb",
-                                                       "dograb", "sync",        "testability"};
-constexpr std::array<std::string_view, 5> kJoinedOptions{"style=", "stylesheet=", "dialogs=", "qmljsdebugger=",
-                                                         "platformtheme="};
+                                                       "dograb",  "sync",        "testability"};
+constexpr std::array<std::string_view, 5> kJoinedOptions{
+    "style=", "stylesheet=", "dialogs=", "qmljsdebugger=", "platformtheme="};
 
 struct StartOption {
     std::string_view name;

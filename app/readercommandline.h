@@ -21,7 +21,7 @@ enum class StartKind { None, Verse, Word, Topic, Search };
 
 struct StartRequest {
     StartKind kind = StartKind::None;
-    std::string text;  // as given (UTF-8); a verse's words joined by spaces
+    std::string text; // as given (UTF-8); a verse's words joined by spaces
     bool operator==(const StartRequest&) const = default;
 };
 
@@ -34,8 +34,8 @@ struct ReaderUsageError {
     std::string message;
 };
 
-[[nodiscard]] std::variant<ReaderCommandLine, ReaderUsageError> ParseReaderCommandLine(
-    const std::vector<std::string>& arguments);
+[[nodiscard]] std::variant<ReaderCommandLine, ReaderUsageError>
+ParseReaderCommandLine(const std::vector<std::string>& arguments);
 
 extern const char* const kReaderUsage;
 

@@ -25,8 +25,7 @@ class ResultActions : public QObject {
 
 public:
     // header and count give the texts over and under the pane as shown.
-    ResultActions(QWidget& window, ResultView& pane, std::function<QString()> header,
-                  std::function<QString()> count);
+    ResultActions(QWidget& window, ResultView& pane, std::function<QString()> header, std::function<QString()> count);
 
     [[nodiscard]] ResultPage Page() const;
     void Print(QPrinter& printer) const;

@@ -84,9 +84,12 @@ ResultView::~ResultView() = default;
 QColor ResultView::ColourOf(LineColour colour, const QColor& paneDefault)
 {
     switch (colour) {
-    case LineColour::Black: return QColor(0, 0, 0);
-    case LineColour::Blue: return QColor(0, 0, 255);
-    case LineColour::Default: break;
+    case LineColour::Black:
+        return QColor(0, 0, 0);
+    case LineColour::Blue:
+        return QColor(0, 0, 255);
+    case LineColour::Default:
+        break;
     }
     return paneDefault;
 }
@@ -233,7 +236,8 @@ QString ResultView::Text(int start, int end) const
 {
     start = std::clamp(start, 0, CharacterCount());
     end = std::clamp(end, start, CharacterCount());
-    return CharsOf(std::string_view(text_).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+    return CharsOf(
+        std::string_view(text_).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
 }
 
 std::pair<int, int> ResultView::SelectionRange() const
@@ -845,7 +849,8 @@ void ResultView::keyPressEvent(QKeyEvent* event)
             target = CharacterCount();
         } else {
             const auto [rowStart, rowEnd] = RowAt(position_);
-            const bool lastRow = rowEnd > 0 && rowEnd <= CharacterCount() && text_[static_cast<std::size_t>(rowEnd - 1)] == '\n';
+            const bool lastRow =
+                rowEnd > 0 && rowEnd <= CharacterCount() && text_[static_cast<std::size_t>(rowEnd - 1)] == '\n';
             target = std::max(rowStart, lastRow ? rowEnd - 1 : rowEnd - 1);
         }
         break;

@@ -155,7 +155,7 @@ private:
     void PrepareMetrics() const;
     int LayoutWidth() const;
     int LineStart(int index) const;
-    int LineEnd(int index) const;  // the offset of its newline
+    int LineEnd(int index) const; // the offset of its newline
     int EstimatedRows(int index) const;
     int Rows(int index) const;
     void SetRows(int index, int rows) const;
@@ -174,8 +174,8 @@ private:
 
     ViewPane pane_;
     std::string text_;                  // each line's bytes, then a newline
-    std::vector<std::uint32_t> starts_;  // each line's first offset
-    std::vector<std::uint8_t> colours_;  // each line's LineColour
+    std::vector<std::uint32_t> starts_; // each line's first offset
+    std::vector<std::uint8_t> colours_; // each line's LineColour
     mutable std::vector<ResultLine> lines_;
     mutable bool linesValid_ = true;
 
@@ -183,7 +183,7 @@ private:
     // when the line's count is kept in manyRows_.
     mutable std::vector<std::uint8_t> rows_;
     mutable std::unordered_map<int, int> manyRows_;
-    mutable std::vector<long long> blockRows_;  // rows before each block of kBlock lines
+    mutable std::vector<long long> blockRows_; // rows before each block of kBlock lines
     mutable int validBlocks_ = 0;
     static constexpr int kBlock = 64;
     mutable std::array<qreal, 256> advance_{};

@@ -122,7 +122,7 @@ std::pair<int, int> ResultViewAccessible::UnitAt(int offset, QAccessible::TextBo
     case QAccessible::SentenceBoundary: {
         const auto [lineStart, lineEnd] = view->LineRangeAt(offset);
         if (offset == lineEnd - 1)
-            return {offset, lineEnd};  // the newline
+            return {offset, lineEnd}; // the newline
         if (boundaryType == QAccessible::SentenceBoundary)
             return {lineStart, lineEnd};
         // A word with the spaces after it, as the toolkit's own text fields give it.
@@ -131,8 +131,7 @@ std::pair<int, int> ResultViewAccessible::UnitAt(int offset, QAccessible::TextBo
         finder.setPosition(offset - lineStart);
         int start = offset - lineStart;
         if (!finder.isAtBoundary() || !(finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem)) {
-            while (finder.toPreviousBoundary() > 0 && !(finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem)) {
-            }
+            while (finder.toPreviousBoundary() > 0 && !(finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem)) {}
             start = std::max<qsizetype>(0, finder.position());
         }
         finder.setPosition(start);
@@ -189,8 +188,8 @@ int ResultViewAccessible::ShownStart(int start, int end) const
     return end - 1;
 }
 
-QString ResultViewAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                               int* startOffset, int* endOffset) const
+QString ResultViewAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                               int* endOffset) const
 {
     const int count = View()->CharacterCount();
     *startOffset = *endOffset = 0;
@@ -204,8 +203,8 @@ QString ResultViewAccessible::textBeforeOffset(int offset, QAccessible::TextBoun
     return textAtOffset(current - 1, boundaryType, startOffset, endOffset);
 }
 
-QString ResultViewAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                              int* startOffset, int* endOffset) const
+QString ResultViewAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                              int* endOffset) const
 {
     const int count = View()->CharacterCount();
     *startOffset = *endOffset = count;

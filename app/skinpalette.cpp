@@ -11,7 +11,7 @@ namespace {
 
 struct RoleColours {
     QPalette::ColorRole role;
-    QColor normal;    // active and inactive
+    QColor normal; // active and inactive
     QColor disabled;
 };
 

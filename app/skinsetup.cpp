@@ -73,7 +73,8 @@ TJpgButton* MakeSkinButton(TKontrolTasiyici* container, const SkinButtonSettings
         button->setFocusPolicy(Qt::NoFocus);
         SetKind(*button, ButtonKind::Picture);
     } else {
-        button->setAccessibleName(QString::fromUtf8(settings.name.data(), static_cast<qsizetype>(settings.name.size())));
+        button->setAccessibleName(
+            QString::fromUtf8(settings.name.data(), static_cast<qsizetype>(settings.name.size())));
     }
     button->SetLoading(false);
     return button;

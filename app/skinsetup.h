@@ -18,9 +18,9 @@ namespace velmira {
 struct SkinButtonSettings {
     QRect geometry;
     TButonTarzi style = btButon;
-    int captionLine = 12;              // CaptionCizgisi and KeyCaptionCizgisi
-    std::string_view gorunum;          // picture names in skin/pictures
-    std::string_view klik;             // empty: no Klik picture
+    int captionLine = 12;     // CaptionCizgisi and KeyCaptionCizgisi
+    std::string_view gorunum; // picture names in skin/pictures
+    std::string_view klik;    // empty: no Klik picture
     // What a screen reader calls the button (UTF-8). A button without a name
     // only shows its picture: it is out of the Tab chain and has no action.
     std::string_view name;

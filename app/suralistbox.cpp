@@ -69,8 +69,7 @@ void SuraListBox::focusInEvent(QFocusEvent* event)
     }
 }
 
-QItemSelectionModel::SelectionFlags SuraListBox::selectionCommand(const QModelIndex& index,
-                                                                   const QEvent* event) const
+QItemSelectionModel::SelectionFlags SuraListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
     // Qt's single selection lets Ctrl deselect the chosen entry; here a choice
     // is only ever replaced by another.

@@ -36,8 +36,7 @@ const QColor kListBlue(0, 0, 255);
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), commands_(*this), drag_(*this)
+TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), commands_(*this), drag_(*this)
 {
     setWindowTitle(QStringLiteral("Velmira"));
     setFont(SansSerifFont(8));
@@ -85,8 +84,8 @@ void TForm1::CreateControls()
     ListBox1->setGeometry(21, 81, 242, 421);
     ListBox1->setFont(TahomaFont(9));
     SetSkinColours(*ListBox1, kListBlue);
-    ListBox1->FillDesignTime({QStringLiteral("KEHF"), QStringLiteral("MERYEM"), QStringLiteral("TAHA"),
-                              QStringLiteral("NAS")});
+    ListBox1->FillDesignTime(
+        {QStringLiteral("KEHF"), QStringLiteral("MERYEM"), QStringLiteral("TAHA"), QStringLiteral("NAS")});
     connect(ListBox1, &SuraListBox::Clicked, this, &TForm1::ListBox1Click);
 
     TreeView2 = new OutlineView(KontrolTasiyici1);
@@ -108,26 +107,32 @@ void TForm1::CreateControls()
     Edit1->setFont(TahomaFont(8));
     SetSkinColours(*Edit1);
 
-    JpgButton1 = MakeSkinButton(KontrolTasiyici1, {QRect(24, 39, 75, 25), btEtkilesimli, 12, "sureler-up.jpg", "sureler-down.jpg", "Sureler"});
+    JpgButton1 = MakeSkinButton(
+        KontrolTasiyici1, {QRect(24, 39, 75, 25), btEtkilesimli, 12, "sureler-up.jpg", "sureler-down.jpg", "Sureler"});
     JpgButton1->setObjectName(QStringLiteral("sureler"));
     JpgButton1->OnAsagida = [this](QObject*) { SurelerBtnClick(); };
-    JpgButton2 = MakeSkinButton(KontrolTasiyici1, {QRect(106, 39, 75, 25), btEtkilesimli, 12, "kelimeler-up.jpg", "kelimeler-down.jpg", "Kelimeler"});
+    JpgButton2 = MakeSkinButton(KontrolTasiyici1, {QRect(106, 39, 75, 25), btEtkilesimli, 12, "kelimeler-up.jpg",
+                                                   "kelimeler-down.jpg", "Kelimeler"});
     JpgButton2->setObjectName(QStringLiteral("kelimeler"));
     JpgButton2->OnAsagida = [this](QObject*) { KelimelerBtnClick(); };
-    JpgButton3 = MakeSkinButton(KontrolTasiyici1, {QRect(189, 40, 75, 25), btEtkilesimli, 12, "konular-up.jpg", "konular-down.jpg", "Konular"});
+    JpgButton3 = MakeSkinButton(
+        KontrolTasiyici1, {QRect(189, 40, 75, 25), btEtkilesimli, 12, "konular-up.jpg", "konular-down.jpg", "Konular"});
     JpgButton3->setObjectName(QStringLiteral("konular"));
     JpgButton3->OnAsagida = [this](QObject*) { KonularBtnClick(); };
-    JpgButton4 = MakeSkinButton(KontrolTasiyici1, {QRect(625, 7, 14, 14), btEtkilesimli, 12, "close-up.jpg", "close-down.jpg", "Kapat"});
+    JpgButton4 = MakeSkinButton(KontrolTasiyici1,
+                                {QRect(625, 7, 14, 14), btEtkilesimli, 12, "close-up.jpg", "close-down.jpg", "Kapat"});
     JpgButton4->setObjectName(QStringLiteral("close"));
     // One of the mode buttons' group by its style, but a plain button to a reader.
     SetKind(*JpgButton4, ButtonKind::Push);
     JpgButton4->OnClick = [this](QObject*) { JpgButton4Click(); };
     Label2 = MakeSkinButton(KontrolTasiyici1, {QRect(345, 52, 215, 20), btButon, 10, "plate.jpg", {}, {}});
     Label2->setObjectName(QStringLiteral("plate"));
-    JpgButton5 = MakeSkinButton(KontrolTasiyici1, {QRect(550, 512, 75, 25), btButon, 12, "sozluk-up.jpg", "sozluk-down.jpg", "Sözlük"});
+    JpgButton5 = MakeSkinButton(KontrolTasiyici1,
+                                {QRect(550, 512, 75, 25), btButon, 12, "sozluk-up.jpg", "sozluk-down.jpg", "Sözlük"});
     JpgButton5->setObjectName(QStringLiteral("sozluk"));
     JpgButton5->OnClick = [this](QObject*) { SozlukBtnClick(); };
-    JpgButton6 = MakeSkinButton(KontrolTasiyici1, {QRect(230, 511, 35, 25), btButon, 12, "ara-up.jpg", "ara-down.jpg", "Ara"});
+    JpgButton6 =
+        MakeSkinButton(KontrolTasiyici1, {QRect(230, 511, 35, 25), btButon, 12, "ara-up.jpg", "ara-down.jpg", "Ara"});
     JpgButton6->setObjectName(QStringLiteral("ara"));
     JpgButton6->OnClick = [this](QObject*) { AraBtnClick(); };
     for (TJpgButton* button : {JpgButton1, JpgButton2, JpgButton3, JpgButton4, Label2, JpgButton5, JpgButton6})
@@ -158,8 +163,8 @@ void TForm1::CreateControls()
 
     announcer_ = new Announcer(KontrolTasiyici1);
     AddZoomKeys(*this, *RichEdit1);
-    results_ = new ResultActions(*this, *RichEdit1, [this] { return Label1->text(); },
-                                 [this] { return Label4->text(); });
+    results_ = new ResultActions(
+        *this, *RichEdit1, [this] { return Label1->text(); }, [this] { return Label4->text(); });
 }
 
 void TForm1::FormCreate()

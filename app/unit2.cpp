@@ -28,8 +28,7 @@ const QColor kButtonFace(236, 233, 216);
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), commands_(*this), drag_(*this)
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), commands_(*this), drag_(*this)
 {
     setWindowTitle(QStringLiteral("Sözlük"));
     setFont(SansSerifFont(8));
@@ -44,7 +43,8 @@ TForm2::TForm2(QWidget* parent)
     KontrolTasiyici1->setObjectName(QStringLiteral("background"));
     drag_.AddBackground(*KontrolTasiyici1);
 
-    JpgButton1 = MakeSkinButton(KontrolTasiyici1, {QRect(376, 6, 14, 14), btButon, 7, "close-up.jpg", "close-down.jpg", "Kapat"});
+    JpgButton1 = MakeSkinButton(KontrolTasiyici1,
+                                {QRect(376, 6, 14, 14), btButon, 7, "close-up.jpg", "close-down.jpg", "Kapat"});
     JpgButton1->setObjectName(QStringLiteral("close"));
     JpgButton1->OnClick = [this](QObject*) { KapatBtnClick(); };
 

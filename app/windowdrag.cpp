@@ -49,7 +49,7 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:  // the second press of a double click starts a drag too
+    case QEvent::MouseButtonDblClick: // the second press of a double click starts a drag too
         if (watched != &window_) {
             const auto* background = static_cast<QWidget*>(watched);
             Press(*background, static_cast<QMouseEvent*>(event)->position().toPoint());

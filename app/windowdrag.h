@@ -33,7 +33,7 @@ public:
     void AddBackground(QWidget& background);
 
     bool Dragging() const { return dragging_; }
-    int DragStartX() const { return dragStart_.x(); }  // client pixels of the press
+    int DragStartX() const { return dragStart_.x(); } // client pixels of the press
     int DragStartY() const { return dragStart_.y(); }
 
     // The three steps of a drag. pos is in background's pixels for a press and

@@ -19,7 +19,7 @@ public:
     // The letter outline had its nodes replaced, also by a load that failed
     // half-way: rebuild the tree from it, collapsed and with nothing selected.
     virtual void ShowTree(const Outline& outline) = 0;
-    virtual ResultPane& Pane() = 0;  // the entries pane
+    virtual ResultPane& Pane() = 0; // the entries pane
 };
 
 class DictionaryCommands {

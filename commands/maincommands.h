@@ -24,7 +24,7 @@ enum class BrowsingMode { SuraList, WordTree, TopicTree };
 
 // What the window reports of the tree node selected when a tree is clicked.
 struct SelectedNode {
-    std::string text;  // Windows-1254
+    std::string text; // Windows-1254
     bool hasChildren = false;
 };
 

@@ -171,7 +171,7 @@ std::string DataFile::NextLine()
 {
     std::string line;
     if (pos_ == end_ && !Fill())
-        return line;  // past the end every line is empty
+        return line; // past the end every line is empty
     if (const std::string_view inBuffer = LineInBuffer(); inBuffer.data() != nullptr) {
         line.assign(inBuffer);
         RemoveCarriageReturns(line);
@@ -211,7 +211,8 @@ void DataFile::ReadLongLine(std::string& line)
     while (!eof_) {
         const std::size_t old = line.size();
         const std::size_t room = line.capacity() - old;
-        const std::size_t piece = room > 0 ? std::min(room, kLargestPiece) : std::clamp(old, kBufferBytes, kLargestPiece);
+        const std::size_t piece =
+            room > 0 ? std::min(room, kLargestPiece) : std::clamp(old, kBufferBytes, kLargestPiece);
         line.resize(old + piece);
         const ssize_t n = ReadSome(fd_, line.data() + old, piece);
         if (n < 0) {
@@ -221,10 +222,11 @@ void DataFile::ReadLongLine(std::string& line)
         }
         line.resize(old + static_cast<std::size_t>(n));
         if (n == 0) {
-            eof_ = true;  // the last line may lack its break
+            eof_ = true; // the last line may lack its break
             break;
         }
-        if (const auto* lf = static_cast<const char*>(std::memchr(line.data() + old, '\n', static_cast<std::size_t>(n)))) {
+        if (const auto* lf =
+                static_cast<const char*>(std::memchr(line.data() + old, '\n', static_cast<std::size_t>(n)))) {
             // What follows the break goes back into the buffer for the next lines.
             const std::size_t at = static_cast<std::size_t>(lf - line.data());
             const std::size_t rest = line.size() - at - 1;
@@ -237,7 +239,7 @@ void DataFile::ReadLongLine(std::string& line)
     }
     RemoveCarriageReturns(line);
     if (line.capacity() > 2 * line.size() + kBufferBytes)
-        line.shrink_to_fit();  // a short line near the top of a large file
+        line.shrink_to_fit(); // a short line near the top of a large file
 }
 
 bool DataFile::AtEnd()
@@ -261,7 +263,7 @@ void DataFile::Finish()
     pos_ = end_ = 0;
     eof_ = false;
     if (scratch_.capacity() > kBufferBytes)
-        std::string().swap(scratch_);  // a long line's room goes with its file
+        std::string().swap(scratch_); // a long line's room goes with its file
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes)
@@ -277,7 +279,7 @@ std::vector<std::string> SplitLines(std::string_view bytes)
             continue;
         lines.emplace_back(bytes.substr(start, i - start));
         if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;  // CR LF is one break; LF CR is two
+            ++i; // CR LF is one break; LF CR is two
         start = i + 1;
     }
     if (start < bytes.size())

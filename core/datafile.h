@@ -36,11 +36,11 @@ public:
     bool Exhausted();
 
     static constexpr std::size_t kBufferBytes = 64 * 1024;
-    static constexpr std::size_t kLargestPiece = 8 * 1024 * 1024;      // of a long line's read
-    static constexpr std::size_t kLargestReserve = 256 * 1024 * 1024;  // for a long line at once
+    static constexpr std::size_t kLargestPiece = 8 * 1024 * 1024;     // of a long line's read
+    static constexpr std::size_t kLargestReserve = 256 * 1024 * 1024; // for a long line at once
 
 private:
-    bool Fill();  // refills the buffer; false at the end of the file
+    bool Fill(); // refills the buffer; false at the end of the file
     void EnsureBuffer(std::size_t bytes);
     // The next line when its LF is in the buffer, without the CR of a CR LF
     // (other CRs still in it); a view without data when the line runs past
@@ -56,7 +56,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
-    std::string scratch_;  // NextLineView's line when it cannot be a view
+    std::string scratch_; // NextLineView's line when it cannot be a view
 };
 
 // The message of a failed open or read for the OS error number err, given the

@@ -38,7 +38,8 @@ FormFinder::FormFinder(std::string_view first, std::string_view second) : first_
         return;
     key_ = 1;
     for (std::size_t i = 2; i < first.size(); ++i) {
-        if (kFrequencyRank[static_cast<unsigned char>(first[i])] < kFrequencyRank[static_cast<unsigned char>(first[key_])])
+        if (kFrequencyRank[static_cast<unsigned char>(first[i])]
+            < kFrequencyRank[static_cast<unsigned char>(first[key_])])
             key_ = i;
     }
 }
@@ -59,7 +60,8 @@ bool FormFinder::FoundIn(std::string_view text) const
         if (at == nullptr)
             return false;
         const char* const start = at - key_;
-        if ((start[0] == first_[0] || start[0] == second_[0]) && std::memcmp(start + 1, first_.data() + 1, size - 1) == 0)
+        if ((start[0] == first_[0] || start[0] == second_[0])
+            && std::memcmp(start + 1, first_.data() + 1, size - 1) == 0)
             return true;
         ++at;
     }

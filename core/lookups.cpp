@@ -124,7 +124,7 @@ void ListVerseRef(ReaderState& state, std::string_view field, ResultPane& pane)
     if (last >= first) {
         for (long long skip = first - 1; skip > 0; --skip) {
             if (file.Exhausted())
-                break;  // every further line is empty: nothing left to skip
+                break; // every further line is empty: nothing left to skip
             (void)file.NextLineView();
         }
         const std::string referenceLine = "(" + name + "/" + std::string(verseText) + ")";
@@ -173,7 +173,7 @@ std::string CapitalisedForm(std::string_view lowerForm)
     char& first = capital.front();
     if (first == 'i')
         first = '\xDD';
-    else if (first == '\xFD')  // the dotless small i
+    else if (first == '\xFD') // the dotless small i
         first = 'I';
     else if (const auto at = kTurkishSmalls.find(first); at != std::string_view::npos)
         first = kTurkishCapitals[at];
@@ -202,9 +202,11 @@ bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane
             if (forms.FoundIn(line)) {
                 hit.text.assign(line);
                 pane.Append(hit);
-                char number[24];  // a line count fits
+                char number[24]; // a line count fits
                 char* const numberEnd = std::to_chars(number, number + sizeof number, k).ptr;
-                reference.text.assign(referenceStart).append(number, static_cast<std::size_t>(numberEnd - number)).push_back(')');
+                reference.text.assign(referenceStart)
+                    .append(number, static_cast<std::size_t>(numberEnd - number))
+                    .push_back(')');
                 pane.Append(reference);
                 ++state.verseCount;
                 found = true;

@@ -46,10 +46,10 @@ bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane
 void ListLetterEntries(std::string_view nodeText, ResultPane& pane);
 
 // Texts of the main window (Windows-1254).
-[[nodiscard]] std::string WordHeader(std::string_view nodeText);   // + " KELİMESİ İLE İLGİLİ AYETLER"
-[[nodiscard]] std::string TopicHeader(std::string_view nodeText);  // cut at 40 + "..", + " KONUSU İLE İLGİLİ AYETLER"
+[[nodiscard]] std::string WordHeader(std::string_view nodeText);  // + " KELİMESİ İLE İLGİLİ AYETLER"
+[[nodiscard]] std::string TopicHeader(std::string_view nodeText); // cut at 40 + "..", + " KONUSU İLE İLGİLİ AYETLER"
 [[nodiscard]] std::string SearchHeader(std::string_view lowerForm); // + " KELİMESİNİN GEÇTİĞİ AYETLER"
-[[nodiscard]] std::string CountText(int verseCount);               // "<n> ayet"
+[[nodiscard]] std::string CountText(int verseCount);                // "<n> ayet"
 // \xFD is the dotless small i, \xF0 the small g with breve.
 inline constexpr std::string_view kSearchingText = "Aran\xFDyor";
 inline constexpr std::string_view kTooShortMessage = "3 harften k\xFDsa kelime aratamazs\xFDn\xFDz!";

@@ -25,7 +25,7 @@ private:
 
 struct ReaderState {
     SuraNames suraNames;
-    int verseCount = 0;  // VerseCount
+    int verseCount = 0; // VerseCount
 };
 
 } // namespace velmira

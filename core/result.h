@@ -12,7 +12,7 @@ namespace velmira {
 enum class LineColour { Black, Blue, Default };
 
 struct ResultLine {
-    std::string text;  // Windows-1254 bytes
+    std::string text; // Windows-1254 bytes
     LineColour colour = LineColour::Default;
     bool operator==(const ResultLine&) const = default;
 };

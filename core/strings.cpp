@@ -109,7 +109,7 @@ int NumberFromText(std::string_view text)
             NotANumber(text);
         value = value * 10 + (c - '0');
         if (value > 2147483648LL)
-            NotANumber(text);  // stops early, so long digit runs cannot overflow
+            NotANumber(text); // stops early, so long digit runs cannot overflow
     }
     if (negative)
         value = -value;

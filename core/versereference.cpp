@@ -24,17 +24,31 @@ std::string_view Trim(std::string_view text)
 char FoldByte(unsigned char byte)
 {
     switch (byte) {
-    case 'I': return '\xFD';                  // dotless small i
-    case 0xDD: return 'i';                    // capital I with dot
-    case 0xC2: case 0xE2: return 'a';         // A and a with circumflex
-    case 0xCE: case 0xEE: return 'i';         // I and i with circumflex
-    case 0xDB: case 0xFB: return 'u';         // U and u with circumflex
-    case 0xC7: return '\xE7';                 // C cedilla
-    case 0xD0: return '\xF0';                 // G breve
-    case 0xD6: return '\xF6';                 // O diaeresis
-    case 0xDC: return '\xFC';                 // U diaeresis
-    case 0xDE: return '\xFE';                 // S cedilla
-    default: break;
+    case 'I':
+        return '\xFD'; // dotless small i
+    case 0xDD:
+        return 'i'; // capital I with dot
+    case 0xC2:
+    case 0xE2:
+        return 'a'; // A and a with circumflex
+    case 0xCE:
+    case 0xEE:
+        return 'i'; // I and i with circumflex
+    case 0xDB:
+    case 0xFB:
+        return 'u'; // U and u with circumflex
+    case 0xC7:
+        return '\xE7'; // C cedilla
+    case 0xD0:
+        return '\xF0'; // G breve
+    case 0xD6:
+        return '\xF6'; // O diaeresis
+    case 0xDC:
+        return '\xFC'; // U diaeresis
+    case 0xDE:
+        return '\xFE'; // S cedilla
+    default:
+        break;
     }
     if (byte >= 'A' && byte <= 'Z')
         return static_cast<char>(byte - 'A' + 'a');

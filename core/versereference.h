@@ -15,9 +15,9 @@
 namespace velmira {
 
 struct VerseReference {
-    int sura = 0;        // 1 to the number of sura names
-    int firstVerse = 0;  // 1 or more
-    int lastVerse = 0;   // firstVerse or more; equal for a single verse
+    int sura = 0;       // 1 to the number of sura names
+    int firstVerse = 0; // 1 or more
+    int lastVerse = 0;  // firstVerse or more; equal for a single verse
     bool operator==(const VerseReference&) const = default;
 };
 
@@ -30,8 +30,8 @@ struct VerseReferenceError {
 
 // text and suraNames are Windows-1254 bytes; suraNames[0] names sura 1. Whether
 // the sura has that many verses is left to the caller, who reads its file.
-[[nodiscard]] std::variant<VerseReference, VerseReferenceError> ParseVerseReference(
-    std::string_view text, const std::vector<std::string>& suraNames);
+[[nodiscard]] std::variant<VerseReference, VerseReferenceError>
+ParseVerseReference(std::string_view text, const std::vector<std::string>& suraNames);
 
 // The form names are compared in: Turkish small letters (I to dotless ı, İ to
 // i), circumflexes dropped, blanks at either end trimmed.

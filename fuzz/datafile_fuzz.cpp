@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(reader.Exhausted());
         reader.Finish();
     } catch (const velmira::Failure&) {
-        std::abort();  // a readable file never fails
+        std::abort(); // a readable file never fails
     }
     return 0;
 }

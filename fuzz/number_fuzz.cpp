@@ -56,7 +56,7 @@ std::optional<std::int64_t> Model(std::string_view t)
     while (t.size() > 1 && t.front() == '0')
         t.remove_prefix(1);
     if (t.size() > 10)
-        return std::nullopt;  // out of range, or not a number at all
+        return std::nullopt; // out of range, or not a number at all
     std::int64_t v = 0;
     for (char c : t) {
         if (c < '0' || c > '9')

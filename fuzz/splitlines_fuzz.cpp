@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::string> expected;
     std::string line;
-    bool open = false;  // bytes seen since the last break
+    bool open = false; // bytes seen since the last break
     for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\0'; ++i) {
         const char c = bytes[i];
         if (c == '\r' || c == '\n') {

@@ -91,8 +91,8 @@ bool Allowed(const std::string& message, const std::string& field)
     if (message == "Invalid verse reference '" + field + "'")
         return true;
     const std::string tail = "' is not a valid integer value";
-    return message.size() >= tail.size() + 1 && message.front() == '\'' &&
-           message.compare(message.size() - tail.size(), tail.size(), tail) == 0;
+    return message.size() >= tail.size() + 1 && message.front() == '\''
+           && message.compare(message.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 } // namespace

@@ -15,7 +15,13 @@ constexpr const char* kCodecName = "windows-1254";
 bool IsUndefinedByte(unsigned value)
 {
     switch (value) {
-    case 0x81: case 0x8D: case 0x8E: case 0x8F: case 0x90: case 0x9D: case 0x9E:
+    case 0x81:
+    case 0x8D:
+    case 0x8E:
+    case 0x8F:
+    case 0x90:
+    case 0x9D:
+    case 0x9E:
         return true;
     default:
         return false;

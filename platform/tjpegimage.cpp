@@ -46,8 +46,8 @@ constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
 
 // Returns 0 on success, else libjpeg's message code. Only plain data lives in
 // this frame across the setjmp; the picture belongs to the caller.
-int RunDecoder(const std::uint8_t* bytes, std::size_t size, bool gray, Stage stage, QImage* picture,
-               int* width, int* height)
+int RunDecoder(const std::uint8_t* bytes, std::size_t size, bool gray, Stage stage, QImage* picture, int* width,
+               int* height)
 {
     jpeg_decompress_struct cinfo;
     std::memset(&cinfo, 0, sizeof cinfo);
@@ -126,15 +126,16 @@ void TJPEGImage::LoadFromBlob(std::string_view blob)
         throw Failure("Bad JPEG data count " + std::to_string(count));
     const std::size_t present = blob.size() - 4;
     if (static_cast<std::size_t>(count) > present)
-        throw Failure("JPEG data cut short: " + std::to_string(count) + " bytes announced, " +
-                      std::to_string(present) + " present");
+        throw Failure("JPEG data cut short: " + std::to_string(count) + " bytes announced, " + std::to_string(present)
+                      + " present");
     LoadFromJpeg(blob.substr(4, static_cast<std::size_t>(count)));
 }
 
 void TJPEGImage::LoadFromJpeg(std::string_view jpeg)
 {
-    auto data = std::make_shared<const std::vector<std::uint8_t>>(
-        reinterpret_cast<const std::uint8_t*>(jpeg.data()), reinterpret_cast<const std::uint8_t*>(jpeg.data()) + jpeg.size());
+    auto data = std::make_shared<const std::vector<std::uint8_t>>(reinterpret_cast<const std::uint8_t*>(jpeg.data()),
+                                                                  reinterpret_cast<const std::uint8_t*>(jpeg.data())
+                                                                      + jpeg.size());
     int width = 0;
     int height = 0;
     const int code = RunDecoder(data->data(), data->size(), false, Stage::HeaderOnly, nullptr, &width, &height);

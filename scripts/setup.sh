@@ -21,7 +21,7 @@ test=(
   qt6-wayland weston dbus-daemon at-spi2-core python3-pyatspi
   orca speech-dispatcher espeak-ng openbox dbus-x11 x11-xserver-utils bsdutils  # the screen reader test
   qt6-gtk-platformtheme  # the dark GTK theme of the contrast test
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   reuse appstream desktop-file-utils scdoc man-db
   poppler-utils unzip  # a printed PDF's text, a saved OpenDocument file's content
 )

@@ -25,11 +25,11 @@ enum class FontSlot { Normal, Hover, Pressed };
 [[nodiscard]] QRect ShiftedBand(QRect band, TAlignment alignment, int dx, int dy);
 
 struct CaptionStyle {
-    std::string text = {};               // Windows-1254 bytes; empty draws nothing
-    int line = 25;                       // the y the band is centred on
+    std::string text = {}; // Windows-1254 bytes; empty draws nothing
+    int line = 25;         // the y the band is centred on
     TAlignment alignment = taLeftJustify;
-    std::array<SkinFont, 3> fonts = {};  // by FontSlot
-    int shiftX = 0;                      // the pressed look's move of the text
+    std::array<SkinFont, 3> fonts = {}; // by FontSlot
+    int shiftX = 0;                     // the pressed look's move of the text
     int shiftY = 0;
 
     [[nodiscard]] const SkinFont& Font(FontSlot slot) const { return fonts[static_cast<std::size_t>(slot)]; }

@@ -12,7 +12,7 @@ class QPainter;
 namespace velmira {
 
 struct FocusMark {
-    QRect face;  // the button's whole face
+    QRect face; // the button's whole face
 
     // The rectangle the dots run along; small faces keep it closer to the edge.
     [[nodiscard]] QRect Outline() const;

@@ -234,8 +234,8 @@ private:
     bool madeTransparent_ = false;
     bool mouseInside_ = false;
     bool mouseHeld_ = false;
-    int heldKey_ = 0;  // the key that holds the button pressed, 0 for none
-    bool heldByAction_ = false;  // within the press action's press
+    int heldKey_ = 0;           // the key that holds the button pressed, 0 for none
+    bool heldByAction_ = false; // within the press action's press
     bool focusMark_ = false;
     bool enabled_ = true;
     bool visible_ = true;

@@ -17,8 +17,7 @@ int ContainerCaptionLine(int captionLine, int lastHeight, int newHeight)
     return lastHeight / 2 == captionLine ? newHeight / 2 : captionLine;
 }
 
-TKontrolTasiyici::TKontrolTasiyici(QWidget* parent)
-    : QWidget(parent)
+TKontrolTasiyici::TKontrolTasiyici(QWidget* parent) : QWidget(parent)
 {
     // The panel base covers every pixel, so nothing under it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -16,8 +16,8 @@
 namespace velmira {
 
 struct ScaledPicture {
-    const TJPEGImage& picture;  // its size is the size drawn
-    const TJPEGImage& twin;     // may be empty: then the picture is drawn
+    const TJPEGImage& picture; // its size is the size drawn
+    const TJPEGImage& twin;    // may be empty: then the picture is drawn
 
     [[nodiscard]] bool UsesTwin(const QPainter& painter) const;
     // At the picture's size with its top left corner at topLeft.

@@ -38,9 +38,9 @@ struct SkinFace {
     FacePicture gorunum = {};
     FacePicture donusum = {};
     FacePicture klik = {};
-    bool stretch = false;  // Sctrecth: stretched over the control
+    bool stretch = false; // Sctrecth: stretched over the control
     TSekiller shape = bsDikdortgen;
-    std::uint16_t corner = 0;  // KoseYuvarlama: the rounding of a rounded rectangle
+    std::uint16_t corner = 0; // KoseYuvarlama: the rounding of a rounded rectangle
 
     // The gray mode of the normal picture and its twin.
     void SetGray(bool on);

@@ -14,8 +14,8 @@
 namespace velmira {
 
 struct SkinBlob {
-    std::string_view name;  // the picture's file name in skin/pictures
-    std::string_view blob;  // count + JPEG bytes
+    std::string_view name; // the picture's file name in skin/pictures
+    std::string_view blob; // count + JPEG bytes
 };
 
 // Fifteen pictures, then their twins at twice the size in the same order.

@@ -49,7 +49,7 @@ ReaderState& LoadedState()
     return state;
 }
 
-const std::string kSearchWord = "ya\xF0mur";  // in about 2,300 lines of the folder
+const std::string kSearchWord = "ya\xF0mur"; // in about 2,300 lines of the folder
 
 void BM_SearchWord(benchmark::State& bench)
 {

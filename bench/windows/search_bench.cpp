@@ -77,7 +77,7 @@ void WindowSearch(benchmark::State& state)
     form.findChild<velmira::SearchBox*>(QStringLiteral("searchBox"))->setText(QStringLiteral("allah"));
     for (auto _ : state) {
         form.AraBtnClick();
-        form.repaint();  // the result as a person sees it: laid out and painted
+        form.repaint(); // the result as a person sees it: laid out and painted
     }
     const auto* pane = form.findChild<velmira::ResultView*>(QStringLiteral("resultPane"));
     state.counters["lines"] = double(pane->toPlainText().count(QChar(u'\n')));
@@ -174,7 +174,6 @@ void WindowCapacity(benchmark::State& state)
     state.counters["growth_per_text"] = held / text;
 }
 BENCHMARK(WindowCapacity)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-
 
 } // namespace
 

@@ -49,7 +49,10 @@ struct LetterRow {
     Effects effects;
 };
 
-void PrintTo(const LetterRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const LetterRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class LetterTest : public DictionaryCommandsTest, public testing::WithParamInterface<LetterRow> {};
 
@@ -61,12 +64,13 @@ TEST_P(LetterTest, ListsEntriesOfTheLetter)
 
 INSTANTIATE_TEST_SUITE_P(
     Letters, LetterTest,
-    testing::Values(
-        LetterRow{"CapitalAOnlyEachFollowedByBlank", "A",
-                  {"clear", "default=Ahiret: \xF6te d\xFCnya", "default= ", "default=Ayet: Kuran c\xFCmlesi", "default= "}},
-        LetterRow{"TurkishCapital", "\xC7", {"clear", "default=\xC7\xF6l: kum", "default= "}},
-        LetterRow{"TwoCharactersListNothing", "Ah", {"clear"}},
-        LetterRow{"NoSelectionDoesNothing", std::nullopt, {}}),
+    testing::Values(LetterRow{"CapitalAOnlyEachFollowedByBlank",
+                              "A",
+                              {"clear", "default=Ahiret: \xF6te d\xFCnya",
+                               "default= ", "default=Ayet: Kuran c\xFCmlesi", "default= "}},
+                    LetterRow{"TurkishCapital", "\xC7", {"clear", "default=\xC7\xF6l: kum", "default= "}},
+                    LetterRow{"TwoCharactersListNothing", "Ah", {"clear"}},
+                    LetterRow{"NoSelectionDoesNothing", std::nullopt, {}}),
     [](const testing::TestParamInfo<LetterRow>& info) { return std::string(info.param.name); });
 
 TEST_F(DictionaryCommandsTest, ShowingLoadsLetterTreeAndLeavesPane)

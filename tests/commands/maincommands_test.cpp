@@ -38,12 +38,25 @@ const std::string kNotFound = "Arad\xFD\xF0\xFDn\xFDz kelime bulunamad\xFD!";
 const std::string kFatiha = "FAT\xDDHA";
 const std::string kDinGunu = "Din g\xFCn\xFCn\xFCn sahibi";
 const std::string kIman = "\xDDman edenler";
-const std::string kIbadetler = "\xDD" "badetler";
+const std::string kIbadetler = "\xDD"
+                               "badetler";
 
-std::string Header(const std::string& text) { return "header=" + text; }
-std::string Count(const std::string& text) { return "count=" + text; }
-std::string Black(const std::string& text) { return "black=" + text; }
-std::string Blue(const std::string& text) { return "blue=" + text; }
+std::string Header(const std::string& text)
+{
+    return "header=" + text;
+}
+std::string Count(const std::string& text)
+{
+    return "count=" + text;
+}
+std::string Black(const std::string& text)
+{
+    return "black=" + text;
+}
+std::string Blue(const std::string& text)
+{
+    return "blue=" + text;
+}
 
 // The effects of one word lookup's callback on a leaf.
 Effects WordShown(const std::string& word, int count)
@@ -68,10 +81,13 @@ struct CommandRow {
     std::function<void(const ScratchFolder&)> prepare = {};
     bool startFirst = true;
     std::size_t paneCapacity = kPaneCapacity;
-    std::string failure = {};  // the failure's message; empty: the command succeeds
+    std::string failure = {}; // the failure's message; empty: the command succeeds
 };
 
-void PrintTo(const CommandRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const CommandRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class CommandTest : public testing::TestWithParam<CommandRow> {
 protected:
@@ -119,70 +135,106 @@ TEST_P(CommandFailureTest, StopsAtFailingStepKeepingEarlierEffects)
     EXPECT_EQ(commands.State().verseCount, GetParam().verseCount);
 }
 
-std::string RowName(const testing::TestParamInfo<CommandRow>& info) { return info.param.name; }
+std::string RowName(const testing::TestParamInfo<CommandRow>& info)
+{
+    return info.param.name;
+}
 
-const Effects kStartEffects = {"plate=0", "header=", "clear", "count=", "mode=sura", "list=114:" + kFatiha + "..SURE 114"};
+const Effects kStartEffects = {"plate=0", "header=",   "clear",
+                               "count=",  "mode=sura", "list=114:" + kFatiha + "..SURE 114"};
 const Effects kSearchStart = {"clear", "hintShown=0", Count(kSearching)};
 const Effects kWordStart = {"hintShown=0", "header=", "count=", "clear"};
 const Effects kTreeModeStart = {"count=", "header=", "plate=0", "clear"};
-const Effects kRahmetHits = {Black("rahmet ve merhamet"), Blue("(BAKARA/3)"), Black("Rahmet indirdik"),
-                             Blue("(BAKARA/5)"), Black("sondaki rahmet"), Blue("(SURE 114/1)")};
+const Effects kRahmetHits = {Black("rahmet ve merhamet"), Blue("(BAKARA/3)"),      Black("Rahmet indirdik"),
+                             Blue("(BAKARA/5)"),          Black("sondaki rahmet"), Blue("(SURE 114/1)")};
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandSuccessTest,
     testing::Values(
-        CommandRow{"StartShowsEmptyDisplayInSuraListMode", [](MainCommands& c) { c.Start(); }, kStartEffects,
-                   0, {}, false},
-        CommandRow{"StartListsEveryLineOfTheNamesFile", [](MainCommands& c) { c.Start(); },
-                   {"plate=0", "header=", "clear", "count=", "mode=sura", "list=3:KEHF..NAS"}, 0,
+        CommandRow{
+            "StartShowsEmptyDisplayInSuraListMode", [](MainCommands& c) { c.Start(); }, kStartEffects, 0, {}, false},
+        CommandRow{"StartListsEveryLineOfTheNamesFile",
+                   [](MainCommands& c) { c.Start(); },
+                   {"plate=0", "header=", "clear", "count=", "mode=sura", "list=3:KEHF..NAS"},
+                   0,
                    [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/sureisimleri.txt", "KEHF\r\nTAHA\rNAS"); },
                    false},
         CommandRow{"SuraListModeOnlySwitchesTheList", [](MainCommands& c) { c.SuraListMode(); }, {"mode=sura"}},
         CommandRow{"WordTreeModeEmptiesDisplayThenLoadsTre1", [](MainCommands& c) { c.WordTreeMode(); },
-                   Join({kTreeModeStart, {"mode=word", "tree=word:A(rahmet,bos),\xC7(\xE7" "ift)"}})},
-        CommandRow{"TopicTreeModeTurnsHintOnLast", [](MainCommands& c) { c.TopicTreeMode(); },
-                   Join({kTreeModeStart, {"mode=topic", "tree=topic:" + kIbadetler + "(Namaz),Rahmet", "hintShown=1"}})},
-        CommandRow{"ReadSuraNumbersEveryLineIncludingEmptyOnes", [](MainCommands& c) { c.ReadSura(1, "BAKARA"); },
+                   Join({kTreeModeStart,
+                         {"mode=word", "tree=word:A(rahmet,bos),\xC7(\xE7"
+                                       "ift)"}})},
+        CommandRow{
+            "TopicTreeModeTurnsHintOnLast", [](MainCommands& c) { c.TopicTreeMode(); },
+            Join({kTreeModeStart, {"mode=topic", "tree=topic:" + kIbadetler + "(Namaz),Rahmet", "hintShown=1"}})},
+        CommandRow{"ReadSuraNumbersEveryLineIncludingEmptyOnes",
+                   [](MainCommands& c) { c.ReadSura(1, "BAKARA"); },
                    {"hintShown=0", "count=", "header=", "clear", Black("Elif lam mim (1)"), Black("Bu kitap (2)"),
-                    Black("rahmet ve merhamet (3)"), Black(" (4)"), Black("Rahmet indirdik (5)"),
-                    Black(kIman + " (6)"), Black("son (7)"), Header("BAKARA" + kSuraSuffix), "plate=1",
-                    Count("7 ayet")},
+                    Black("rahmet ve merhamet (3)"), Black(" (4)"), Black("Rahmet indirdik (5)"), Black(kIman + " (6)"),
+                    Black("son (7)"), Header("BAKARA" + kSuraSuffix), "plate=1", Count("7 ayet")},
                    7},
-        CommandRow{"ReadSuraOfEmptyFileCountsZero", [](MainCommands& c) { c.ReadSura(2, "X"); },
-                   {"hintShown=0", "count=", "header=", "clear", Header("X" + kSuraSuffix), "plate=1", Count("0 ayet")}},
+        CommandRow{
+            "ReadSuraOfEmptyFileCountsZero",
+            [](MainCommands& c) { c.ReadSura(2, "X"); },
+            {"hintShown=0", "count=", "header=", "clear", Header("X" + kSuraSuffix), "plate=1", Count("0 ayet")}},
         CommandRow{"ReadSuraWithoutSelectionDoesNothing", [](MainCommands& c) { c.ReadSura(-1, ""); }, {}},
         CommandRow{"WordLookupOfLeafShowsHeaderAfterMatchingLine",
-                   [](MainCommands& c) { c.WordLookup(SelectedNode{"rahmet", false}); },
+                   [](MainCommands& c) {
+                       c.WordLookup(SelectedNode{"rahmet", false});
+                   },
                    Join({kWordStart,
                          {Black("-rahmet ve merhamet"), Blue("(BAKARA/3)"), Black("-Rahmet indirdik"),
                           Blue("(BAKARA/5-6)"), Black("-" + kIman), Blue("(BAKARA/5-6)")},
                          WordShown("rahmet", 3)}),
                    3},
         CommandRow{"WordLookupCallbackRunsAfterEachMatchingLine",
-                   [](MainCommands& c) { c.WordLookup(SelectedNode{"\xE7" "ift", false}); },
-                   Join({kWordStart, {Black("-Rahman ve Rahim olan"), Blue("(" + kFatiha + "/1)")},
-                         WordShown("\xE7" "ift", 1),
-                         {Black("-Hamd alemlerin Rabbine"), Blue("(" + kFatiha + "/2)")}, WordShown("\xE7" "ift", 2)}),
+                   [](MainCommands& c) {
+                       c.WordLookup(SelectedNode{"\xE7"
+                                                 "ift",
+                                                 false});
+                   },
+                   Join({kWordStart,
+                         {Black("-Rahman ve Rahim olan"), Blue("(" + kFatiha + "/1)")},
+                         WordShown("\xE7"
+                                   "ift",
+                                   1),
+                         {Black("-Hamd alemlerin Rabbine"), Blue("(" + kFatiha + "/2)")},
+                         WordShown("\xE7"
+                                   "ift",
+                                   2)}),
                    2},
         CommandRow{"WordLookupOfHeadingListsKeyWithoutHeaderOrCount",
-                   [](MainCommands& c) { c.WordLookup(SelectedNode{"A", true}); },
+                   [](MainCommands& c) {
+                       c.WordLookup(SelectedNode{"A", true});
+                   },
                    {"hintShown=0", "header=", "plate=0", "count=", "clear", Black("-" + kDinGunu),
                     Blue("(" + kFatiha + "/3)")},
                    1},
         CommandRow{"WordLookupOfUnknownLeafLeavesDisplayEmpty",
-                   [](MainCommands& c) { c.WordLookup(SelectedNode{"yok", false}); }, kWordStart},
+                   [](MainCommands& c) {
+                       c.WordLookup(SelectedNode{"yok", false});
+                   },
+                   kWordStart},
         CommandRow{"WordLookupComparesCaseExactly",
-                   [](MainCommands& c) { c.WordLookup(SelectedNode{"Rahmet", false}); }, kWordStart},
+                   [](MainCommands& c) {
+                       c.WordLookup(SelectedNode{"Rahmet", false});
+                   },
+                   kWordStart},
         CommandRow{"WordLookupOfReversedRangeShowsZeroCount",
-                   [](MainCommands& c) { c.WordLookup(SelectedNode{"bos", false}); },
+                   [](MainCommands& c) {
+                       c.WordLookup(SelectedNode{"bos", false});
+                   },
                    Join({kWordStart, WordShown("bos", 0)})},
         CommandRow{"WordLookupBeyondLastVerseListsDashAlone",
-                   [](MainCommands& c) { c.WordLookup(SelectedNode{"uzak", false}); },
+                   [](MainCommands& c) {
+                       c.WordLookup(SelectedNode{"uzak", false});
+                   },
                    Join({kWordStart, {Black("-"), Blue("(BAKARA/9)")}, WordShown("uzak", 1)}), 1},
-        CommandRow{"WordLookupWithoutSelectionDoesNothing",
-                   [](MainCommands& c) { c.WordLookup(std::nullopt); }, {}},
+        CommandRow{"WordLookupWithoutSelectionDoesNothing", [](MainCommands& c) { c.WordLookup(std::nullopt); }, {}},
         CommandRow{"TopicLookupOfLeafSetsHeaderHintPlateCount",
-                   [](MainCommands& c) { c.TopicLookup(SelectedNode{"Rahmet", false}); },
+                   [](MainCommands& c) {
+                       c.TopicLookup(SelectedNode{"Rahmet", false});
+                   },
                    {"count=", "header=", "clear", Black("-rahmet ve merhamet"), Blue("(BAKARA/3)"),
                     Header("Rahmet" + kTopicSuffix), "hint=Rahmet", "plate=1", Count("1 ayet")},
                    1},
@@ -197,36 +249,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Header(kLongTopic.substr(0, 40) + ".." + kTopicSuffix), "hint=" + kLongTopic, "plate=1",
                     Count("1 ayet")},
                    1},
-        CommandRow{"TopicLookupWithoutSelectionDoesNothing",
-                   [](MainCommands& c) { c.TopicLookup(std::nullopt); }, {}},
+        CommandRow{"TopicLookupWithoutSelectionDoesNothing", [](MainCommands& c) { c.TopicLookup(std::nullopt); }, {}},
         CommandRow{"QuickSearchListsHitsInSuraOrder", [](MainCommands& c) { c.QuickSearch("rahmet"); },
-                   Join({kSearchStart, {Header("rahmet" + kSearchSuffix), "count="}, kRahmetHits,
+                   Join({kSearchStart,
+                         {Header("rahmet" + kSearchSuffix), "count="},
+                         kRahmetHits,
                          {Header("rahmet" + kSearchSuffix), "plate=1", Count("3 ayet")}}),
                    3},
         CommandRow{"QuickSearchLowersCapitalInput", [](MainCommands& c) { c.QuickSearch("RAHMET"); },
-                   Join({kSearchStart, {Header("rahmet" + kSearchSuffix), "count="}, kRahmetHits,
+                   Join({kSearchStart,
+                         {Header("rahmet" + kSearchSuffix), "count="},
+                         kRahmetHits,
                          {Header("rahmet" + kSearchSuffix), "plate=1", Count("3 ayet")}}),
                    3},
         CommandRow{"QuickSearchKeepsLeadingBlank", [](MainCommands& c) { c.QuickSearch(" ve"); },
-                   Join({kSearchStart, {Header(" ve" + kSearchSuffix), "count="},
+                   Join({kSearchStart,
+                         {Header(" ve" + kSearchSuffix), "count="},
                          {Black("Rahman ve Rahim olan"), Blue("(" + kFatiha + "/1)"), Black("rahmet ve merhamet"),
                           Blue("(BAKARA/3)")},
                          {Header(" ve" + kSearchSuffix), "plate=1", Count("2 ayet")}}),
                    2},
         CommandRow{"QuickSearchOfTwoCharactersAsksAgain", [](MainCommands& c) { c.QuickSearch("ra"); },
                    Join({kSearchStart, {"message=" + kTooShort, "focus"}})},
-        CommandRow{"QuickSearchOfTwoTurkishLettersAsksAgain",
-                   [](MainCommands& c) { c.QuickSearch("\xC7\xD6"); },
+        CommandRow{"QuickSearchOfTwoTurkishLettersAsksAgain", [](MainCommands& c) { c.QuickSearch("\xC7\xD6"); },
                    Join({kSearchStart, {"message=" + kTooShort, "focus"}})},
-        CommandRow{"QuickSearchWithoutHitShowsMessageThenEmptiesHeader",
-                   [](MainCommands& c) { c.QuickSearch("yok"); },
+        CommandRow{"QuickSearchWithoutHitShowsMessageThenEmptiesHeader", [](MainCommands& c) { c.QuickSearch("yok"); },
                    Join({kSearchStart, {Header("yok" + kSearchSuffix), "count=", "message=" + kNotFound, "header="}})},
         CommandRow{"QuickSearchOfSmallIFindsDottedCapital", [](MainCommands& c) { c.QuickSearch("iman"); },
-                   Join({kSearchStart, {Header("iman" + kSearchSuffix), "count="}, {Black(kIman), Blue("(BAKARA/6)")},
+                   Join({kSearchStart,
+                         {Header("iman" + kSearchSuffix), "count="},
+                         {Black(kIman), Blue("(BAKARA/6)")},
                          {Header("iman" + kSearchSuffix), "plate=1", Count("1 ayet")}}),
                    1},
         CommandRow{"QuickSearchLowersTurkishCapitalsForTheHeader", [](MainCommands& c) { c.QuickSearch("\xDDMAN"); },
-                   Join({kSearchStart, {Header("iman" + kSearchSuffix), "count="}, {Black(kIman), Blue("(BAKARA/6)")},
+                   Join({kSearchStart,
+                         {Header("iman" + kSearchSuffix), "count="},
+                         {Black(kIman), Blue("(BAKARA/6)")},
                          {Header("iman" + kSearchSuffix), "plate=1", Count("1 ayet")}}),
                    1},
         CommandRow{"DictionaryShowsTheDictionaryWindow", [](MainCommands& c) { c.Dictionary(); }, {"dictionary"}}),
@@ -235,11 +293,22 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandFailureTest,
     testing::Values(
-        CommandRow{"StartWithoutDataFolder", [](MainCommands& c) { c.Start(); }, {"plate=0", "header="}, 0,
-                   [](const ScratchFolder& f) { f.Remove("cgi-bin"); }, false, kPaneCapacity, "Invalid filename"},
-        CommandRow{"StartWithoutNamesFile", [](MainCommands& c) { c.Start(); }, {"plate=0", "header="}, 0,
-                   [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/sureisimleri.txt"); }, false,
-                   kPaneCapacity, "File not found"},
+        CommandRow{"StartWithoutDataFolder",
+                   [](MainCommands& c) { c.Start(); },
+                   {"plate=0", "header="},
+                   0,
+                   [](const ScratchFolder& f) { f.Remove("cgi-bin"); },
+                   false,
+                   kPaneCapacity,
+                   "Invalid filename"},
+        CommandRow{"StartWithoutNamesFile",
+                   [](MainCommands& c) { c.Start(); },
+                   {"plate=0", "header="},
+                   0,
+                   [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/sureisimleri.txt"); },
+                   false,
+                   kPaneCapacity,
+                   "File not found"},
         CommandRow{"WordTreeModeWithoutTre1", [](MainCommands& c) { c.WordTreeMode(); },
                    Join({kTreeModeStart, {"mode=word"}}), 0,
                    [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/Tre1"); }, true, kPaneCapacity,
@@ -253,36 +322,64 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/Tre2"); }, true, kPaneCapacity,
                    "Cannot open file cgi-bin/indexler/Tre2"},
         CommandRow{"ReadSuraBeyondTheFilesLeavesHeaderAndCountEmpty",
-                   [](MainCommands& c) { c.ReadSura(114, "FAZLA"); }, {"hintShown=0", "count=", "header=", "clear"},
-                   0, {}, true, kPaneCapacity, "File not found"},
-        CommandRow{"ReadSuraStopsWhenPaneIsFull", [](MainCommands& c) { c.ReadSura(1, "BAKARA"); },
+                   [](MainCommands& c) { c.ReadSura(114, "FAZLA"); },
+                   {"hintShown=0", "count=", "header=", "clear"},
+                   0,
+                   {},
+                   true,
+                   kPaneCapacity,
+                   "File not found"},
+        CommandRow{"ReadSuraStopsWhenPaneIsFull",
+                   [](MainCommands& c) { c.ReadSura(1, "BAKARA"); },
                    {"hintShown=0", "count=", "header=", "clear", Black("Elif lam mim (1)"), Black("Bu kitap (2)"),
                     Black("rahmet ve merhamet (3)")},
-                   3, {}, true, 3, "RichEdit line insertion error"},
+                   3,
+                   {},
+                   true,
+                   3,
+                   "RichEdit line insertion error"},
         CommandRow{"WordLookupStopsAtBadVerseNumber",
-                   [](MainCommands& c) { c.WordLookup(SelectedNode{"bozuk", false}); },
-                   Join({kWordStart, {Black("-Rahman ve Rahim olan"), Blue("(" + kFatiha + "/1)")}}), 1, {}, true,
-                   kPaneCapacity, "'x' is not a valid integer value"},
+                   [](MainCommands& c) {
+                       c.WordLookup(SelectedNode{"bozuk", false});
+                   },
+                   Join({kWordStart, {Black("-Rahman ve Rahim olan"), Blue("(" + kFatiha + "/1)")}}),
+                   1,
+                   {},
+                   true,
+                   kPaneCapacity,
+                   "'x' is not a valid integer value"},
         CommandRow{"WordLookupKeepsEarlierCallbackWhenLaterLineFails",
-                   [](MainCommands& c) { c.WordLookup(SelectedNode{"rahmet", false}); },
+                   [](MainCommands& c) {
+                       c.WordLookup(SelectedNode{"rahmet", false});
+                   },
                    Join({kWordStart, {Black("-rahmet ve merhamet"), Blue("(BAKARA/3)")}, WordShown("rahmet", 1)}), 1,
                    [](const ScratchFolder& f) {
                        f.Write("cgi-bin/indexler/kelimeindex.txt", "rahmet|2/3\r\nrahmet|9x/1\r\n");
                    },
                    true, kPaneCapacity, "'9x' is not a valid integer value"},
-        CommandRow{"WordLookupWithoutIndex", [](MainCommands& c) { c.WordLookup(SelectedNode{"rahmet", false}); },
+        CommandRow{"WordLookupWithoutIndex",
+                   [](MainCommands& c) {
+                       c.WordLookup(SelectedNode{"rahmet", false});
+                   },
                    kWordStart, 0, [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/kelimeindex.txt"); }, true,
                    kPaneCapacity, "File not found"},
         CommandRow{"TopicLookupStopsAtBadSuraNumber",
-                   [](MainCommands& c) { c.TopicLookup(SelectedNode{"eksik", false}); },
-                   {"count=", "header=", "clear", Black("-Elif lam mim"), Blue("(BAKARA/1)")}, 1, {}, true,
-                   kPaneCapacity, "'12a' is not a valid integer value"},
-        CommandRow{"QuickSearchStopsAtMissingSuraFileKeepingHeaderAndHits",
-                   [](MainCommands& c) { c.QuickSearch("rahmet"); },
-                   Join({kSearchStart, {Header("rahmet" + kSearchSuffix), "count="},
-                         {Black("rahmet ve merhamet"), Blue("(BAKARA/3)"), Black("Rahmet indirdik"), Blue("(BAKARA/5)")}}),
-                   2, [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/50.txt"); }, true, kPaneCapacity,
-                   "File not found"}),
+                   [](MainCommands& c) {
+                       c.TopicLookup(SelectedNode{"eksik", false});
+                   },
+                   {"count=", "header=", "clear", Black("-Elif lam mim"), Blue("(BAKARA/1)")},
+                   1,
+                   {},
+                   true,
+                   kPaneCapacity,
+                   "'12a' is not a valid integer value"},
+        CommandRow{
+            "QuickSearchStopsAtMissingSuraFileKeepingHeaderAndHits", [](MainCommands& c) { c.QuickSearch("rahmet"); },
+            Join({kSearchStart,
+                  {Header("rahmet" + kSearchSuffix), "count="},
+                  {Black("rahmet ve merhamet"), Blue("(BAKARA/3)"), Black("Rahmet indirdik"), Blue("(BAKARA/5)")}}),
+            2, [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/50.txt"); }, true, kPaneCapacity,
+            "File not found"}),
     RowName);
 
 // Sequences of commands: what one command leaves for the next.
@@ -370,7 +467,8 @@ TEST_F(CommandSequenceTest, FailedReloadKeepsTheTreesNodes)
     EXPECT_THROW(commands_.WordTreeMode(), Failure);
     EXPECT_EQ(display_.log, Join({kTreeModeStart, {"mode=word"}}));
     EXPECT_EQ(commands_.WordOutline().Generation(), loaded);
-    EXPECT_EQ(test::TreeText(commands_.WordOutline().Roots()), "A(rahmet,bos),\xC7(\xE7" "ift)");
+    EXPECT_EQ(test::TreeText(commands_.WordOutline().Roots()), "A(rahmet,bos),\xC7(\xE7"
+                                                               "ift)");
 }
 
 TEST_F(CommandSequenceTest, ReloadReplacesNodesInsteadOfAddingThem)

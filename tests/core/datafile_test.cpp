@@ -25,8 +25,8 @@ using namespace std::string_literals;
 struct LineCase {
     const char* name;
     std::string bytes;
-    std::vector<std::string> lines;  // read with the usual "while not AtEnd" loop
-    std::string afterEnd;            // what one more NextLine yields then
+    std::vector<std::string> lines; // read with the usual "while not AtEnd" loop
+    std::string afterEnd;           // what one more NextLine yields then
 };
 
 class LineRules : public DataFolderTest, public ::testing::WithParamInterface<LineCase> {};
@@ -66,7 +66,7 @@ TEST_P(LineRules, ViewsShowTheSameLines)
     EXPECT_EQ(file.NextLineView(), "");
 }
 
-const std::string kBufferLine(DataFile::kBufferBytes - 1, 'q');  // its CR ends one buffer, its LF starts the next
+const std::string kBufferLine(DataFile::kBufferBytes - 1, 'q'); // its CR ends one buffer, its LF starts the next
 
 INSTANTIATE_TEST_SUITE_P(
     Core, LineRules,
@@ -78,17 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CrAfterLfIsDropped", "a\n\rb\n", {"a", "b"}, ""},
         LineCase{"DoubleBreakAddsEmptyLine", "ab\r\n\r\n", {"ab", ""}, ""},
         LineCase{"EmptyFileIsAtEndAtOnce", "", {}, ""},
-        LineCase{"CtrlZIsAnEndButStillReadable", "ab\r\n\x1A" "cd\r\n", {"ab"}, "\x1A" "cd"},
-        LineCase{"CtrlZInsideLineIsText", "a\x1A" "b\r\n", {"a\x1A" "b"}, ""},
+        LineCase{"CtrlZIsAnEndButStillReadable",
+                 "ab\r\n\x1A"
+                 "cd\r\n",
+                 {"ab"},
+                 "\x1A"
+                 "cd"},
+        LineCase{"CtrlZInsideLineIsText",
+                 "a\x1A"
+                 "b\r\n",
+                 {"a\x1A"
+                  "b"},
+                 ""},
         LineCase{"BlanksTabsControlsAndNulStay", "  KEHF \r\n\tx\x01\0y \r\n"s, {"  KEHF ", "\tx\x01\0y "s}, ""},
         LineCase{"Line255", std::string(255, 'x') + "\r\nz", {std::string(255, 'x'), "z"}, ""},
         LineCase{"Line1000", std::string(1000, 'y') + "\r\n", {std::string(1000, 'y')}, ""},
         LineCase{"CrLfAcrossBufferEdge", kBufferLine + "\r\nnext\r\n", {kBufferLine, "next"}, ""},
         LineCase{"SeveralLongLines",
-                 std::string(100'000, 'a') + "\r\n" + std::string(200'000, 'b') + "\r\n" + std::string(70'000, 'c') + "\r\nd",
-                 {std::string(100'000, 'a'), std::string(200'000, 'b'), std::string(70'000, 'c'), "d"}, ""},
-        LineCase{"LineOfThreeBuffers", std::string(3 * DataFile::kBufferBytes + 5, 'w') + "\nz",
-                 {std::string(3 * DataFile::kBufferBytes + 5, 'w'), "z"}, ""}),
+                 std::string(100'000, 'a') + "\r\n" + std::string(200'000, 'b') + "\r\n" + std::string(70'000, 'c')
+                     + "\r\nd",
+                 {std::string(100'000, 'a'), std::string(200'000, 'b'), std::string(70'000, 'c'), "d"},
+                 ""},
+        LineCase{"LineOfThreeBuffers",
+                 std::string(3 * DataFile::kBufferBytes + 5, 'w') + "\nz",
+                 {std::string(3 * DataFile::kBufferBytes + 5, 'w'), "z"},
+                 ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DataFileReading : public DataFolderTest {};
@@ -108,7 +122,7 @@ TEST_F(DataFileReading, ReadsPastTheEndYieldEmptyLinesWithoutError)
 TEST_F(DataFileReading, ReadsAVeryLongFirstLineWhole)
 {
     std::string line(5'000'000, 'k');
-    line[4'000'000] = '\r';  // a lone CR deep inside is dropped as anywhere else
+    line[4'000'000] = '\r'; // a lone CR deep inside is dropped as anywhere else
     Write("long.txt", line + "\r\nsecond\r\n");
     line.erase(4'000'000, 1);
     DataFile file;
@@ -171,7 +185,7 @@ TEST_F(DataFileReading, FinishReleasesTheFile)
         file.Finish();
         EXPECT_EQ(OpenDescriptorCount(), before);
         file.Open("a.txt");
-    }  // and so does going out of scope
+    } // and so does going out of scope
     EXPECT_EQ(OpenDescriptorCount(), before);
 }
 
@@ -201,35 +215,36 @@ TEST_P(OpenFailures, WholeFileLoadSaysCannotOpen)
     EXPECT_EQ(FailureOf([&] { (void)ReadWholeFile(c.path); }), "Cannot open file " + c.path);
 }
 
-void MakeFolder(const char* path) { std::filesystem::create_directories(path); }
+void MakeFolder(const char* path)
+{
+    std::filesystem::create_directories(path);
+}
 const std::string kLongName = "cgi-bin/sureler/" + std::string(260 - 16 - 4, 'a') + ".txt";
 
 INSTANTIATE_TEST_SUITE_P(
     Core, OpenFailures,
-    ::testing::Values(
-        OpenFailureCase{"MissingFileInExistingFolder", [] { MakeFolder("cgi-bin/sureler"); },
-                        "cgi-bin/sureler/9.txt", "File not found"},
-        OpenFailureCase{"MissingSubfolder", [] { MakeFolder("cgi-bin"); }, "cgi-bin/sureler/1.txt",
-                        "Invalid filename"},
-        OpenFailureCase{"MissingDataFolder", [] {}, "cgi-bin/indexler/Tre1", "Invalid filename"},
-        OpenFailureCase{"FileWhereFolderShouldBe",
-                        [] { std::ofstream("cgi-bin") << "x"; }, "cgi-bin/sureler/1.txt",
-                        "Invalid filename"},
-        OpenFailureCase{"FolderWhereFileShouldBe", [] { MakeFolder("cgi-bin/sureler/1.txt"); },
-                        "cgi-bin/sureler/1.txt", "File access denied"},
-        OpenFailureCase{"PathOf260BytesEvenWhenPresent",
-                        [] {
-                            MakeFolder("cgi-bin/sureler");
-                            std::ofstream(kLongName) << "x\r\n";
-                        },
-                        kLongName, "Invalid filename"},
-        OpenFailureCase{"EmptyPath", [] {}, "", "Invalid filename"},
-        OpenFailureCase{"NulInsidePath",
-                        [] {
-                            MakeFolder("cgi-bin/sureler");
-                            std::ofstream("cgi-bin/sureler/2") << "x";
-                        },
-                        "cgi-bin/sureler/2\0.txt"s, "Invalid filename"}),
+    ::testing::Values(OpenFailureCase{"MissingFileInExistingFolder", [] { MakeFolder("cgi-bin/sureler"); },
+                                      "cgi-bin/sureler/9.txt", "File not found"},
+                      OpenFailureCase{"MissingSubfolder", [] { MakeFolder("cgi-bin"); }, "cgi-bin/sureler/1.txt",
+                                      "Invalid filename"},
+                      OpenFailureCase{"MissingDataFolder", [] {}, "cgi-bin/indexler/Tre1", "Invalid filename"},
+                      OpenFailureCase{"FileWhereFolderShouldBe", [] { std::ofstream("cgi-bin") << "x"; },
+                                      "cgi-bin/sureler/1.txt", "Invalid filename"},
+                      OpenFailureCase{"FolderWhereFileShouldBe", [] { MakeFolder("cgi-bin/sureler/1.txt"); },
+                                      "cgi-bin/sureler/1.txt", "File access denied"},
+                      OpenFailureCase{"PathOf260BytesEvenWhenPresent",
+                                      [] {
+                                          MakeFolder("cgi-bin/sureler");
+                                          std::ofstream(kLongName) << "x\r\n";
+                                      },
+                                      kLongName, "Invalid filename"},
+                      OpenFailureCase{"EmptyPath", [] {}, "", "Invalid filename"},
+                      OpenFailureCase{"NulInsidePath",
+                                      [] {
+                                          MakeFolder("cgi-bin/sureler");
+                                          std::ofstream("cgi-bin/sureler/2") << "x";
+                                      },
+                                      "cgi-bin/sureler/2\0.txt"s, "Invalid filename"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class OpenFailuresOfTheSystem : public DataFolderTest {};
@@ -256,12 +271,12 @@ TEST_F(OpenFailuresOfTheSystem, TooManyOpenFiles)
         (void)FailureOf([&] { warm.Open("cgi-bin/sureler/2.txt"); });
         (void)FailureOf([&] { (void)ReadWholeFile("cgi-bin/sureler/2.txt"); });
     }
-    rlimit saved {};
+    rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
     rlimit low = saved;
     low.rlim_cur = 64;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-    std::vector<int> held;  // use up every descriptor below the limit
+    std::vector<int> held; // use up every descriptor below the limit
     for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
         held.push_back(fd);
     const int openErrno = errno;
@@ -310,8 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Core, MessagesByError,
                                            ErrnoCase{ENFILE, "Too many open files"},
                                            ErrnoCase{EACCES, "File access denied"},
                                            ErrnoCase{EPERM, "File access denied"},
-                                           ErrnoCase{ENOTDIR, "Invalid filename"},
-                                           ErrnoCase{EIO, "I/O error 5"},
+                                           ErrnoCase{ENOTDIR, "Invalid filename"}, ErrnoCase{EIO, "I/O error 5"},
                                            ErrnoCase{ENOSPC, "I/O error 28"}));
 
 // ---- whole files ----------------------------------------------------------
@@ -329,19 +343,17 @@ TEST_P(SplitRules, CutsIntoLines)
     EXPECT_EQ(SplitLines(GetParam().bytes), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Core, SplitRules,
-    ::testing::Values(SplitCase{"CrLfAndLf", "ab\r\ncd\nef", {"ab", "cd", "ef"}},
-                      SplitCase{"LoneCrBreaks", "a\rb\r\n", {"a", "b"}},
-                      SplitCase{"LfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
-                      SplitCase{"DoubleBreakAtEnd", "ab\r\n\r\n", {"ab", ""}},
-                      SplitCase{"BreakAtEndAddsNoLine", "ab\r\n", {"ab"}},
-                      SplitCase{"LoneBreak", "\r\n", {""}},
-                      SplitCase{"EmptyText", "", {}},
-                      SplitCase{"NulEndsTheText", "a\r\nb\0c\r\nd"s, {"a", "b"}},
-                      SplitCase{"NulFirst", "\0a\r\n"s, {}},
-                      SplitCase{"BlanksStay", "  KEHF \r\n\t\r\n", {"  KEHF ", "\t"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Core, SplitRules,
+                         ::testing::Values(SplitCase{"CrLfAndLf", "ab\r\ncd\nef", {"ab", "cd", "ef"}},
+                                           SplitCase{"LoneCrBreaks", "a\rb\r\n", {"a", "b"}},
+                                           SplitCase{"LfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
+                                           SplitCase{"DoubleBreakAtEnd", "ab\r\n\r\n", {"ab", ""}},
+                                           SplitCase{"BreakAtEndAddsNoLine", "ab\r\n", {"ab"}},
+                                           SplitCase{"LoneBreak", "\r\n", {""}}, SplitCase{"EmptyText", "", {}},
+                                           SplitCase{"NulEndsTheText", "a\r\nb\0c\r\nd"s, {"a", "b"}},
+                                           SplitCase{"NulFirst", "\0a\r\n"s, {}},
+                                           SplitCase{"BlanksStay", "  KEHF \r\n\t\r\n", {"  KEHF ", "\t"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class WholeFile : public DataFolderTest {};
 

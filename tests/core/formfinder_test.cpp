@@ -17,12 +17,15 @@ namespace {
 
 struct FindCase {
     const char* name;
-    std::string lower;  // the other form is CapitalisedForm(lower)
+    std::string lower; // the other form is CapitalisedForm(lower)
     std::string text;
     bool found;
 };
 
-void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FindCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FormFinding : public ::testing::TestWithParam<FindCase> {};
 
@@ -35,29 +38,60 @@ TEST_P(FormFinding, AsFirstOccurrenceOfEitherForm)
 }
 
 // \xF0 is the small g with breve, \xFD the dotless small i.
-INSTANTIATE_TEST_SUITE_P(
-    Core, FormFinding,
-    ::testing::Values(
-        FindCase{"LowerInside", "ya\xF0mur", "bir ya\xF0mur ya\xF0" "d\xFD", true},
-        FindCase{"CapitalAtStart", "ya\xF0mur", "Ya\xF0mur ya\xF0" "d\xFD", true},
-        FindCase{"WholeText", "ya\xF0mur", "ya\xF0mur", true},
-        FindCase{"AtTheVeryEnd", "ya\xF0mur", "ya\xF0" "d\xFD ya\xF0mur", true},
-        FindCase{"CutAtTheEnd", "ya\xF0mur", "ya\xF0" "d\xFD ya\xF0mu", false},
-        FindCase{"KeyByteFirstInText", "ya\xF0mur", "\xF0mur ya\xF0", false},
-        FindCase{"OtherFirstByte", "ya\xF0mur", "Ka\xF0mur ka\xF0mur", false},
-        FindCase{"AllCapitalsAreAnotherWord", "ya\xF0mur", "YA\xD0MUR", false},
-        FindCase{"AfterAFalseStart", "ya\xF0mur", "ya\xF0ya\xF0mur", true},
-        FindCase{"TextShorterThanForm", "rahmet", "rahme", false},
-        FindCase{"EmptyText", "rahmet", "", false},
-        FindCase{"EmptyFormIsNeverFound", "", "rahmet", false},
-        FindCase{"OneByteForm", "r", "Rahmet", true},
-        FindCase{"OneByteFormMissing", "q", "Rahmet", false},
-        FindCase{"TurkishFirstLetterSmall", "\xFE" "ey", "bir \xFE" "ey", true},
-        FindCase{"TurkishFirstLetterCapital", "\xFE" "ey", "bir \xDE" "ey", true},
-        FindCase{"TurkishCapitalInsideIsAnotherLetter", "\xFE" "ey", "bir \xFE" "EY", false},
-        FindCase{"NulAndControlBytes", "a\x01" "b", std::string("x\0A\x01" "b", 5), true},
-        FindCase{"BlankInTheForm", "ve ", "neve", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Core, FormFinding,
+                         ::testing::Values(FindCase{"LowerInside", "ya\xF0mur",
+                                                    "bir ya\xF0mur ya\xF0"
+                                                    "d\xFD",
+                                                    true},
+                                           FindCase{"CapitalAtStart", "ya\xF0mur",
+                                                    "Ya\xF0mur ya\xF0"
+                                                    "d\xFD",
+                                                    true},
+                                           FindCase{"WholeText", "ya\xF0mur", "ya\xF0mur", true},
+                                           FindCase{"AtTheVeryEnd", "ya\xF0mur",
+                                                    "ya\xF0"
+                                                    "d\xFD ya\xF0mur",
+                                                    true},
+                                           FindCase{"CutAtTheEnd", "ya\xF0mur",
+                                                    "ya\xF0"
+                                                    "d\xFD ya\xF0mu",
+                                                    false},
+                                           FindCase{"KeyByteFirstInText", "ya\xF0mur", "\xF0mur ya\xF0", false},
+                                           FindCase{"OtherFirstByte", "ya\xF0mur", "Ka\xF0mur ka\xF0mur", false},
+                                           FindCase{"AllCapitalsAreAnotherWord", "ya\xF0mur", "YA\xD0MUR", false},
+                                           FindCase{"AfterAFalseStart", "ya\xF0mur", "ya\xF0ya\xF0mur", true},
+                                           FindCase{"TextShorterThanForm", "rahmet", "rahme", false},
+                                           FindCase{"EmptyText", "rahmet", "", false},
+                                           FindCase{"EmptyFormIsNeverFound", "", "rahmet", false},
+                                           FindCase{"OneByteForm", "r", "Rahmet", true},
+                                           FindCase{"OneByteFormMissing", "q", "Rahmet", false},
+                                           FindCase{"TurkishFirstLetterSmall",
+                                                    "\xFE"
+                                                    "ey",
+                                                    "bir \xFE"
+                                                    "ey",
+                                                    true},
+                                           FindCase{"TurkishFirstLetterCapital",
+                                                    "\xFE"
+                                                    "ey",
+                                                    "bir \xDE"
+                                                    "ey",
+                                                    true},
+                                           FindCase{"TurkishCapitalInsideIsAnotherLetter",
+                                                    "\xFE"
+                                                    "ey",
+                                                    "bir \xFE"
+                                                    "EY",
+                                                    false},
+                                           FindCase{"NulAndControlBytes",
+                                                    "a\x01"
+                                                    "b",
+                                                    std::string("x\0A\x01"
+                                                                "b",
+                                                                5),
+                                                    true},
+                                           FindCase{"BlankInTheForm", "ve ", "neve", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every text of up to seven bytes over a small alphabet that holds the forms'
 // bytes: the finder agrees with FirstOccurrence on each.
@@ -85,10 +119,10 @@ TEST(FormFinderAgainstFirstOccurrence, EveryShortText)
 
 TEST(FormFinderKey, RarestSharedByteIsLookedForFirst)
 {
-    EXPECT_EQ(FormFinder("ya\xF0mur", "Ya\xF0mur").KeyByte(), 2u);  // the g with breve
-    EXPECT_EQ(FormFinder("rahmet", "Rahmet").KeyByte(), 2u);        // h
+    EXPECT_EQ(FormFinder("ya\xF0mur", "Ya\xF0mur").KeyByte(), 2u); // the g with breve
+    EXPECT_EQ(FormFinder("rahmet", "Rahmet").KeyByte(), 2u);       // h
     EXPECT_EQ(FormFinder("ab", "Ab").KeyByte(), 1u);
-    EXPECT_EQ(FormFinder("a", "A").KeyByte(), 0u);         // nothing shared: each form whole
+    EXPECT_EQ(FormFinder("a", "A").KeyByte(), 0u); // nothing shared: each form whole
     EXPECT_EQ(FormFinder("abc", "xyz").KeyByte(), 0u);
     EXPECT_EQ(FormFinder("abc", "Abcd").KeyByte(), 0u);
 }

@@ -17,7 +17,10 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string Name(int n) { return "AD" + std::to_string(n); }
+std::string Name(int n)
+{
+    return "AD" + std::to_string(n);
+}
 
 std::string NamesFile(int count)
 {
@@ -119,7 +122,7 @@ TEST_F(SuraReader, Entry114ReadsFile114AndEntry115Fails)
     EXPECT_EQ(pane.Texts(), (std::vector<std::string>{"son (1)"}));
     pane.Append(Black("old"));
     EXPECT_EQ(FailureOf([&] { ReadSura(state, 114, "Y", pane); }), "File not found");
-    EXPECT_TRUE(pane.lines.empty());  // emptied before the open failed
+    EXPECT_TRUE(pane.lines.empty()); // emptied before the open failed
     EXPECT_EQ(state.verseCount, 0);
 }
 
@@ -182,39 +185,77 @@ INSTANTIATE_TEST_SUITE_P(
     Core, IndexLookups,
     ::testing::Values(
         IndexCase{"OneVerse", Index::Word, "deniz|2/5\r\n", "deniz", {Black("-s2-5"), Blue("(AD2/5)")}, 1},
-        IndexCase{"RangeRepeatsItsVerseText", Index::Word, "deniz|2/5-7\r\n", "deniz",
-                  {Black("-s2-5"), Blue("(AD2/5-7)"), Black("-s2-6"), Blue("(AD2/5-7)"), Black("-s2-7"),
-                   Blue("(AD2/5-7)")},
-                  1},
+        IndexCase{
+            "RangeRepeatsItsVerseText",
+            Index::Word,
+            "deniz|2/5-7\r\n",
+            "deniz",
+            {Black("-s2-5"), Blue("(AD2/5-7)"), Black("-s2-6"), Blue("(AD2/5-7)"), Black("-s2-7"), Blue("(AD2/5-7)")},
+            1},
         IndexCase{"RangeOfOne", Index::Word, "deniz|3/3-3", "deniz", {Black("-s3-3"), Blue("(AD3/3-3)")}, 1},
         IndexCase{"ReversedRangeListsNothing", Index::Word, "deniz|2/7-5\r\n", "deniz", {}, 1},
         IndexCase{"VerseBeyondTheEndIsADash", Index::Word, "deniz|3/5\r\n", "deniz", {Black("-"), Blue("(AD3/5)")}, 1},
-        IndexCase{"HugeVerseNumberIsADashToo", Index::Word, "deniz|3/2000000000\r\n", "deniz",
-                  {Black("-"), Blue("(AD3/2000000000)")}, 1},
-        IndexCase{"EachReferenceReadsFromTheTop", Index::Word, "deniz|2/2|2/1\r\n", "deniz",
-                  {Black("-s2-2"), Blue("(AD2/2)"), Black("-s2-1"), Blue("(AD2/1)")}, 1},
-        IndexCase{"EveryMatchingLineInOrder", Index::Word, "deniz|2/1\r\nx|2/2\r\ndeniz|3/1\r\n", "deniz",
-                  {Black("-s2-1"), Blue("(AD2/1)"), Black("-s3-1"), Blue("(AD3/1)")}, 2},
-        IndexCase{"NumbersWithBlanksAndSigns", Index::Word, "deniz|2/ 4|3/$1-+2\r\n", "deniz",
+        IndexCase{"HugeVerseNumberIsADashToo",
+                  Index::Word,
+                  "deniz|3/2000000000\r\n",
+                  "deniz",
+                  {Black("-"), Blue("(AD3/2000000000)")},
+                  1},
+        IndexCase{"EachReferenceReadsFromTheTop",
+                  Index::Word,
+                  "deniz|2/2|2/1\r\n",
+                  "deniz",
+                  {Black("-s2-2"), Blue("(AD2/2)"), Black("-s2-1"), Blue("(AD2/1)")},
+                  1},
+        IndexCase{"EveryMatchingLineInOrder",
+                  Index::Word,
+                  "deniz|2/1\r\nx|2/2\r\ndeniz|3/1\r\n",
+                  "deniz",
+                  {Black("-s2-1"), Blue("(AD2/1)"), Black("-s3-1"), Blue("(AD3/1)")},
+                  2},
+        IndexCase{"NumbersWithBlanksAndSigns",
+                  Index::Word,
+                  "deniz|2/ 4|3/$1-+2\r\n",
+                  "deniz",
                   {Black("-s2-4"), Blue("(AD2/ 4)"), Black("-s3-1"), Blue("(AD3/$1-+2)"), Black("-s3-2"),
                    Blue("(AD3/$1-+2)")},
                   1},
         IndexCase{"CaseDiffers", Index::Word, "Deniz|2/1\r\n", "deniz", {}, 0},
         IndexCase{"TrailingBlankDiffers", Index::Word, "deniz |2/1\r\n", "deniz", {}, 0},
         IndexCase{"TurkishLetterDiffers", Index::Word, "den\xFDz|2/1\r\n", "deniz", {}, 0},
-        IndexCase{"OtherKeysAreNotParsed", Index::Word, "x|bozuk|/|\r\ndeniz|2/1\r\ny|\r\n", "deniz",
-                  {Black("-s2-1"), Blue("(AD2/1)")}, 1},
+        IndexCase{"OtherKeysAreNotParsed",
+                  Index::Word,
+                  "x|bozuk|/|\r\ndeniz|2/1\r\ny|\r\n",
+                  "deniz",
+                  {Black("-s2-1"), Blue("(AD2/1)")},
+                  1},
         IndexCase{"KeyWithoutReferences", Index::Word, "deniz\r\n", "deniz", {}, 0},
         // Past its end the index reads as empty lines, whose key is empty too.
-        IndexCase{"EmptyNodeMatchesEveryLineWithoutBar", Index::Word, "plain\r\n|2/1\r\n", "",
-                  {Black("-s2-1"), Blue("(AD2/1)")}, 2001},
-        IndexCase{"Line2001IsRead", Index::Word, Filler(2000) + "deniz|3/1\r\n", "deniz",
-                  {Black("-s3-1"), Blue("(AD3/1)")}, 1},
+        IndexCase{"EmptyNodeMatchesEveryLineWithoutBar",
+                  Index::Word,
+                  "plain\r\n|2/1\r\n",
+                  "",
+                  {Black("-s2-1"), Blue("(AD2/1)")},
+                  2001},
+        IndexCase{"Line2001IsRead",
+                  Index::Word,
+                  Filler(2000) + "deniz|3/1\r\n",
+                  "deniz",
+                  {Black("-s3-1"), Blue("(AD3/1)")},
+                  1},
         IndexCase{"Line2002IsNeverRead", Index::Word, Filler(2001) + "deniz|3/1\r\n", "deniz", {}, 0},
-        IndexCase{"TopicSecondFieldIsTheKey", Index::Topic, "7|Denizler|2/1\r\n", "Denizler",
-                  {Black("-s2-1"), Blue("(AD2/1)")}, 1},
-        IndexCase{"TopicFirstFieldMayHoldTheKey", Index::Topic, "Denizler|Denizler|2/2\r\nDenizler|x|2/1\r\n",
-                  "Denizler", {Black("-s2-2"), Blue("(AD2/2)")}, 1},
+        IndexCase{"TopicSecondFieldIsTheKey",
+                  Index::Topic,
+                  "7|Denizler|2/1\r\n",
+                  "Denizler",
+                  {Black("-s2-1"), Blue("(AD2/1)")},
+                  1},
+        IndexCase{"TopicFirstFieldMayHoldTheKey",
+                  Index::Topic,
+                  "Denizler|Denizler|2/2\r\nDenizler|x|2/1\r\n",
+                  "Denizler",
+                  {Black("-s2-2"), Blue("(AD2/2)")},
+                  1},
         IndexCase{"TopicWithOneBarHasEmptyKey", Index::Topic, "7|Denizler\r\n", "Denizler", {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -224,7 +265,7 @@ struct IndexFailureCase {
     const char* name;
     std::string indexBytes;
     std::string message;
-    std::vector<std::string> linesBefore;  // what stays in the pane
+    std::vector<std::string> linesBefore; // what stays in the pane
     int callbacks;
 };
 
@@ -241,7 +282,7 @@ TEST_P(IndexLookupFailures, StopWithTheMessage)
     EXPECT_EQ(pane.Texts(), c.linesBefore);
     EXPECT_EQ(state.verseCount, static_cast<int>(c.linesBefore.size() / 2));
     EXPECT_EQ(callbacks, c.callbacks);
-    EXPECT_EQ(OpenDescriptorCount(), descriptors);  // nothing left open
+    EXPECT_EQ(OpenDescriptorCount(), descriptors); // nothing left open
 }
 
 const std::vector<std::string> kFirstVerse = {"-s2-1", "(AD2/1)"};
@@ -250,22 +291,20 @@ INSTANTIATE_TEST_SUITE_P(
     Core, IndexLookupFailures,
     ::testing::Values(
         IndexFailureCase{"MissingSuraFileAfterAVerse", "deniz|2/1|4/1\r\n", "File not found", kFirstVerse, 0},
-        IndexFailureCase{"FailureOnSecondMatchingLine", "deniz|2/1\r\ndeniz|4/1\r\n", "File not found",
-                         kFirstVerse, 1},
+        IndexFailureCase{"FailureOnSecondMatchingLine", "deniz|2/1\r\ndeniz|4/1\r\n", "File not found", kFirstVerse, 1},
         IndexFailureCase{"SuraWithLeadingZero", "deniz|02/1\r\n", "File not found", {}, 0},
         IndexFailureCase{"SuraWithLeadingBlank", "deniz| 2/1\r\n", "File not found", {}, 0},
         IndexFailureCase{"SuraWithSign", "deniz|+2/1\r\n", "File not found", {}, 0},
         IndexFailureCase{"ReferenceWithoutSlash", "deniz|21\r\n", "'' is not a valid integer value", {}, 0},
-        IndexFailureCase{"EmptyReferenceAtLineEnd", "deniz|2/1|\r\n", "'' is not a valid integer value",
-                         kFirstVerse, 0},
+        IndexFailureCase{"EmptyReferenceAtLineEnd", "deniz|2/1|\r\n", "'' is not a valid integer value", kFirstVerse,
+                         0},
         IndexFailureCase{"TwoBarsInARow", "deniz||2/1\r\n", "'' is not a valid integer value", {}, 0},
         IndexFailureCase{"RangeWithEmptyEnd", "deniz|2/5-\r\n", "'' is not a valid integer value", {}, 0},
         IndexFailureCase{"RangeWithEmptyStart", "deniz|2/-5\r\n", "'' is not a valid integer value", {}, 0},
         IndexFailureCase{"VerseWithTrailingBlank", "deniz|2/5 \r\n", "'5 ' is not a valid integer value", {}, 0},
         IndexFailureCase{"SuraNotANumber", "deniz|iki/5\r\n", "'iki' is not a valid integer value", {}, 0},
         IndexFailureCase{"SuraZero", "deniz|0/1\r\n", "Invalid verse reference '0/1'", {}, 0},
-        IndexFailureCase{"Sura115EvenWhenItsFileExists", "deniz|115/1\r\n", "Invalid verse reference '115/1'",
-                         {}, 0},
+        IndexFailureCase{"Sura115EvenWhenItsFileExists", "deniz|115/1\r\n", "Invalid verse reference '115/1'", {}, 0},
         IndexFailureCase{"NegativeSura", "deniz|-1/1\r\n", "Invalid verse reference '-1/1'", {}, 0},
         IndexFailureCase{"VerseZero", "deniz|2/0\r\n", "Invalid verse reference '2/0'", {}, 0},
         IndexFailureCase{"RangeEndingAtZero", "deniz|2/5-0\r\n", "Invalid verse reference '2/5-0'", {}, 0},
@@ -273,11 +312,9 @@ INSTANTIATE_TEST_SUITE_P(
         IndexFailureCase{"NegativeRangeEnd", "deniz|2/3--1\r\n", "Invalid verse reference '2/3--1'", {}, 0},
         // Fields can only name files inside cgi-bin/sureler.
         IndexFailureCase{"ParentFolderAsSura", "deniz|../2/1\r\n", "'..' is not a valid integer value", {}, 0},
-        IndexFailureCase{"ParentFolderInVerse", "deniz|2/../../x\r\n", "'../../x' is not a valid integer value",
-                         {}, 0},
+        IndexFailureCase{"ParentFolderInVerse", "deniz|2/../../x\r\n", "'../../x' is not a valid integer value", {}, 0},
         IndexFailureCase{"AbsolutePath", "deniz|/etc/passwd/1\r\n", "'' is not a valid integer value", {}, 0},
-        IndexFailureCase{"PathOver259Bytes", "deniz|" + std::string(300, ' ') + "2/1\r\n", "Invalid filename",
-                         {}, 0}),
+        IndexFailureCase{"PathOver259Bytes", "deniz|" + std::string(300, ' ') + "2/1\r\n", "Invalid filename", {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class IndexLookupLimits : public LookupTest {};
@@ -294,7 +331,7 @@ TEST_F(IndexLookupLimits, DamagedRangeStopsAtPaneCapacity)
     EXPECT_EQ(FailureOf([&] { LookUpWord(state, "deniz", pane, {}); }), "RichEdit line insertion error");
     EXPECT_EQ(pane.lines.size(), kPaneCapacity);
     EXPECT_EQ(state.verseCount, static_cast<int>(kPaneCapacity / 2));
-    EXPECT_EQ(pane.lines[16], Black("-"));  // past the end of 2.txt
+    EXPECT_EQ(pane.lines[16], Black("-")); // past the end of 2.txt
 }
 
 // ---- quick search ---------------------------------------------------------
@@ -316,10 +353,10 @@ TEST_F(QuickSearch, FindsBothFormsInSuraAndLineOrder)
     Write("cgi-bin/sureler/114.txt", CrLf({"son deniz"}));
     state.verseCount = 0;
     EXPECT_TRUE(SearchWord(state, "deniz", pane));
-    EXPECT_EQ(pane.lines, (std::vector<ResultLine>{Black("deniz"), Blue("(AD2/3)"), Black("Deniz ve deniz"),
-                                                   Blue("(AD2/4)"), Black("denizci"), Blue("(AD2/6)"),
-                                                   Black("kara Deniz"), Blue("(AD10/10)"), Black("son deniz"),
-                                                   Blue("(AD114/1)")}));
+    EXPECT_EQ(pane.lines,
+              (std::vector<ResultLine>{Black("deniz"), Blue("(AD2/3)"), Black("Deniz ve deniz"), Blue("(AD2/4)"),
+                                       Black("denizci"), Blue("(AD2/6)"), Black("kara Deniz"), Blue("(AD10/10)"),
+                                       Black("son deniz"), Blue("(AD114/1)")}));
     EXPECT_EQ(state.verseCount, 5);
 }
 
@@ -350,25 +387,42 @@ TEST_P(SearchMatches, TestsBytesOfBothForms)
     EXPECT_EQ(pane.lines.size(), c.found ? 2u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Core, SearchMatches,
-    ::testing::Values(SearchCase{"CapitalInputFindsLower", "bir deniz", "DENIZ", true},
-                      SearchCase{"CapitalInputFindsCapitalised", "Deniz", "DENIZ", true},
-                      SearchCase{"AllCapitalsInLineNotFound", "DENIZ", "deniz", false},
-                      SearchCase{"SmallIFindsDottedCapital", "\xDDnsan", "insan", true},
-                      SearchCase{"AsciiCapitalIIsAnotherLetter", "Insan", "insan", false},
-                      SearchCase{"AsciiCapitalIInputFindsDottedCapital", "\xDD" "brahim", "Ibrahim", true},
-                      SearchCase{"DottedCapitalInputFindsCapital", "\xDDnsan", "\xDDnsan", true},
-                      SearchCase{"DottedCapitalInputFindsSmall", "insan", "\xDDnsan", true},
-                      SearchCase{"DotlessSmallFindsAsciiCapital", "Is\xFDk", "\xFDs\xFDk", true},
-                      SearchCase{"TurkishCapitalInputFindsSmall", "bir \xFE" "eytan", "\xDE" "EYTAN", true},
-                      SearchCase{"TurkishSmallFindsCapital", "\xDE" "eytan", "\xFE" "eytan", true},
-                      SearchCase{"OnlyTheFirstLetterIsCapitalised", "\xDE" "EYTAN", "\xFE" "eytan", false},
-                      SearchCase{"InsideLongerWord", "denizalt\xFD", "niz", true},
-                      SearchCase{"LeadingBlankCounts", "deniz", " den", false},
-                      SearchCase{"LeadingBlankFound", "bir deniz", " den", true},
-                      SearchCase{"TurkishLettersAreBytes", "\xFE\xFD\xF0", "\xFE\xFD\xF0", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Core, SearchMatches,
+                         ::testing::Values(SearchCase{"CapitalInputFindsLower", "bir deniz", "DENIZ", true},
+                                           SearchCase{"CapitalInputFindsCapitalised", "Deniz", "DENIZ", true},
+                                           SearchCase{"AllCapitalsInLineNotFound", "DENIZ", "deniz", false},
+                                           SearchCase{"SmallIFindsDottedCapital", "\xDDnsan", "insan", true},
+                                           SearchCase{"AsciiCapitalIIsAnotherLetter", "Insan", "insan", false},
+                                           SearchCase{"AsciiCapitalIInputFindsDottedCapital",
+                                                      "\xDD"
+                                                      "brahim",
+                                                      "Ibrahim", true},
+                                           SearchCase{"DottedCapitalInputFindsCapital", "\xDDnsan", "\xDDnsan", true},
+                                           SearchCase{"DottedCapitalInputFindsSmall", "insan", "\xDDnsan", true},
+                                           SearchCase{"DotlessSmallFindsAsciiCapital", "Is\xFDk", "\xFDs\xFDk", true},
+                                           SearchCase{"TurkishCapitalInputFindsSmall",
+                                                      "bir \xFE"
+                                                      "eytan",
+                                                      "\xDE"
+                                                      "EYTAN",
+                                                      true},
+                                           SearchCase{"TurkishSmallFindsCapital",
+                                                      "\xDE"
+                                                      "eytan",
+                                                      "\xFE"
+                                                      "eytan",
+                                                      true},
+                                           SearchCase{"OnlyTheFirstLetterIsCapitalised",
+                                                      "\xDE"
+                                                      "EYTAN",
+                                                      "\xFE"
+                                                      "eytan",
+                                                      false},
+                                           SearchCase{"InsideLongerWord", "denizalt\xFD", "niz", true},
+                                           SearchCase{"LeadingBlankCounts", "deniz", " den", false},
+                                           SearchCase{"LeadingBlankFound", "bir deniz", " den", true},
+                                           SearchCase{"TurkishLettersAreBytes", "\xFE\xFD\xF0", "\xFE\xFD\xF0", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FormsCase {
     const char* name;
@@ -391,24 +445,83 @@ TEST_P(SearchForms, LowerEveryTurkishCapitalAndRaiseTheFirstLetter)
 // of \xE7 \xF0 i \xF6 \xFE \xFC \xE2 \xEE \xFB; \xFD is the dotless small i.
 INSTANTIATE_TEST_SUITE_P(
     Core, SearchForms,
-    ::testing::Values(
-        FormsCase{"AsciiAsBefore", "DENIZ", "deniz", "Deniz"},
-        FormsCase{"MixedCase", "deNiz", "deniz", "Deniz"},
-        FormsCase{"SmallIRisesToDottedCapital", "ibrahim", "ibrahim", "\xDD" "brahim"},
-        FormsCase{"AsciiCapitalILowersToI", "IBRAHIM", "ibrahim", "\xDD" "brahim"},
-        FormsCase{"DottedCapitalLowersToI", "\xDD" "NSAN", "insan", "\xDDnsan"},
-        FormsCase{"DotlessSmallRisesToAsciiI", "\xFDs\xFDk", "\xFDs\xFDk", "Is\xFDk"},
-        FormsCase{"CedillaC", "\xC7\xDD\xC7" "EK", "\xE7i\xE7" "ek", "\xC7i\xE7" "ek"},
-        FormsCase{"BreveG", "\xD0\xDD\xD0" "A", "\xF0i\xF0" "a", "\xD0i\xF0" "a"},
-        FormsCase{"DiaeresisO", "\xD6\xD6" "L", "\xF6\xF6" "l", "\xD6\xF6" "l"},
-        FormsCase{"CedillaS", "\xDE" "EYTAN", "\xFE" "eytan", "\xDE" "eytan"},
-        FormsCase{"DiaeresisU", "\xDC\xDC" "Z", "\xFC\xFC" "z", "\xDC\xFC" "z"},
-        FormsCase{"CircumflexA", "\xC2\xC2" "H", "\xE2\xE2" "h", "\xC2\xE2" "h"},
-        FormsCase{"CircumflexI", "\xCE\xCE" "M", "\xEE\xEE" "m", "\xCE\xEE" "m"},
-        FormsCase{"CircumflexU", "\xDB\xDB" "L", "\xFB\xFB" "l", "\xDB\xFB" "l"},
-        FormsCase{"OtherBytesPass", "1. \xAB" "a\xBB", "1. \xAB" "a\xBB", "1. \xAB" "a\xBB"},
-        FormsCase{"BlankFirst", " Ev", " ev", " ev"},
-        FormsCase{"Empty", "", "", ""}),
+    ::testing::Values(FormsCase{"AsciiAsBefore", "DENIZ", "deniz", "Deniz"},
+                      FormsCase{"MixedCase", "deNiz", "deniz", "Deniz"},
+                      FormsCase{"SmallIRisesToDottedCapital", "ibrahim", "ibrahim",
+                                "\xDD"
+                                "brahim"},
+                      FormsCase{"AsciiCapitalILowersToI", "IBRAHIM", "ibrahim",
+                                "\xDD"
+                                "brahim"},
+                      FormsCase{"DottedCapitalLowersToI",
+                                "\xDD"
+                                "NSAN",
+                                "insan", "\xDDnsan"},
+                      FormsCase{"DotlessSmallRisesToAsciiI", "\xFDs\xFDk", "\xFDs\xFDk", "Is\xFDk"},
+                      FormsCase{"CedillaC",
+                                "\xC7\xDD\xC7"
+                                "EK",
+                                "\xE7i\xE7"
+                                "ek",
+                                "\xC7i\xE7"
+                                "ek"},
+                      FormsCase{"BreveG",
+                                "\xD0\xDD\xD0"
+                                "A",
+                                "\xF0i\xF0"
+                                "a",
+                                "\xD0i\xF0"
+                                "a"},
+                      FormsCase{"DiaeresisO",
+                                "\xD6\xD6"
+                                "L",
+                                "\xF6\xF6"
+                                "l",
+                                "\xD6\xF6"
+                                "l"},
+                      FormsCase{"CedillaS",
+                                "\xDE"
+                                "EYTAN",
+                                "\xFE"
+                                "eytan",
+                                "\xDE"
+                                "eytan"},
+                      FormsCase{"DiaeresisU",
+                                "\xDC\xDC"
+                                "Z",
+                                "\xFC\xFC"
+                                "z",
+                                "\xDC\xFC"
+                                "z"},
+                      FormsCase{"CircumflexA",
+                                "\xC2\xC2"
+                                "H",
+                                "\xE2\xE2"
+                                "h",
+                                "\xC2\xE2"
+                                "h"},
+                      FormsCase{"CircumflexI",
+                                "\xCE\xCE"
+                                "M",
+                                "\xEE\xEE"
+                                "m",
+                                "\xCE\xEE"
+                                "m"},
+                      FormsCase{"CircumflexU",
+                                "\xDB\xDB"
+                                "L",
+                                "\xFB\xFB"
+                                "l",
+                                "\xDB\xFB"
+                                "l"},
+                      FormsCase{"OtherBytesPass",
+                                "1. \xAB"
+                                "a\xBB",
+                                "1. \xAB"
+                                "a\xBB",
+                                "1. \xAB"
+                                "a\xBB"},
+                      FormsCase{"BlankFirst", " Ev", " ev", " ev"}, FormsCase{"Empty", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuickSearch, NoHit)
@@ -435,8 +548,11 @@ protected:
     void SetUp() override
     {
         LookupTest::SetUp();
-        Write(std::string(kDictionaryFile),
-              CrLf({"Ada: kara", "ada: k\xFC\xE7\xFCk", "\xC7\xFDnar: a\xF0\xE7", "", "Ak\xFE" "am", "\xDE" "afak"}));
+        Write(std::string(kDictionaryFile), CrLf({"Ada: kara", "ada: k\xFC\xE7\xFCk", "\xC7\xFDnar: a\xF0\xE7", "",
+                                                  "Ak\xFE"
+                                                  "am",
+                                                  "\xDE"
+                                                  "afak"}));
     }
 };
 
@@ -455,15 +571,24 @@ TEST_P(DictionaryLetters, ListEntriesEachWithABlankLine)
     EXPECT_EQ(pane.lines, GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Core, DictionaryLetters,
-    ::testing::Values(LetterCase{"CapitalOnly", "A", {Plain("Ada: kara"), Plain(" "), Plain("Ak\xFE" "am"), Plain(" ")}},
-                      LetterCase{"SmallOnly", "a", {Plain("ada: k\xFC\xE7\xFCk"), Plain(" ")}},
-                      LetterCase{"TurkishCapital", "\xC7", {Plain("\xC7\xFDnar: a\xF0\xE7"), Plain(" ")}},
-                      LetterCase{"TurkishCapitalS", "\xDE", {Plain("\xDE" "afak"), Plain(" ")}},
-                      LetterCase{"TwoCharactersListNothing", "Ad", {}},
-                      LetterCase{"EmptyNodeListsEmptyLines", "", {Plain(""), Plain(" ")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Core, DictionaryLetters,
+                         ::testing::Values(LetterCase{"CapitalOnly",
+                                                      "A",
+                                                      {Plain("Ada: kara"), Plain(" "),
+                                                       Plain("Ak\xFE"
+                                                             "am"),
+                                                       Plain(" ")}},
+                                           LetterCase{"SmallOnly", "a", {Plain("ada: k\xFC\xE7\xFCk"), Plain(" ")}},
+                                           LetterCase{
+                                               "TurkishCapital", "\xC7", {Plain("\xC7\xFDnar: a\xF0\xE7"), Plain(" ")}},
+                                           LetterCase{"TurkishCapitalS",
+                                                      "\xDE",
+                                                      {Plain("\xDE"
+                                                             "afak"),
+                                                       Plain(" ")}},
+                                           LetterCase{"TwoCharactersListNothing", "Ad", {}},
+                                           LetterCase{"EmptyNodeListsEmptyLines", "", {Plain(""), Plain(" ")}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Dictionary, SecondClickListsTheSameAgain)
 {
@@ -498,7 +623,7 @@ TEST(CoreBoundedPane, RefusesTheLineBeyondItsCapacity)
     EXPECT_EQ(pane.Texts(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(pane.LineCount(), 2u);
     pane.Clear();
-    pane.Append(Black("d"));  // room again after emptying
+    pane.Append(Black("d")); // room again after emptying
     EXPECT_EQ(pane.LineCount(), 1u);
 }
 

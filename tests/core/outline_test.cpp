@@ -46,22 +46,22 @@ TEST_P(OutlineShapes, BuildTheTree)
 
 INSTANTIATE_TEST_SUITE_P(
     Core, OutlineShapes,
-    ::testing::Values(
-        OutlineCase{"ChildrenThenSecondRoot", "A\r\n\tB\r\n\tC\r\nD\r\n", {"0:A+", "1:B", "1:C", "0:D"}},
-        OutlineCase{"DropOfTwoLevels", "A\r\n\tB\r\n\t\tC\r\nD\r\n", {"0:A+", "1:B+", "2:C", "0:D"}},
-        OutlineCase{"DropToMiddleLevel", "A\r\n\tB\r\n\t\tC\r\n\tD\r\n", {"0:A+", "1:B+", "2:C", "1:D"}},
-        OutlineCase{"BlankAndTabCountAlike", "A\r\n B\r\n\tC\r\n  X\r\n", {"0:A+", "1:B", "1:C+", "2:X"}},
-        OutlineCase{"MixedTabAndBlank", "A\r\n\tB\r\n \tC\r\n\t D\r\n", {"0:A+", "1:B+", "2:C", "2:D"}},
-        OutlineCase{"FirstLineCountIgnored", "\tA\r\n\tB\r\n", {"0:A+", "1:B"}},
-        OutlineCase{"EmptyLineIsANode", "A\r\n\r\n\tB\r\n", {"0:A", "0:+", "1:B"}},
-        OutlineCase{"BlanksOnlyLineIsEmptyNode", "A\r\n\t\r\n", {"0:A+", "1:"}},
-        OutlineCase{"BreakAtEndAddsNothing", "A\r\n", {"0:A"}},
-        OutlineCase{"DoubleBreakAtEndAddsEmptyRoot", "A\r\n\r\n", {"0:A", "0:"}},
-        OutlineCase{"TextKeepsInnerAndTrailingBlanks", "KEHF \r\n\tbir\tiki \r\n", {"0:KEHF +", "1:bir\tiki "}},
-        OutlineCase{"EmptyFile", "", {}},
-        OutlineCase{"LoneCrBreaksLikeCrLf", "A\r\tB\r\tC\rD", {"0:A+", "1:B", "1:C", "0:D"}},
-        OutlineCase{"NulEndsTheText", "A\r\n\tB\0\r\nC\r\n"s, {"0:A+", "1:B"}},
-        OutlineCase{"TurkishText", "\xC7\r\n\t\xE7\xFD\xF0\r\n", {"0:\xC7+", "1:\xE7\xFD\xF0"}}),
+    ::testing::Values(OutlineCase{"ChildrenThenSecondRoot", "A\r\n\tB\r\n\tC\r\nD\r\n", {"0:A+", "1:B", "1:C", "0:D"}},
+                      OutlineCase{"DropOfTwoLevels", "A\r\n\tB\r\n\t\tC\r\nD\r\n", {"0:A+", "1:B+", "2:C", "0:D"}},
+                      OutlineCase{"DropToMiddleLevel", "A\r\n\tB\r\n\t\tC\r\n\tD\r\n", {"0:A+", "1:B+", "2:C", "1:D"}},
+                      OutlineCase{"BlankAndTabCountAlike", "A\r\n B\r\n\tC\r\n  X\r\n", {"0:A+", "1:B", "1:C+", "2:X"}},
+                      OutlineCase{"MixedTabAndBlank", "A\r\n\tB\r\n \tC\r\n\t D\r\n", {"0:A+", "1:B+", "2:C", "2:D"}},
+                      OutlineCase{"FirstLineCountIgnored", "\tA\r\n\tB\r\n", {"0:A+", "1:B"}},
+                      OutlineCase{"EmptyLineIsANode", "A\r\n\r\n\tB\r\n", {"0:A", "0:+", "1:B"}},
+                      OutlineCase{"BlanksOnlyLineIsEmptyNode", "A\r\n\t\r\n", {"0:A+", "1:"}},
+                      OutlineCase{"BreakAtEndAddsNothing", "A\r\n", {"0:A"}},
+                      OutlineCase{"DoubleBreakAtEndAddsEmptyRoot", "A\r\n\r\n", {"0:A", "0:"}},
+                      OutlineCase{
+                          "TextKeepsInnerAndTrailingBlanks", "KEHF \r\n\tbir\tiki \r\n", {"0:KEHF +", "1:bir\tiki "}},
+                      OutlineCase{"EmptyFile", "", {}},
+                      OutlineCase{"LoneCrBreaksLikeCrLf", "A\r\tB\r\tC\rD", {"0:A+", "1:B", "1:C", "0:D"}},
+                      OutlineCase{"NulEndsTheText", "A\r\n\tB\0\r\nC\r\n"s, {"0:A+", "1:B"}},
+                      OutlineCase{"TurkishText", "\xC7\r\n\t\xE7\xFD\xF0\r\n", {"0:\xC7+", "1:\xE7\xFD\xF0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class OutlineLoading : public DataFolderTest {
@@ -113,7 +113,7 @@ TEST_F(OutlineLoading, EveryLoadReplacesTheNodes)
     const unsigned start = tree.Generation();
     LoadOutline(tree, "cgi-bin/indexler/Tre1");
     LoadOutline(tree, "cgi-bin/indexler/Tre1");
-    EXPECT_EQ(Dump(tree), (std::vector<std::string>{"0:A+", "1:B"}));  // never doubled
+    EXPECT_EQ(Dump(tree), (std::vector<std::string>{"0:A+", "1:B"})); // never doubled
     EXPECT_EQ(tree.Generation(), start + 2);
     LoadOutline(tree, "cgi-bin/indexler/Tre2");
     EXPECT_TRUE(tree.Empty());

@@ -80,7 +80,7 @@ TEST_F(SmallFixture, SearchFindsBothFormsOverAll114Suras)
 {
     state.verseCount = 0;
     EXPECT_TRUE(SearchWord(state, "deniz", pane));
-    EXPECT_EQ(state.verseCount, 4);  // the capital DENİZ line is not a hit
+    EXPECT_EQ(state.verseCount, 4); // the capital DENİZ line is not a hit
     EXPECT_EQ(pane.lines.back().text, "(Y\xDCZ ON D\xD6RD\xDCNC\xDC/2)");
 }
 

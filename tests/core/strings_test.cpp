@@ -27,15 +27,12 @@ TEST_P(NumbersThatConvert, GiveTheirValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, NumbersThatConvert,
-                         ::testing::Values(NumberCase{"12", 12}, NumberCase{" 12", 12},
-                                           NumberCase{"   255", 255}, NumberCase{"+7", 7},
-                                           NumberCase{"007", 7}, NumberCase{"-0", 0},
-                                           NumberCase{"-15", -15}, NumberCase{"$1F", 31},
-                                           NumberCase{"x1f", 31}, NumberCase{"X10", 16},
-                                           NumberCase{"0x1F", 31}, NumberCase{"0XfF", 255},
+                         ::testing::Values(NumberCase{"12", 12}, NumberCase{" 12", 12}, NumberCase{"   255", 255},
+                                           NumberCase{"+7", 7}, NumberCase{"007", 7}, NumberCase{"-0", 0},
+                                           NumberCase{"-15", -15}, NumberCase{"$1F", 31}, NumberCase{"x1f", 31},
+                                           NumberCase{"X10", 16}, NumberCase{"0x1F", 31}, NumberCase{"0XfF", 255},
                                            NumberCase{" $A", 10}, NumberCase{"$7FFFFFFF", 2147483647},
-                                           NumberCase{"$00000001", 1},
-                                           NumberCase{"2147483647", 2147483647},
+                                           NumberCase{"$00000001", 1}, NumberCase{"2147483647", 2147483647},
                                            NumberCase{"-2147483648", -2147483647 - 1},
                                            NumberCase{"0000000000000000000042", 42}));
 
@@ -53,10 +50,14 @@ TEST_P(NumbersThatFail, QuoteTheWholeText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, NumbersThatFail,
-                         ::testing::Values("", " ", "+", "-", "12 ", "2a", "1.5", "\t12", "2147483648",
-                                           "-2147483649", "99999999999999999999", "+-1", "- 1",
-                                           "$", "0x", "$123456789", "$80000000", "$FFFFFFFF", "-$1",
-                                           "+$1", "$1G", "$ 1", "\xDD" "12", std::string("1\0" "2", 3)));
+                         ::testing::Values("", " ", "+", "-", "12 ", "2a", "1.5", "\t12", "2147483648", "-2147483649",
+                                           "99999999999999999999", "+-1", "- 1", "$", "0x", "$123456789", "$80000000",
+                                           "$FFFFFFFF", "-$1", "+$1", "$1G", "$ 1",
+                                           "\xDD"
+                                           "12",
+                                           std::string("1\0"
+                                                       "2",
+                                                       3)));
 
 TEST(CoreNumberToText, WritesDecimalWithoutLeadingZeros)
 {
@@ -116,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
     Core, ErrorBox,
     ::testing::Values(BoxCase{"File not found", "File not found."},
                       BoxCase{"'2a' is not a valid integer value", "'2a' is not a valid integer value."},
-                      BoxCase{"Invalid level (2) for item \"B\"", "Invalid level (2) for item \"B\""},
-                      BoxCase{"", ""}, BoxCase{"ends.", "ends."}, BoxCase{"ends-", "ends-"},
-                      BoxCase{"ends/", "ends/."}, BoxCase{"ends0", "ends0."},
-                      BoxCase{"bulunamad\xFD", "bulunamad\xFD."},  // a Turkish letter sorts high
+                      BoxCase{"Invalid level (2) for item \"B\"", "Invalid level (2) for item \"B\""}, BoxCase{"", ""},
+                      BoxCase{"ends.", "ends."}, BoxCase{"ends-", "ends-"}, BoxCase{"ends/", "ends/."},
+                      BoxCase{"ends0", "ends0."},
+                      BoxCase{"bulunamad\xFD", "bulunamad\xFD."}, // a Turkish letter sorts high
                       BoxCase{"Cannot open file cgi-bin/indexler/Tre1", "Cannot open file cgi-bin/indexler/Tre1."}));
 
 TEST(CoreApplicationTitle, FileNameCutAtDotAndLowered)

@@ -15,9 +15,18 @@
 
 namespace velmira::test {
 
-inline ResultLine Black(std::string text) { return {std::move(text), LineColour::Black}; }
-inline ResultLine Blue(std::string text) { return {std::move(text), LineColour::Blue}; }
-inline ResultLine Plain(std::string text) { return {std::move(text), LineColour::Default}; }
+inline ResultLine Black(std::string text)
+{
+    return {std::move(text), LineColour::Black};
+}
+inline ResultLine Blue(std::string text)
+{
+    return {std::move(text), LineColour::Blue};
+}
+inline ResultLine Plain(std::string text)
+{
+    return {std::move(text), LineColour::Default};
+}
 
 // Runs action and gives its failure message, "(no failure)" when none.
 template <typename Action>

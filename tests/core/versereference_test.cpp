@@ -24,7 +24,10 @@ struct ReferenceRow {
     VerseReference expected;
 };
 
-void PrintTo(const ReferenceRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ReferenceRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class ReferencesThatParse : public testing::TestWithParam<ReferenceRow> {};
 
@@ -35,21 +38,22 @@ TEST_P(ReferencesThatParse, GiveSuraAndVerses)
     EXPECT_EQ(std::get<VerseReference>(parsed), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Core, ReferencesThatParse,
-    testing::Values(ReferenceRow{"Slash", "2/255", {2, 255, 255}}, ReferenceRow{"Colon", "2:255", {2, 255, 255}},
-                    ReferenceRow{"Range", "2/5-7", {2, 5, 7}}, ReferenceRow{"RangeOfOne", "2/5-5", {2, 5, 5}},
-                    ReferenceRow{"NumberThenBlank", "4 3", {4, 3, 3}},
-                    ReferenceRow{"BlanksAround", "  2 / 255 ", {2, 255, 255}},
-                    ReferenceRow{"LeadingZeros", "02/007", {2, 7, 7}},
-                    ReferenceRow{"NameInOtherCase", "Bakara 255", {2, 255, 255}},
-                    ReferenceRow{"NameWithSlash", "bakara/5-7", {2, 5, 7}},
-                    ReferenceRow{"NameWithoutCircumflexes", "Fatiha 1", {1, 1, 1}},
-                    ReferenceRow{"NameWithCircumflexes", "F\xE2tiha:7", {1, 7, 7}},
-                    ReferenceRow{"DottedCapitalIsSmallI", "N\xDDSA 3", {4, 3, 3}},
-                    ReferenceRow{"NameWithBlanks", "Al-i \xDDmran 5", {3, 5, 5}},
-                    ReferenceRow{"NameEndingInNumber", "sure 5 2", {5, 2, 2}}),
-    [](const testing::TestParamInfo<ReferenceRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Core, ReferencesThatParse,
+                         testing::Values(ReferenceRow{"Slash", "2/255", {2, 255, 255}},
+                                         ReferenceRow{"Colon", "2:255", {2, 255, 255}},
+                                         ReferenceRow{"Range", "2/5-7", {2, 5, 7}},
+                                         ReferenceRow{"RangeOfOne", "2/5-5", {2, 5, 5}},
+                                         ReferenceRow{"NumberThenBlank", "4 3", {4, 3, 3}},
+                                         ReferenceRow{"BlanksAround", "  2 / 255 ", {2, 255, 255}},
+                                         ReferenceRow{"LeadingZeros", "02/007", {2, 7, 7}},
+                                         ReferenceRow{"NameInOtherCase", "Bakara 255", {2, 255, 255}},
+                                         ReferenceRow{"NameWithSlash", "bakara/5-7", {2, 5, 7}},
+                                         ReferenceRow{"NameWithoutCircumflexes", "Fatiha 1", {1, 1, 1}},
+                                         ReferenceRow{"NameWithCircumflexes", "F\xE2tiha:7", {1, 7, 7}},
+                                         ReferenceRow{"DottedCapitalIsSmallI", "N\xDDSA 3", {4, 3, 3}},
+                                         ReferenceRow{"NameWithBlanks", "Al-i \xDDmran 5", {3, 5, 5}},
+                                         ReferenceRow{"NameEndingInNumber", "sure 5 2", {5, 2, 2}}),
+                         [](const testing::TestParamInfo<ReferenceRow>& info) { return std::string(info.param.name); });
 
 struct ErrorRow {
     const char* name;
@@ -57,7 +61,10 @@ struct ErrorRow {
     std::string message;
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ErrorRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class ReferencesThatFail : public testing::TestWithParam<ErrorRow> {};
 
@@ -72,18 +79,19 @@ const std::string kHow = " is not a verse reference; write it as 2/255, 2:255, 2
 
 INSTANTIATE_TEST_SUITE_P(
     Core, ReferencesThatFail,
-    testing::Values(
-        ErrorRow{"Empty", "  ", "the verse reference is empty"}, ErrorRow{"SuraOnly", "2", "'2'" + kHow},
-        ErrorRow{"NoVerse", "2/", "'2/'" + kHow}, ErrorRow{"NoSura", "/5", "'/5'" + kHow},
-        ErrorRow{"VerseNotANumber", "2/x", "'2/x'" + kHow}, ErrorRow{"SignedVerse", "2/+5", "'2/+5'" + kHow},
-        ErrorRow{"OpenRange", "2/5-", "'2/5-'" + kHow}, ErrorRow{"TwoDashes", "2/5-6-7", "'2/5-6-7'" + kHow},
-        ErrorRow{"VerseZero", "2/0", "verses are numbered from 1 to 99999, not '0'"},
-        ErrorRow{"VerseTooLarge", "2/999999999999", "verses are numbered from 1 to 99999, not '999999999999'"},
-        ErrorRow{"Backwards", "2/7-5", "the verses '7-5' end before they begin"},
-        ErrorRow{"SuraZero", "0/1", "there is no sura 0; the suras are numbered 1 to 5"},
-        ErrorRow{"SuraBeyondNames", "6/1", "there is no sura 6; the suras are numbered 1 to 5"},
-        ErrorRow{"UnknownName", "Bakra 5", "no sura is named 'Bakra'"},
-        ErrorRow{"DotlessIIsNotI", "FATIHA 1", "no sura is named 'FATIHA'"}),
+    testing::Values(ErrorRow{"Empty", "  ", "the verse reference is empty"}, ErrorRow{"SuraOnly", "2", "'2'" + kHow},
+                    ErrorRow{"NoVerse", "2/", "'2/'" + kHow}, ErrorRow{"NoSura", "/5", "'/5'" + kHow},
+                    ErrorRow{"VerseNotANumber", "2/x", "'2/x'" + kHow},
+                    ErrorRow{"SignedVerse", "2/+5", "'2/+5'" + kHow}, ErrorRow{"OpenRange", "2/5-", "'2/5-'" + kHow},
+                    ErrorRow{"TwoDashes", "2/5-6-7", "'2/5-6-7'" + kHow},
+                    ErrorRow{"VerseZero", "2/0", "verses are numbered from 1 to 99999, not '0'"},
+                    ErrorRow{"VerseTooLarge", "2/999999999999",
+                             "verses are numbered from 1 to 99999, not '999999999999'"},
+                    ErrorRow{"Backwards", "2/7-5", "the verses '7-5' end before they begin"},
+                    ErrorRow{"SuraZero", "0/1", "there is no sura 0; the suras are numbered 1 to 5"},
+                    ErrorRow{"SuraBeyondNames", "6/1", "there is no sura 6; the suras are numbered 1 to 5"},
+                    ErrorRow{"UnknownName", "Bakra 5", "no sura is named 'Bakra'"},
+                    ErrorRow{"DotlessIIsNotI", "FATIHA 1", "no sura is named 'FATIHA'"}),
     [](const testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.name); });
 
 } // namespace

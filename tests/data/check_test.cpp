@@ -23,10 +23,12 @@ using velmira::CheckProblem;
 using velmira::CheckReport;
 
 namespace velmira {
-bool operator==(const CheckProblem& a, const CheckProblem& b) {
+bool operator==(const CheckProblem& a, const CheckProblem& b)
+{
     return a.file == b.file && a.line == b.line && a.what == b.what;
 }
-void PrintTo(const CheckProblem& p, std::ostream* out) {
+void PrintTo(const CheckProblem& p, std::ostream* out)
+{
     *out << p.file << ":" << p.line << ": " << p.what;
 }
 } // namespace velmira
@@ -46,7 +48,8 @@ const std::string kI = "\xDD";       // İ
 const std::string kc = "\xE7";       // ç
 const std::string kdotless = "\xFD"; // ı
 
-std::string Lines(int count, const std::string& stem) {
+std::string Lines(int count, const std::string& stem)
+{
     std::string text;
     for (int i = 1; i <= count; ++i)
         text += stem + std::to_string(i) + "\r\n";
@@ -54,7 +57,8 @@ std::string Lines(int count, const std::string& stem) {
 }
 
 // A small data folder that is clean: 114 suras of 3 verses, sura 2 of 10.
-std::map<std::string, std::optional<std::string>> CleanFolder() {
+std::map<std::string, std::optional<std::string>> CleanFolder()
+{
     std::map<std::string, std::optional<std::string>> files;
     files[kNames] = Lines(114, "SURE ");
     for (int n = 1; n <= 114; ++n)
@@ -72,14 +76,16 @@ std::map<std::string, std::optional<std::string>> CleanFolder() {
 // and goes back.
 class CheckFolder {
 public:
-    explicit CheckFolder(const std::map<std::string, std::optional<std::string>>& files) {
+    explicit CheckFolder(const std::map<std::string, std::optional<std::string>>& files)
+    {
         for (const auto& [path, content] : files) {
             if (content)
                 folder_.Write(path, *content);
         }
     }
 
-    CheckReport Run() {
+    CheckReport Run()
+    {
         const velmira::test::WorkingDirectory in(folder_.Path());
         return CheckDataFolder();
     }
@@ -91,7 +97,7 @@ private:
 
 struct Change {
     std::string file;
-    std::optional<std::string> content;  // nullopt: the file is missing
+    std::optional<std::string> content; // nullopt: the file is missing
 };
 
 struct FailureRow {
@@ -100,9 +106,13 @@ struct FailureRow {
     std::vector<CheckProblem> expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const FailureRow& row) { return out << row.name; }
+std::ostream& operator<<(std::ostream& out, const FailureRow& row)
+{
+    return out << row.name;
+}
 
-std::string IndexWithFiller(const std::string& lastLine) {
+std::string IndexWithFiller(const std::string& lastLine)
+{
     std::string text = "rahmet|2/10\r\n";
     for (int i = 2; i <= 2001; ++i)
         text += "rahmet|2/10\r\n";
@@ -120,9 +130,7 @@ const std::vector<FailureRow> kFailureRows = {
     {"NamesFileOf113Lines",
      {{kNames, Lines(113, "SURE ")}},
      {{kNames, 0, "has 113 lines; the reader takes exactly 114 sura names, one a line"}}},
-    {"EmptySuraName",
-     {{kNames, Lines(3, "SURE ") + "\r\n" + Lines(110, "SURE ")}},
-     {{kNames, 4, "empty sura name"}}},
+    {"EmptySuraName", {{kNames, Lines(3, "SURE ") + "\r\n" + Lines(110, "SURE ")}}, {{kNames, 4, "empty sura name"}}},
     {"SuraNotANumber",
      {{kWords, "cennet|1/1|2a/5\r\nrahmet|2/10\r\n"}},
      {{kWords, 1, "reference \"2a/5\": '2a' is not a valid integer value"}}},
@@ -150,9 +158,7 @@ const std::vector<FailureRow> kFailureRows = {
       {kWords, 1, "reference \"2/5-7\": cannot open cgi-bin/sureler/2.txt: File not found"},
       {kWords, 2, "reference \"2/10\": cannot open cgi-bin/sureler/2.txt: File not found"},
       {kTopics, 1, "reference \"2/1-3\": cannot open cgi-bin/sureler/2.txt: File not found"}}},
-    {"VerseZero",
-     {{kWords, "cennet|2/0\r\nrahmet|2/10\r\n"}},
-     {{kWords, 1, "reference \"2/0\": verse 0 is below 1"}}},
+    {"VerseZero", {{kWords, "cennet|2/0\r\nrahmet|2/10\r\n"}}, {{kWords, 1, "reference \"2/0\": verse 0 is below 1"}}},
     {"NegativeRangeStart",
      {{kWords, "cennet|2/-1-3\r\nrahmet|2/10\r\n"}},
      {{kWords, 1, "reference \"2/-1-3\": '' is not a valid integer value"}}},
@@ -165,12 +171,8 @@ const std::vector<FailureRow> kFailureRows = {
     {"ReversedRange",
      {{kWords, "cennet|2/7-5\r\nrahmet|2/10\r\n"}},
      {{kWords, 1, "reference \"2/7-5\": reversed range: the reader lists nothing for it"}}},
-    {"EmptyFieldBetweenBars",
-     {{kWords, "cennet|1/1||2/3\r\nrahmet|2/10\r\n"}},
-     {{kWords, 1, "empty reference field"}}},
-    {"BarEndingTheLine",
-     {{kWords, "cennet|1/1\r\nrahmet|2/10|\r\n"}},
-     {{kWords, 2, "empty reference field"}}},
+    {"EmptyFieldBetweenBars", {{kWords, "cennet|1/1||2/3\r\nrahmet|2/10\r\n"}}, {{kWords, 1, "empty reference field"}}},
+    {"BarEndingTheLine", {{kWords, "cennet|1/1\r\nrahmet|2/10|\r\n"}}, {{kWords, 2, "empty reference field"}}},
     {"WordLineWithoutBar",
      {{kWords, "cennet|1/1\r\nrahmet|2/10\r\nsab" + kdotless + "r\r\n"}},
      {{kWords, 3, "no \"|\": no key and no references"}}},
@@ -220,7 +222,8 @@ const std::vector<FailureRow> kFailureRows = {
 
 class CheckFailure : public testing::TestWithParam<FailureRow> {};
 
-TEST_P(CheckFailure, ReportsExactlyTheProblems) {
+TEST_P(CheckFailure, ReportsExactlyTheProblems)
+{
     const FailureRow& row = GetParam();
     auto files = CleanFolder();
     if (row.name == "MissingDataFolder")
@@ -229,8 +232,8 @@ TEST_P(CheckFailure, ReportsExactlyTheProblems) {
         files[change.file] = change.content;
     CheckReport report = CheckFolder(files).Run();
     EXPECT_EQ(report.problems, row.expected);
-    EXPECT_NE(report.summary.find(std::to_string(row.expected.size()) +
-                                  (row.expected.size() == 1 ? " problem:" : " problems:")),
+    EXPECT_NE(report.summary.find(std::to_string(row.expected.size())
+                                  + (row.expected.size() == 1 ? " problem:" : " problems:")),
               std::string::npos)
         << report.summary;
 }
@@ -243,9 +246,13 @@ struct CleanRow {
     std::vector<Change> changes;
 };
 
-std::ostream& operator<<(std::ostream& out, const CleanRow& row) { return out << row.name; }
+std::ostream& operator<<(std::ostream& out, const CleanRow& row)
+{
+    return out << row.name;
+}
 
-std::string WithoutCr(std::string text) {
+std::string WithoutCr(std::string text)
+{
     std::erase(text, '\r');
     return text;
 }
@@ -259,15 +266,15 @@ const std::vector<CleanRow> kCleanRows = {
     {"SameKeyOnTwoLines", {{kWords, "cennet|1/1\r\nrahmet|2/10\r\ncennet|2/2\r\n"}}},
     {"KeyOnLine2001", {{kWords, IndexWithFiller("").substr(0, 2000 * 13) + "cennet|1/1\r\n"}}},
     {"TopicFieldOneHoldsAnything", {{kTopics, "Namaz|Namaz|2/1-3\r\n|Oru" + kc + "|3/2\r\n"}}},
-    {"ThreeLevelTopicTree",
-     {{kTre2, kI + "badetler\r\n\tBedenle\r\n\t\tNamaz\r\n\t\tOru" + kc + "\r\n"}}},
+    {"ThreeLevelTopicTree", {{kTre2, kI + "badetler\r\n\tBedenle\r\n\t\tNamaz\r\n\t\tOru" + kc + "\r\n"}}},
     {"LeafIndentedByBlanks", {{kTre1, "C\r\n cennet\r\nR\r\n\trahmet\r\n"}}},
     {"LetterTreeWithHeading", {{kTre3, "Harfler\r\n\tC\r\n\tR\r\n"}, {kDictionary, "Cennet: a.\r\nRahmet: c.\r\n"}}},
 };
 
 class CheckClean : public testing::TestWithParam<CleanRow> {};
 
-TEST_P(CheckClean, ReportsNoProblem) {
+TEST_P(CheckClean, ReportsNoProblem)
+{
     auto files = CleanFolder();
     for (const Change& change : GetParam().changes)
         files[change.file] = change.content;
@@ -279,12 +286,14 @@ TEST_P(CheckClean, ReportsNoProblem) {
 INSTANTIATE_TEST_SUITE_P(Rows, CheckClean, testing::ValuesIn(kCleanRows),
                          [](const auto& info) { return info.param.name; });
 
-TEST(CheckSummary, CountsWhatWasRead) {
+TEST(CheckSummary, CountsWhatWasRead)
+{
     CheckReport report = CheckFolder(CleanFolder()).Run();
     EXPECT_EQ(report.summary, "No problems: 349 verses, 2 word keys, 2 topics, 2 dictionary entries.");
 }
 
-std::map<fs::path, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& root) {
+std::map<fs::path, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& root)
+{
     std::map<fs::path, std::pair<std::string, fs::file_time_type>> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         std::ostringstream bytes;
@@ -295,9 +304,10 @@ std::map<fs::path, std::pair<std::string, fs::file_time_type>> Snapshot(const fs
     return files;
 }
 
-TEST(CheckReadOnly, LeavesTheFolderAsItWas) {
+TEST(CheckReadOnly, LeavesTheFolderAsItWas)
+{
     auto files = CleanFolder();
-    files[kWords] = "cennet|2/7-5||x\r\nrahmet|2/10\r\n";  // problems too
+    files[kWords] = "cennet|2/7-5||x\r\nrahmet|2/10\r\n"; // problems too
     CheckFolder folder(files);
     const auto before = Snapshot(folder.Root());
     folder.Run();

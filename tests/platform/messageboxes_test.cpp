@@ -54,10 +54,10 @@ private slots:
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QString>("text");
         QTest::newRow("full stop added") << QByteArray("JPEG error #53") << "JPEG error #53.";
-        QTest::newRow("no stop after a full stop") << QByteArray("Cannot open file cgi-bin/indexler/Tre1.")
-                                                  << "Cannot open file cgi-bin/indexler/Tre1.";
-        QTest::newRow("Turkish letter, Windows-1254") << QByteArray("Dosya a\xE7\xFDlamad\xFD")
-                                                      << QString::fromUtf8("Dosya açılamadı.");
+        QTest::newRow("no stop after a full stop")
+            << QByteArray("Cannot open file cgi-bin/indexler/Tre1.") << "Cannot open file cgi-bin/indexler/Tre1.";
+        QTest::newRow("Turkish letter, Windows-1254")
+            << QByteArray("Dosya a\xE7\xFDlamad\xFD") << QString::fromUtf8("Dosya açılamadı.");
     }
     void errorBox()
     {

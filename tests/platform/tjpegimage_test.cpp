@@ -41,8 +41,8 @@ bool IsGray(QRgb pixel)
 
 bool Close(QRgb pixel, const QColor& expected, int slack = 12)
 {
-    return std::abs(qRed(pixel) - expected.red()) <= slack && std::abs(qGreen(pixel) - expected.green()) <= slack &&
-           std::abs(qBlue(pixel) - expected.blue()) <= slack;
+    return std::abs(qRed(pixel) - expected.red()) <= slack && std::abs(qGreen(pixel) - expected.green()) <= slack
+           && std::abs(qBlue(pixel) - expected.blue()) <= slack;
 }
 
 } // namespace
@@ -230,8 +230,8 @@ private slots:
         QTest::newRow("not a JPEG") << false << QByteArray("GIF89a, not a picture of ours") << "JPEG error #53";
         QTest::newRow("cut to the first marker") << false << bytes(jpeg.substr(0, 2)) << "JPEG error #51";
         QTest::newRow("cut before the scan") << false << bytes(jpeg.substr(0, ScanStart(jpeg))) << "JPEG error #59";
-        QTest::newRow("stored form without count") << true << QByteArray("\x10\x00", 2)
-                                                   << "JPEG data cut short: 2 bytes, no byte count";
+        QTest::newRow("stored form without count")
+            << true << QByteArray("\x10\x00", 2) << "JPEG data cut short: 2 bytes, no byte count";
         QTest::newRow("stored form with negative count")
             << true << bytes(std::string("\xFF\xFF\xFF\xFF", 4) + jpeg) << "Bad JPEG data count -1";
         QTest::newRow("stored form with zero count")

@@ -36,16 +36,21 @@ private slots:
         QTest::newRow("rounded, far corner cut off") << bsYuvarlakdortgen << 100 << 60 << 20 << QPoint(99, 59) << false;
         QTest::newRow("rounded, edge middle kept") << bsYuvarlakdortgen << 100 << 60 << 20 << QPoint(0, 30) << true;
         QTest::newRow("rounded, inside the corner arc") << bsYuvarlakdortgen << 100 << 60 << 20 << QPoint(5, 5) << true;
-        QTest::newRow("rounded, right edge of the larger box") << bsYuvarlakdortgen << 100 << 60 << 20 << QPoint(100, 30) << true;
+        QTest::newRow("rounded, right edge of the larger box")
+            << bsYuvarlakdortgen << 100 << 60 << 20 << QPoint(100, 30) << true;
         QTest::newRow("rounded with corner 0 is square") << bsYuvarlakdortgen << 100 << 60 << 0 << QPoint(0, 0) << true;
-        QTest::newRow("rounded with corner 0, far corner") << bsYuvarlakdortgen << 100 << 60 << 0 << QPoint(100, 60) << true;
+        QTest::newRow("rounded with corner 0, far corner")
+            << bsYuvarlakdortgen << 100 << 60 << 0 << QPoint(100, 60) << true;
         // Ellipse inscribed in (0, 0) to (401, 491) for a 400 by 490 control.
         QTest::newRow("ellipse, centre") << bsYuvarlak << 400 << 490 << 0 << QPoint(200, 245) << true;
         QTest::newRow("ellipse, corner outside") << bsYuvarlak << 400 << 490 << 0 << QPoint(0, 0) << false;
-        QTest::newRow("ellipse, near bottom-right corner outside") << bsYuvarlak << 400 << 490 << 0 << QPoint(380, 470) << false;
+        QTest::newRow("ellipse, near bottom-right corner outside")
+            << bsYuvarlak << 400 << 490 << 0 << QPoint(380, 470) << false;
         QTest::newRow("ellipse, left end") << bsYuvarlak << 400 << 490 << 0 << QPoint(1, 245) << true;
-        QTest::newRow("ellipse, right end of the larger box") << bsYuvarlak << 400 << 490 << 0 << QPoint(399, 245) << true;
-        QTest::newRow("ellipse, bottom end of the larger box") << bsYuvarlak << 400 << 490 << 0 << QPoint(200, 489) << true;
+        QTest::newRow("ellipse, right end of the larger box")
+            << bsYuvarlak << 400 << 490 << 0 << QPoint(399, 245) << true;
+        QTest::newRow("ellipse, bottom end of the larger box")
+            << bsYuvarlak << 400 << 490 << 0 << QPoint(200, 489) << true;
         QTest::newRow("ellipse, beyond the larger box") << bsYuvarlak << 400 << 490 << 0 << QPoint(401, 245) << false;
     }
     void pointsOfEachShape()

@@ -60,7 +60,7 @@ TEST(CodePage, MixedTextsAsTextcodecShowsThem)
         texts.push_back(ascii);
         for (std::size_t at = 0; at < length; ++at) {
             std::string one = ascii;
-            one[at] = static_cast<char>(0x80 + (at * 37 + length) % 128);  // 0x80 and 0x9F take 3 bytes
+            one[at] = static_cast<char>(0x80 + (at * 37 + length) % 128); // 0x80 and 0x9F take 3 bytes
             texts.push_back(one);
         }
         texts.push_back(std::string(length, '\xFD'));
@@ -93,7 +93,10 @@ struct MalformedRow {
     std::string utf8;
 };
 
-void PrintTo(const MalformedRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const MalformedRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class MalformedTest : public testing::TestWithParam<MalformedRow> {};
 
@@ -103,14 +106,16 @@ TEST_P(MalformedTest, RefusedLikeTextcodec)
     EXPECT_EQ(Utf8ToData(GetParam().utf8), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Malformed, MalformedTest,
-    testing::Values(MalformedRow{"StrayContinuation", "a\x80"}, MalformedRow{"CutShort", "\xC3"},
-                    MalformedRow{"BadContinuation", "\xC3("}, MalformedRow{"Overlong", "\xC0\xAF"},
-                    MalformedRow{"OverlongThreeBytes", "\xE0\x80\xAF"}, MalformedRow{"Surrogate", "\xED\xA0\x80"},
-                    MalformedRow{"AboveUnicode", "\xF4\x90\x80\x80"}, MalformedRow{"ByteFF", "\xFF"},
-                    MalformedRow{"ByteOrderMark", "\xEF\xBB\xBF" "abc"}),
-    [](const testing::TestParamInfo<MalformedRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Malformed, MalformedTest,
+                         testing::Values(MalformedRow{"StrayContinuation", "a\x80"}, MalformedRow{"CutShort", "\xC3"},
+                                         MalformedRow{"BadContinuation", "\xC3("}, MalformedRow{"Overlong", "\xC0\xAF"},
+                                         MalformedRow{"OverlongThreeBytes", "\xE0\x80\xAF"},
+                                         MalformedRow{"Surrogate", "\xED\xA0\x80"},
+                                         MalformedRow{"AboveUnicode", "\xF4\x90\x80\x80"},
+                                         MalformedRow{"ByteFF", "\xFF"},
+                                         MalformedRow{"ByteOrderMark", "\xEF\xBB\xBF"
+                                                                       "abc"}),
+                         [](const testing::TestParamInfo<MalformedRow>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velmira

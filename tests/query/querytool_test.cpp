@@ -27,13 +27,16 @@ const std::string kTool = VELMIRA_QUERY_PATH;
 
 struct ToolRow {
     const char* name;
-    std::vector<std::string> arguments;  // after "-C <folder>"
+    std::vector<std::string> arguments; // after "-C <folder>"
     std::string out;
     std::string err = {};
     std::function<void(const ScratchFolder&)> prepare = {};
 };
 
-void PrintTo(const ToolRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ToolRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class ToolTest : public testing::TestWithParam<ToolRow> {
 protected:
@@ -87,40 +90,43 @@ TEST_P(ToolUsageTest, ExplainsInOneLineAndExitsTwo)
     EXPECT_EQ(run.exitCode, 2);
 }
 
-std::string RowName(const testing::TestParamInfo<ToolRow>& info) { return info.param.name; }
+std::string RowName(const testing::TestParamInfo<ToolRow>& info)
+{
+    return info.param.name;
+}
 
-const std::string kBakara =
-    "line\tblack\tElif lam mim (1)\n"
-    "line\tblack\tBu kitap (2)\n"
-    "line\tblack\trahmet ve merhamet (3)\n"
-    "line\tblack\t (4)\n"
-    "line\tblack\tRahmet indirdik (5)\n"
-    "line\tblack\tİman edenler (6)\n"
-    "line\tblack\tson (7)\n"
-    "header\tBAKARA SURESİ\n"
-    "count\t7 ayet\n";
+const std::string kBakara = "line\tblack\tElif lam mim (1)\n"
+                            "line\tblack\tBu kitap (2)\n"
+                            "line\tblack\trahmet ve merhamet (3)\n"
+                            "line\tblack\t (4)\n"
+                            "line\tblack\tRahmet indirdik (5)\n"
+                            "line\tblack\tİman edenler (6)\n"
+                            "line\tblack\tson (7)\n"
+                            "header\tBAKARA SURESİ\n"
+                            "count\t7 ayet\n";
 
-const std::string kRahmetSearch =
-    "line\tblack\trahmet ve merhamet\n"
-    "line\tblue\t(BAKARA/3)\n"
-    "line\tblack\tRahmet indirdik\n"
-    "line\tblue\t(BAKARA/5)\n"
-    "line\tblack\tsondaki rahmet\n"
-    "line\tblue\t(SURE 114/1)\n"
-    "header\trahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
-    "count\t3 ayet\n";
+const std::string kRahmetSearch = "line\tblack\trahmet ve merhamet\n"
+                                  "line\tblue\t(BAKARA/3)\n"
+                                  "line\tblack\tRahmet indirdik\n"
+                                  "line\tblue\t(BAKARA/5)\n"
+                                  "line\tblack\tsondaki rahmet\n"
+                                  "line\tblue\t(SURE 114/1)\n"
+                                  "header\trahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
+                                  "count\t3 ayet\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, ToolRanTest,
     testing::Values(
         ToolRow{"SuraByEntryNumber", {"--porcelain", "sura", "2"}, kBakara},
-        ToolRow{"SuraHeaderInUtf8", {"--porcelain", "sura", "1"},
+        ToolRow{"SuraHeaderInUtf8",
+                {"--porcelain", "sura", "1"},
                 "line\tblack\tRahman ve Rahim olan (1)\n"
                 "line\tblack\tHamd alemlerin Rabbine (2)\n"
                 "line\tblack\tDin gününün sahibi (3)\n"
                 "header\tFATİHA SURESİ\n"
                 "count\t3 ayet\n"},
-        ToolRow{"WordLookupAsLeafClick", {"--porcelain", "word", "rahmet"},
+        ToolRow{"WordLookupAsLeafClick",
+                {"--porcelain", "word", "rahmet"},
                 "line\tblack\t-rahmet ve merhamet\n"
                 "line\tblue\t(BAKARA/3)\n"
                 "line\tblack\t-Rahmet indirdik\n"
@@ -129,67 +135,86 @@ INSTANTIATE_TEST_SUITE_P(
                 "line\tblue\t(BAKARA/5-6)\n"
                 "header\trahmet KELİMESİ İLE İLGİLİ AYETLER\n"
                 "count\t3 ayet\n"},
-        ToolRow{"WordArgumentConvertedFromUtf8", {"--porcelain", "word", "çift"},
+        ToolRow{"WordArgumentConvertedFromUtf8",
+                {"--porcelain", "word", "çift"},
                 "line\tblack\t-Rahman ve Rahim olan\n"
                 "line\tblue\t(FATİHA/1)\n"
                 "line\tblack\t-Hamd alemlerin Rabbine\n"
                 "line\tblue\t(FATİHA/2)\n"
                 "header\tçift KELİMESİ İLE İLGİLİ AYETLER\n"
                 "count\t2 ayet\n"},
-        ToolRow{"TopicCutInHeader", {"--porcelain", "topic", test::kLongTopic},
+        ToolRow{"TopicCutInHeader",
+                {"--porcelain", "topic", test::kLongTopic},
                 "line\tblack\t-Bu kitap\n"
                 "line\tblue\t(BAKARA/2)\n"
                 "header\tABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn.. KONUSU İLE İLGİLİ AYETLER\n"
                 "count\t1 ayet\n"},
         ToolRow{"SearchBothForms", {"--porcelain", "search", "rahmet"}, kRahmetSearch},
         ToolRow{"SearchCapitalInput", {"--porcelain", "search", "RAHMET"}, kRahmetSearch},
-        ToolRow{"VerseBySlash", {"--porcelain", "verse", "2/3"},
+        ToolRow{"VerseBySlash",
+                {"--porcelain", "verse", "2/3"},
                 "line\tblack\t-rahmet ve merhamet\nline\tblue\t(BAKARA/3)\nheader\tBAKARA/3\ncount\t1 ayet\n"},
-        ToolRow{"VerseByNameInTwoWords", {"--porcelain", "verse", "bakara", "5-6"},
+        ToolRow{"VerseByNameInTwoWords",
+                {"--porcelain", "verse", "bakara", "5-6"},
                 "line\tblack\t-Rahmet indirdik\nline\tblue\t(BAKARA/5-6)\n"
                 "line\tblack\t-İman edenler\nline\tblue\t(BAKARA/5-6)\n"
                 "header\tBAKARA/5-6\ncount\t2 ayet\n"},
-        ToolRow{"VerseByColonAndTurkishCase", {"--porcelain", "verse", "Fatiha:2"},
+        ToolRow{"VerseByColonAndTurkishCase",
+                {"--porcelain", "verse", "Fatiha:2"},
                 "line\tblack\t-Hamd alemlerin Rabbine\nline\tblue\t(FATİHA/2)\nheader\tFATİHA/2\ncount\t1 ayet\n"},
-        ToolRow{"LetterListsEntriesWithBlankLines", {"--porcelain", "letter", "A"},
+        ToolRow{"LetterListsEntriesWithBlankLines",
+                {"--porcelain", "letter", "A"},
                 "line\tdefault\tAhiret: öte dünya\n"
                 "line\tdefault\t \n"
                 "line\tdefault\tAyet: Kuran cümlesi\n"
                 "line\tdefault\t \n"},
         ToolRow{"LetterTurkishCapital", {"--porcelain", "letter", "Ç"}, "line\tdefault\tÇöl: kum\nline\tdefault\t \n"},
-        ToolRow{"OutlineWordTree", {"--porcelain", "outline", "tre1"},
+        ToolRow{"OutlineWordTree",
+                {"--porcelain", "outline", "tre1"},
                 "node\t0\t1\tA\nnode\t1\t0\trahmet\nnode\t1\t0\tbos\nnode\t0\t1\tÇ\nnode\t1\t0\tçift\n"},
-        ToolRow{"OutlineTopicTree", {"--porcelain", "outline", "tre2"},
+        ToolRow{"OutlineTopicTree",
+                {"--porcelain", "outline", "tre2"},
                 "node\t0\t1\tİbadetler\nnode\t1\t0\tNamaz\nnode\t0\t0\tRahmet\n"},
-        ToolRow{"OutlineLetterTree", {"--porcelain", "outline", "tre3"},
-                "node\t0\t0\tA\nnode\t0\t0\tB\nnode\t0\t0\tÇ\n"},
-        ToolRow{"RawOutputKeepsDataBytes", {"--porcelain", "--raw", "sura", "1"},
+        ToolRow{
+            "OutlineLetterTree", {"--porcelain", "outline", "tre3"}, "node\t0\t0\tA\nnode\t0\t0\tB\nnode\t0\t0\tÇ\n"},
+        ToolRow{"RawOutputKeepsDataBytes",
+                {"--porcelain", "--raw", "sura", "1"},
                 "line\tblack\tRahman ve Rahim olan (1)\n"
                 "line\tblack\tHamd alemlerin Rabbine (2)\n"
                 "line\tblack\tDin g\xFCn\xFCn\xFCn sahibi (3)\n"
                 "header\tFAT\xDDHA SURES\xDD\n"
                 "count\t3 ayet\n"},
-        ToolRow{"RawArgumentTakenAsBytes", {"--porcelain", "--raw", "letter", "\xC7"},
+        ToolRow{"RawArgumentTakenAsBytes",
+                {"--porcelain", "--raw", "letter", "\xC7"},
                 "line\tdefault\t\xC7\xF6l: kum\nline\tdefault\t \n"},
-        ToolRow{"UndefinedByteKeptAsItsCodePoint", {"--porcelain", "letter", "B"},
+        ToolRow{"UndefinedByteKeptAsItsCodePoint",
+                {"--porcelain", "letter", "B"},
                 "line\tdefault\tBerat: kurtuluş \xC2\x81\n"
                 "line\tdefault\t \n",
-                "", [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Sozluk.txt", "Berat: kurtulu\xFE \x81\r\n"); }},
-        ToolRow{"UndefinedByteRawStaysByte", {"--porcelain", "--raw", "letter", "B"},
+                "",
+                [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Sozluk.txt", "Berat: kurtulu\xFE \x81\r\n"); }},
+        ToolRow{"UndefinedByteRawStaysByte",
+                {"--porcelain", "--raw", "letter", "B"},
                 "line\tdefault\tBerat: kurtulu\xFE \x81\n"
                 "line\tdefault\t \n",
-                "", [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Sozluk.txt", "Berat: kurtulu\xFE \x81\r\n"); }},
-        ToolRow{"UndefinedCodePointArgumentFindsItsByte", {"--porcelain", "letter", "\xC2\x81"},
+                "",
+                [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Sozluk.txt", "Berat: kurtulu\xFE \x81\r\n"); }},
+        ToolRow{"UndefinedCodePointArgumentFindsItsByte",
+                {"--porcelain", "letter", "\xC2\x81"},
                 "line\tdefault\t\xC2\x81 tuhaf\n"
                 "line\tdefault\t \n",
-                "", [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Sozluk.txt", "\x81 tuhaf\r\nA\r\n"); }},
-        ToolRow{"PeopleGetHeaderLinesCount", {"search", "rahmet"},
+                "",
+                [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Sozluk.txt", "\x81 tuhaf\r\nA\r\n"); }},
+        ToolRow{"PeopleGetHeaderLinesCount",
+                {"search", "rahmet"},
                 "rahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
                 "rahmet ve merhamet\n(BAKARA/3)\nRahmet indirdik\n(BAKARA/5)\nsondaki rahmet\n(SURE 114/1)\n"
                 "3 ayet\n"},
         ToolRow{"PeopleGetIndentedOutline", {"outline", "tre1"}, "A\n  rahmet\n  bos\nÇ\n  çift\n"},
-        ToolRow{"LongNamesFileListsEveryEntry", {"--porcelain", "sura", "115"},
-                "line\tblack\tek (1)\nheader\tEK SURE SURESİ\ncount\t1 ayet\n", "",
+        ToolRow{"LongNamesFileListsEveryEntry",
+                {"--porcelain", "sura", "115"},
+                "line\tblack\tek (1)\nheader\tEK SURE SURESİ\ncount\t1 ayet\n",
+                "",
                 [](const ScratchFolder& f) {
                     std::string names;
                     for (int n = 1; n <= 114; ++n)
@@ -202,104 +227,165 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Tool, ToolFoundNothingTest,
     testing::Values(
-        ToolRow{"SuraOfEmptyFileCountsZero", {"--porcelain", "sura", "3"},
-                "header\tAL-İ İMRAN SURESİ\ncount\t0 ayet\n"},
+        ToolRow{
+            "SuraOfEmptyFileCountsZero", {"--porcelain", "sura", "3"}, "header\tAL-İ İMRAN SURESİ\ncount\t0 ayet\n"},
         ToolRow{"WordNotInIndexLeavesHeaderAndCountEmpty", {"--porcelain", "word", "yok"}, "header\t\ncount\t\n"},
-        ToolRow{"SearchWithoutHitIsAMessage", {"--porcelain", "search", "yok"},
+        ToolRow{"SearchWithoutHitIsAMessage",
+                {"--porcelain", "search", "yok"},
                 "message\tAradığınız kelime bulunamadı!\nheader\t\ncount\t\n"},
         ToolRow{"PeopleGetMessages", {"search", "yok"}, "Aradığınız kelime bulunamadı!\n"},
-        ToolRow{"WordKeyWithoutVerses", {"--porcelain", "word", "bos"}, "header\tbos KELİMESİ İLE İLGİLİ AYETLER\ncount\t0 ayet\n"},
+        ToolRow{"WordKeyWithoutVerses",
+                {"--porcelain", "word", "bos"},
+                "header\tbos KELİMESİ İLE İLGİLİ AYETLER\ncount\t0 ayet\n"},
         ToolRow{"LetterWithoutEntries", {"--porcelain", "letter", "Z"}, ""},
-        ToolRow{"EmptyOutline", {"--porcelain", "outline", "tre3"}, "", "",
+        ToolRow{"EmptyOutline",
+                {"--porcelain", "outline", "tre3"},
+                "",
+                "",
                 [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Tre3", ""); }}),
     RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, ToolFailedTest,
-    testing::Values(
-        ToolRow{"SearchTooShortIsBadInput", {"--porcelain", "search", "ra"},
-                "message\t3 harften kısa kelime aratamazsınız!\nheader\t\ncount\tAranıyor\n"},
-        ToolRow{"StartFailureOnly", {"--porcelain", "sura", "1"}, "error\tInvalid filename.\n", "",
-                [](const ScratchFolder& f) { f.Remove("cgi-bin"); }},
-        ToolRow{"MissingNamesFile", {"--porcelain", "search", "rahmet"}, "error\tFile not found.\n", "",
-                [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/sureisimleri.txt"); }},
-        ToolRow{"SuraFileMissing", {"--porcelain", "sura", "2"}, "error\tFile not found.\nheader\t\ncount\t\n", "",
-                [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/2.txt"); }},
-        ToolRow{"BadReferenceAfterEarlierLines", {"--porcelain", "word", "bozuk"},
-                "line\tblack\t-Rahman ve Rahim olan\n"
-                "line\tblue\t(FATİHA/1)\n"
-                "error\t'x' is not a valid integer value.\n"
-                "header\t\ncount\t\n"},
-        ToolRow{"SearchKeepsHeaderAndHitsOfFailure", {"--porcelain", "search", "rahmet"},
-                "line\tblack\trahmet ve merhamet\n"
-                "line\tblue\t(BAKARA/3)\n"
-                "line\tblack\tRahmet indirdik\n"
-                "line\tblue\t(BAKARA/5)\n"
-                "error\tFile not found.\n"
-                "header\trahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
-                "count\t\n",
-                "", [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/50.txt"); }},
-        ToolRow{"OutlineLevelErrorAfterItsNodes", {"--porcelain", "outline", "tre1"},
-                "node\t0\t0\tA\nerror\tInvalid level (2) for item \"B\"\n", "",
-                [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Tre1", "A\r\n\t\tB\r\n"); }},
-        ToolRow{"OutlineMissing", {"--porcelain", "outline", "tre2"},
-                "error\tCannot open file cgi-bin/indexler/Tre2.\n", "",
-                [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/Tre2"); }},
-        ToolRow{"LetterWithoutDictionary", {"--porcelain", "letter", "A"}, "error\tFile not found.\n", "",
-                [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/Sozluk.txt"); }},
-        ToolRow{"PeopleGetErrorOnStderr", {"word", "bozuk"}, "-Rahman ve Rahim olan\n(FATİHA/1)\n",
-                "'x' is not a valid integer value.\n"},
-        ToolRow{"PeopleGetErrorInUtf8", {"word", "bozuk"}, "", "'ş' is not a valid integer value.\n",
-                [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/kelimeindex.txt", "bozuk|\xFE/1\r\n"); }}),
+    testing::Values(ToolRow{"SearchTooShortIsBadInput",
+                            {"--porcelain", "search", "ra"},
+                            "message\t3 harften kısa kelime aratamazsınız!\nheader\t\ncount\tAranıyor\n"},
+                    ToolRow{"StartFailureOnly",
+                            {"--porcelain", "sura", "1"},
+                            "error\tInvalid filename.\n",
+                            "",
+                            [](const ScratchFolder& f) { f.Remove("cgi-bin"); }},
+                    ToolRow{"MissingNamesFile",
+                            {"--porcelain", "search", "rahmet"},
+                            "error\tFile not found.\n",
+                            "",
+                            [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/sureisimleri.txt"); }},
+                    ToolRow{"SuraFileMissing",
+                            {"--porcelain", "sura", "2"},
+                            "error\tFile not found.\nheader\t\ncount\t\n",
+                            "",
+                            [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/2.txt"); }},
+                    ToolRow{"BadReferenceAfterEarlierLines",
+                            {"--porcelain", "word", "bozuk"},
+                            "line\tblack\t-Rahman ve Rahim olan\n"
+                            "line\tblue\t(FATİHA/1)\n"
+                            "error\t'x' is not a valid integer value.\n"
+                            "header\t\ncount\t\n"},
+                    ToolRow{"SearchKeepsHeaderAndHitsOfFailure",
+                            {"--porcelain", "search", "rahmet"},
+                            "line\tblack\trahmet ve merhamet\n"
+                            "line\tblue\t(BAKARA/3)\n"
+                            "line\tblack\tRahmet indirdik\n"
+                            "line\tblue\t(BAKARA/5)\n"
+                            "error\tFile not found.\n"
+                            "header\trahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
+                            "count\t\n",
+                            "",
+                            [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/50.txt"); }},
+                    ToolRow{"OutlineLevelErrorAfterItsNodes",
+                            {"--porcelain", "outline", "tre1"},
+                            "node\t0\t0\tA\nerror\tInvalid level (2) for item \"B\"\n",
+                            "",
+                            [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Tre1", "A\r\n\t\tB\r\n"); }},
+                    ToolRow{"OutlineMissing",
+                            {"--porcelain", "outline", "tre2"},
+                            "error\tCannot open file cgi-bin/indexler/Tre2.\n",
+                            "",
+                            [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/Tre2"); }},
+                    ToolRow{"LetterWithoutDictionary",
+                            {"--porcelain", "letter", "A"},
+                            "error\tFile not found.\n",
+                            "",
+                            [](const ScratchFolder& f) { f.Remove("cgi-bin/indexler/Sozluk.txt"); }},
+                    ToolRow{"PeopleGetErrorOnStderr",
+                            {"word", "bozuk"},
+                            "-Rahman ve Rahim olan\n(FATİHA/1)\n",
+                            "'x' is not a valid integer value.\n"},
+                    ToolRow{"PeopleGetErrorInUtf8",
+                            {"word", "bozuk"},
+                            "",
+                            "'ş' is not a valid integer value.\n",
+                            [](const ScratchFolder& f) {
+                                f.Write("cgi-bin/indexler/kelimeindex.txt", "bozuk|\xFE/1\r\n");
+                            }}),
     RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, ToolUsageTest,
     testing::Values(
-        ToolRow{"MissingCommand", {}, "", "missing command (sura, verse, word, topic, search, letter, outline or check) (see velmira-query --help)"},
+        ToolRow{
+            "MissingCommand",
+            {},
+            "",
+            "missing command (sura, verse, word, topic, search, letter, outline or check) (see velmira-query --help)"},
         ToolRow{"UnknownCommand", {"read", "1"}, "", "unknown command 'read' (see velmira-query --help)"},
         ToolRow{"UnknownOption", {"--xml", "sura", "1"}, "", "unknown option '--xml' (see velmira-query --help)"},
-        ToolRow{"JsonAndPorcelain", {"--json", "--porcelain", "sura", "1"}, "",
+        ToolRow{"JsonAndPorcelain",
+                {"--json", "--porcelain", "sura", "1"},
+                "",
                 "--porcelain and --json do not go together (see velmira-query --help)"},
-        ToolRow{"JsonAndRaw", {"--json", "--raw", "sura", "1"}, "",
+        ToolRow{"JsonAndRaw",
+                {"--json", "--raw", "sura", "1"},
+                "",
                 "--json writes UTF-8, so it does not go with --raw (see velmira-query --help)"},
-        ToolRow{"VerseNotAReference", {"verse", "2"}, "",
+        ToolRow{"VerseNotAReference",
+                {"verse", "2"},
+                "",
                 "'2' is not a verse reference; write it as 2/255, 2:255, 2/5-7 or Bakara 255"},
         ToolRow{"VerseUnknownNameInUtf8", {"verse", "Şura", "5"}, "", "no sura is named 'Şura'"},
         ToolRow{"VerseBeyondSura", {"verse", "2/6-8"}, "", "sura 2 has 7 verses, so there is no verse 8"},
-        ToolRow{"VerseJsonUsageWritesNoObject", {"--json", "verse", "2/0"}, "", "verses are numbered from 1 to 99999, not '0'"},
+        ToolRow{"VerseJsonUsageWritesNoObject",
+                {"--json", "verse", "2/0"},
+                "",
+                "verses are numbered from 1 to 99999, not '0'"},
         ToolRow{"MissingArgument", {"sura"}, "", "sura needs an argument (see velmira-query --help)"},
-        ToolRow{"ExtraArgument", {"word", "a", "b"}, "", "unexpected argument 'b' after word (see velmira-query --help)"},
+        ToolRow{
+            "ExtraArgument", {"word", "a", "b"}, "", "unexpected argument 'b' after word (see velmira-query --help)"},
         ToolRow{"SuraZero", {"sura", "0"}, "", "sura takes the number of an entry of the sura list, not '0'"},
         ToolRow{"SuraNotANumber", {"sura", "2a"}, "", "sura takes the number of an entry of the sura list, not '2a'"},
         ToolRow{"SuraSigned", {"sura", "+2"}, "", "sura takes the number of an entry of the sura list, not '+2'"},
         ToolRow{"SuraBeyondList", {"sura", "115"}, "", "sura takes an entry of the sura list, 1 to 114, not '115'"},
-        ToolRow{"SuraBeyondShortList", {"sura", "4"}, "", "sura takes an entry of the sura list, 1 to 3, not '4'",
+        ToolRow{"SuraBeyondShortList",
+                {"sura", "4"},
+                "",
+                "sura takes an entry of the sura list, 1 to 3, not '4'",
                 [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/sureisimleri.txt", "A\r\nB\r\nC\r\n"); }},
-        ToolRow{"SuraOfEmptyList", {"sura", "1"}, "", "the sura list is empty, so there is no entry '1'",
+        ToolRow{"SuraOfEmptyList",
+                {"sura", "1"},
+                "",
+                "the sura list is empty, so there is no entry '1'",
                 [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/sureisimleri.txt", ""); }},
-        ToolRow{"OutlineName", {"outline", "Tre1"}, "", "outline takes tre1, tre2 or tre3, not 'Tre1' (see velmira-query --help)"},
+        ToolRow{"OutlineName",
+                {"outline", "Tre1"},
+                "",
+                "outline takes tre1, tre2 or tre3, not 'Tre1' (see velmira-query --help)"},
         ToolRow{"ArgumentNotInWindows1254", {"word", "Ā"}, "", "the argument 'Ā' cannot be written in Windows-1254"},
         ToolRow{"ArgumentNotUtf8", {"search", "ab\xFF"}, "", "the argument 'ab\xFF' cannot be written in Windows-1254"},
         ToolRow{"ArgumentWithLineBreak", {"search", "ab\ncd"}, "", "the argument cannot hold a line break"},
         ToolRow{"ArgumentWithCarriageReturn", {"word", "ab\r"}, "", "the argument cannot hold a line break"},
-        ToolRow{"DirectoryMissing", {"-C", "nowhere", "sura", "1"}, "",
+        ToolRow{"DirectoryMissing",
+                {"-C", "nowhere", "sura", "1"},
+                "",
                 "cannot change to directory 'nowhere': No such file or directory"},
-        ToolRow{"DirectoryOptionWithoutDirectory", {"-C"}, "", "option -C needs a directory (see velmira-query --help)"}),
+        ToolRow{
+            "DirectoryOptionWithoutDirectory", {"-C"}, "", "option -C needs a directory (see velmira-query --help)"}),
     RowName);
 
 // --json: one object per verse, entry or node, then the closing object, and
 // the exit status of each outcome.
 struct JsonRow {
     const char* name;
-    std::vector<std::string> arguments;  // after "-C <folder> --json"
+    std::vector<std::string> arguments; // after "-C <folder> --json"
     std::string out;
     int exitCode;
     std::string err = {};
     std::function<void(const ScratchFolder&)> prepare = {};
 };
 
-void PrintTo(const JsonRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const JsonRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class ToolJsonTest : public testing::TestWithParam<JsonRow> {};
 
@@ -323,7 +409,8 @@ std::string Verse(int sura, const std::string& name, int verse, const std::strin
            + std::to_string(verse) + ",\"verse_text\":\"" + verses + "\",\"text\":\"" + text + "\"}\n";
 }
 
-std::string End(const std::string& header, int count, const std::string& messages = "", const std::string& error = "null")
+std::string End(const std::string& header, int count, const std::string& messages = "",
+                const std::string& error = "null")
 {
     return "{\"kind\":\"end\",\"header\":\"" + header + "\",\"count\":" + std::to_string(count) + ",\"messages\":["
            + messages + "],\"error\":" + error + "}\n";
@@ -332,42 +419,62 @@ std::string End(const std::string& header, int count, const std::string& message
 INSTANTIATE_TEST_SUITE_P(
     Tool, ToolJsonTest,
     testing::Values(
-        JsonRow{"SuraVersesWithoutTheirNumbers", {"sura", "1"},
-                Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan") + Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine")
+        JsonRow{"SuraVersesWithoutTheirNumbers",
+                {"sura", "1"},
+                Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan")
+                    + Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine")
                     + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi") + End("FATİHA SURESİ", 3),
                 0},
-        JsonRow{"WordRangeVersesInTurn", {"word", "rahmet"},
+        JsonRow{"WordRangeVersesInTurn",
+                {"word", "rahmet"},
                 Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(2, "BAKARA", 5, "5-6", "Rahmet indirdik")
                     + Verse(2, "BAKARA", 6, "5-6", "İman edenler") + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3),
                 0},
-        JsonRow{"SearchHitsWithTheirSuras", {"search", "rahmet"},
+        JsonRow{"SearchHitsWithTheirSuras",
+                {"search", "rahmet"},
                 Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(2, "BAKARA", 5, "5", "Rahmet indirdik")
                     + Verse(114, "SURE 114", 1, "1", "sondaki rahmet") + End("rahmet KELİMESİNİN GEÇTİĞİ AYETLER", 3),
                 0},
-        JsonRow{"VerseRangeByName", {"verse", "Bakara 6-7"},
-                Verse(2, "BAKARA", 6, "6-7", "İman edenler") + Verse(2, "BAKARA", 7, "6-7", "son") + End("BAKARA/6-7", 2),
+        JsonRow{"VerseRangeByName",
+                {"verse", "Bakara 6-7"},
+                Verse(2, "BAKARA", 6, "6-7", "İman edenler") + Verse(2, "BAKARA", 7, "6-7", "son")
+                    + End("BAKARA/6-7", 2),
                 0},
-        JsonRow{"LetterEntriesWithoutBlankLines", {"letter", "A"},
-                "{\"kind\":\"entry\",\"text\":\"Ahiret: öte dünya\"}\n{\"kind\":\"entry\",\"text\":\"Ayet: Kuran cümlesi\"}\n"
+        JsonRow{"LetterEntriesWithoutBlankLines",
+                {"letter", "A"},
+                "{\"kind\":\"entry\",\"text\":\"Ahiret: öte dünya\"}\n{\"kind\":\"entry\",\"text\":\"Ayet: Kuran "
+                "cümlesi\"}\n"
                     + End("", 2),
                 0},
-        JsonRow{"OutlineNodes", {"outline", "tre2"},
+        JsonRow{"OutlineNodes",
+                {"outline", "tre2"},
                 "{\"kind\":\"node\",\"level\":0,\"has_children\":true,\"text\":\"İbadetler\"}\n"
                 "{\"kind\":\"node\",\"level\":1,\"has_children\":false,\"text\":\"Namaz\"}\n"
                 "{\"kind\":\"node\",\"level\":0,\"has_children\":false,\"text\":\"Rahmet\"}\n"
                     + End("", 3),
                 0},
-        JsonRow{"QuotesBackslashesAndControlsEscaped", {"sura", "1"},
-                Verse(1, "FATİHA", 1, "1", "dedi: \\\"a\\\\b\\\"\\u0009c\\u001f") + End("FATİHA SURESİ", 1), 0, "",
+        JsonRow{"QuotesBackslashesAndControlsEscaped",
+                {"sura", "1"},
+                Verse(1, "FATİHA", 1, "1", "dedi: \\\"a\\\\b\\\"\\u0009c\\u001f") + End("FATİHA SURESİ", 1),
+                0,
+                "",
                 [](const ScratchFolder& f) { f.Write("cgi-bin/sureler/1.txt", "dedi: \"a\\b\"\tc\x1F\r\n"); }},
         JsonRow{"SearchWithoutHitFoundNothing", {"search", "yok"}, End("", 0, "\"Aradığınız kelime bulunamadı!\""), 1},
         JsonRow{"WordWithoutKeyFoundNothing", {"word", "yok"}, End("", 0), 1},
         JsonRow{"LetterWithoutEntriesFoundNothing", {"letter", "Z"}, End("", 0), 1},
-        JsonRow{"SearchTooShortIsBadInput", {"search", "ra"}, End("", 0, "\"3 harften kısa kelime aratamazsınız!\""), 2},
-        JsonRow{"ErrorAfterVersesKeepsThem", {"word", "bozuk"},
-                Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan") + End("", 1, "", "\"'x' is not a valid integer value.\""),
-                2, "'x' is not a valid integer value.\n"},
-        JsonRow{"MissingFileIsADataError", {"sura", "2"}, End("", 0, "", "\"File not found.\""), 2, "File not found.\n",
+        JsonRow{
+            "SearchTooShortIsBadInput", {"search", "ra"}, End("", 0, "\"3 harften kısa kelime aratamazsınız!\""), 2},
+        JsonRow{"ErrorAfterVersesKeepsThem",
+                {"word", "bozuk"},
+                Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan")
+                    + End("", 1, "", "\"'x' is not a valid integer value.\""),
+                2,
+                "'x' is not a valid integer value.\n"},
+        JsonRow{"MissingFileIsADataError",
+                {"sura", "2"},
+                End("", 0, "", "\"File not found.\""),
+                2,
+                "File not found.\n",
                 [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/2.txt"); }}),
     [](const testing::TestParamInfo<JsonRow>& info) { return std::string(info.param.name); });
 
@@ -382,7 +489,10 @@ struct LocationRow {
     int exitCode;
 };
 
-void PrintTo(const LocationRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const LocationRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class ToolDataLocationTest : public testing::TestWithParam<LocationRow> {};
 
@@ -414,22 +524,29 @@ TEST_P(ToolDataLocationTest, FindsTheReadersData)
     EXPECT_EQ(run.out, row.out);
     EXPECT_EQ(run.exitCode, row.exitCode);
     if (row.exitCode == 2) {
-        const std::filesystem::path user = row.xdgDataHome ? xdg.Path() / "velmira" : home.Path() / ".local/share/velmira";
+        const std::filesystem::path user =
+            row.xdgDataHome ? xdg.Path() / "velmira" : home.Path() / ".local/share/velmira";
         EXPECT_EQ(run.err, "velmira-query: no data folder cgi-bin found; looked in:\n"
-                           "velmira-query:   " + (here.Path() / "cgi-bin").string() + "\n"
-                           "velmira-query:   " + (user / "cgi-bin").string() + "\n"
-                           "velmira-query: run velmira-data to build the data set for your user\n");
+                           "velmira-query:   "
+                               + (here.Path() / "cgi-bin").string()
+                               + "\n"
+                                 "velmira-query:   "
+                               + (user / "cgi-bin").string()
+                               + "\n"
+                                 "velmira-query: run velmira-data to build the data set for your user\n");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tool, ToolDataLocationTest,
-    testing::Values(LocationRow{"WorkingDirectoryFirst", true, true, false, "line\tdefault\tA: burada\nline\tdefault\t \n", 0},
-                    LocationRow{"ThenTheUsersFolder", false, true, false, "line\tdefault\tA: evde\nline\tdefault\t \n", 0},
-                    LocationRow{"XdgDataHomeNamesIt", false, true, true, "line\tdefault\tA: xdg\nline\tdefault\t \n", 0},
-                    LocationRow{"NoneNamesBothFolders", false, false, false, "", 2},
-                    LocationRow{"NoneNamesXdgFolder", false, false, true, "", 2}),
-    [](const testing::TestParamInfo<LocationRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tool, ToolDataLocationTest,
+                         testing::Values(LocationRow{"WorkingDirectoryFirst", true, true, false,
+                                                     "line\tdefault\tA: burada\nline\tdefault\t \n", 0},
+                                         LocationRow{"ThenTheUsersFolder", false, true, false,
+                                                     "line\tdefault\tA: evde\nline\tdefault\t \n", 0},
+                                         LocationRow{"XdgDataHomeNamesIt", false, true, true,
+                                                     "line\tdefault\tA: xdg\nline\tdefault\t \n", 0},
+                                         LocationRow{"NoneNamesBothFolders", false, false, false, "", 2},
+                                         LocationRow{"NoneNamesXdgFolder", false, false, true, "", 2}),
+                         [](const testing::TestParamInfo<LocationRow>& info) { return std::string(info.param.name); });
 
 // -C wins: a folder without data is an error, not a reason to look elsewhere.
 TEST(ToolDataLocation, DirectoryOptionWins)
@@ -453,19 +570,17 @@ TEST(ToolTerminal, ReferenceLinesInBlueOnATerminal)
     if (!run)
         GTEST_SKIP() << "no pseudo-terminal here";
     EXPECT_EQ(run->exitCode, 0);
-    EXPECT_EQ(run->out,
-              "uzak KELİMESİ İLE İLGİLİ AYETLER\r\n"
-              "-\r\n"
-              "\033[34m(BAKARA/9)\033[0m\r\n"
-              "1 ayet\r\n");
+    EXPECT_EQ(run->out, "uzak KELİMESİ İLE İLGİLİ AYETLER\r\n"
+                        "-\r\n"
+                        "\033[34m(BAKARA/9)\033[0m\r\n"
+                        "1 ayet\r\n");
 }
 
 TEST(ToolTerminal, PorcelainHasNoColourOnATerminal)
 {
     ScratchFolder folder;
     test::WriteReaderData(folder);
-    const auto run =
-        test::RunToolOnTerminal(kTool, {"-C", folder.Path().string(), "--porcelain", "word", "uzak"});
+    const auto run = test::RunToolOnTerminal(kTool, {"-C", folder.Path().string(), "--porcelain", "word", "uzak"});
     if (!run)
         GTEST_SKIP() << "no pseudo-terminal here";
     EXPECT_EQ(run->out.find('\033'), std::string::npos);
@@ -495,7 +610,8 @@ void WriteCleanData(const ScratchFolder& f)
     f.Write("cgi-bin/indexler/kelimeindex.txt", "rahmet|2/1\r\n");
     f.Write("cgi-bin/indexler/Tre1", "R\r\n\trahmet\r\n");
     f.Write("cgi-bin/indexler/konuindex.txt", "1|Namaz|1/1\r\n");
-    f.Write("cgi-bin/indexler/Tre2", "\xDD" "badetler\r\n\tNamaz\r\n");
+    f.Write("cgi-bin/indexler/Tre2", "\xDD"
+                                     "badetler\r\n\tNamaz\r\n");
     f.Write("cgi-bin/indexler/Sozluk.txt", "Ahiret: \xF6te d\xFCnya\r\n");
     f.Write("cgi-bin/indexler/Tre3", "A\r\n");
 }
@@ -540,12 +656,14 @@ TEST(ToolCheck, RawKeepsDataBytes)
     test::WriteReaderData(folder);
     const auto run = test::RunTool(kTool, {"-C", folder.Path().string(), "--raw", "check"}, folder.Path());
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.out.find("\"\xDD" "badetler\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"\xDD"
+                           "badetler\""),
+              std::string::npos);
 }
 
 // Every file under the folder with its size and time of last change.
-std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> Snapshot(
-    const std::filesystem::path& folder)
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>>
+Snapshot(const std::filesystem::path& folder)
 {
     std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

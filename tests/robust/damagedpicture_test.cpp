@@ -94,8 +94,8 @@ private slots:
         const Bytes good = test::SolidJpeg(40, 20, Qt::red);
         const Bytes noTables = WithoutQuantTables(good);
         const Bytes huge = WithHugeSize(good);
-        QTest::newRow("no quantization table")
-            << QByteArray(noTables.data(), static_cast<qsizetype>(noTables.size())) << JpegErrorText(JERR_NO_QUANT_TABLE);
+        QTest::newRow("no quantization table") << QByteArray(noTables.data(), static_cast<qsizetype>(noTables.size()))
+                                               << JpegErrorText(JERR_NO_QUANT_TABLE);
         QTest::newRow("size far beyond any screen")
             << QByteArray(huge.data(), static_cast<qsizetype>(huge.size())) << JpegErrorText(JERR_IMAGE_TOO_BIG);
     }

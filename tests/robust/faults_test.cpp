@@ -80,9 +80,15 @@ struct FaultCase {
     std::string boxText;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-void RemoveAll(const fs::path& path) { fs::remove_all(path); }
+void RemoveAll(const fs::path& path)
+{
+    fs::remove_all(path);
+}
 
 Command ReadSuraAt(int position)
 {
@@ -124,21 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "Invalid filename."},
         FaultCase{"IndexFolderMissing", [](const fs::path& r) { RemoveAll(r / "cgi-bin/indexler"); },
                   WordLookupOf("deniz"), "Invalid filename."},
-        FaultCase{"SuraFileMissing", [](const fs::path& r) { RemoveAll(r / "cgi-bin/sureler/2.txt"); },
-                  ReadSuraAt(1), "File not found."},
+        FaultCase{"SuraFileMissing", [](const fs::path& r) { RemoveAll(r / "cgi-bin/sureler/2.txt"); }, ReadSuraAt(1),
+                  "File not found."},
         FaultCase{"IndexFileMissing", [](const fs::path& r) { RemoveAll(r / "cgi-bin/indexler/kelimeindex.txt"); },
                   WordLookupOf("deniz"), "File not found."},
         // Whole-file loads name the path instead.
         FaultCase{"OutlineFileMissing", [](const fs::path& r) { RemoveAll(r / "cgi-bin/indexler/Tre1"); },
                   [](MainCommands& c) { c.WordTreeMode(); }, "Cannot open file cgi-bin/indexler/Tre1."},
-        FaultCase{"NamesFileMissing",
-                  [](const fs::path& r) { RemoveAll(r / "cgi-bin/indexler/sureisimleri.txt"); },
+        FaultCase{"NamesFileMissing", [](const fs::path& r) { RemoveAll(r / "cgi-bin/indexler/sureisimleri.txt"); },
                   [](MainCommands& c) { c.Start(); }, "File not found."},
         // "cgi-bin/sureler/" + 300 blanks + "2.txt" is longer than a path may be.
         FaultCase{"ReferenceOf300BlanksAndANumber",
                   [](const fs::path& r) {
-                      WriteFile(r / "cgi-bin/indexler/kelimeindex.txt",
-                                                  "uzun|" + k300Blanks + "2/1\r\n");
+                      WriteFile(r / "cgi-bin/indexler/kelimeindex.txt", "uzun|" + k300Blanks + "2/1\r\n");
                   },
                   WordLookupOf("uzun"), "Invalid filename."},
         FaultCase{"SuraFileIsAFolder",
@@ -177,8 +181,8 @@ struct ChildReport {
     std::string count;
 };
 
-ChildReport RunInChild(const fs::path& folder, const std::function<void(MainCommands&)>& before,
-                       const Command& command, const std::function<void()>& after)
+ChildReport RunInChild(const fs::path& folder, const std::function<void(MainCommands&)>& before, const Command& command,
+                       const std::function<void()>& after)
 {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -225,9 +229,8 @@ ChildReport RunInChild(const fs::path& folder, const std::function<void(MainComm
 
 TEST(Robust, FileWithoutReadPermission)
 {
-    const ReadOnlyDataCopy copy([](const fs::path& r) {
-        fs::permissions(r / "cgi-bin/sureler/2.txt", fs::perms::none);
-    });
+    const ReadOnlyDataCopy copy(
+        [](const fs::path& r) { fs::permissions(r / "cgi-bin/sureler/2.txt", fs::perms::none); });
     const ChildReport report = RunInChild(
         copy.Root(),
         [](MainCommands&) {
@@ -276,14 +279,15 @@ TEST(Robust, TooManyOpenFiles)
 TEST(Robust, HugeRangeStopsAtThePaneCapacity)
 {
     const ReadOnlyDataCopy copy([](const fs::path& r) {
-        WriteFile(r / "cgi-bin/indexler/kelimeindex.txt",
-                                    "deniz|2/3\r\nta\xFE\xFDyor|2/1-2000000000\r\n");
+        WriteFile(r / "cgi-bin/indexler/kelimeindex.txt", "deniz|2/3\r\nta\xFE\xFDyor|2/1-2000000000\r\n");
     });
     Display display;
     MainCommands commands(display);
     const WorkingDirectory in(copy.Root());
     commands.Start();
-    EXPECT_EQ(BoxTextOf([&] { commands.WordLookup(SelectedNode{"ta\xFE\xFDyor", false}); }),
+    EXPECT_EQ(BoxTextOf([&] {
+                  commands.WordLookup(SelectedNode{"ta\xFE\xFDyor", false});
+              }),
               "RichEdit line insertion error.");
     EXPECT_EQ(display.pane.appended, kPaneCapacity);
     EXPECT_EQ(commands.State().verseCount, static_cast<int>(kPaneCapacity / 2));
@@ -332,7 +336,10 @@ struct ReferenceCase {
     std::vector<std::string> opened;
 };
 
-void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReferenceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ReferencePathTest : public ::testing::TestWithParam<ReferenceCase> {};
 
@@ -360,18 +367,21 @@ TEST_P(ReferencePathTest, StaysInsideTheSuraFolder)
 
 INSTANTIATE_TEST_SUITE_P(
     Robust, ReferencePathTest,
-    ::testing::Values(
-        ReferenceCase{"ParentOfTheSuraFolder", "../2/1", "'..' is not a valid integer value.", {}},
-        ReferenceCase{"ClimbingInTheVerseText", "2/../../x", "'../../x' is not a valid integer value.",
-                      {"cgi-bin/sureler/2.txt"}},
-        ReferenceCase{"AbsolutePath", "/etc/passwd/1", "'' is not a valid integer value.", {}},
-        ReferenceCase{"ClimbingAfterANumber", "2../x/1", "'2..' is not a valid integer value.", {}},
-        ReferenceCase{"BlanksThenClimbing", "  ../x/1", "'  ..' is not a valid integer value.", {}},
-        // Number forms that convert name files inside the folder that do not exist.
-        ReferenceCase{"HexadecimalSura", "$2/1", "File not found.", {"cgi-bin/sureler/$2.txt"}},
-        ReferenceCase{"LeadingZero", "02/1", "File not found.", {"cgi-bin/sureler/02.txt"}},
-        ReferenceCase{"NulInTheSuraText", std::string("2\0/1", 4),
-                      std::string("'2") + '\0' + "' is not a valid integer value.", {}}),
+    ::testing::Values(ReferenceCase{"ParentOfTheSuraFolder", "../2/1", "'..' is not a valid integer value.", {}},
+                      ReferenceCase{"ClimbingInTheVerseText",
+                                    "2/../../x",
+                                    "'../../x' is not a valid integer value.",
+                                    {"cgi-bin/sureler/2.txt"}},
+                      ReferenceCase{"AbsolutePath", "/etc/passwd/1", "'' is not a valid integer value.", {}},
+                      ReferenceCase{"ClimbingAfterANumber", "2../x/1", "'2..' is not a valid integer value.", {}},
+                      ReferenceCase{"BlanksThenClimbing", "  ../x/1", "'  ..' is not a valid integer value.", {}},
+                      // Number forms that convert name files inside the folder that do not exist.
+                      ReferenceCase{"HexadecimalSura", "$2/1", "File not found.", {"cgi-bin/sureler/$2.txt"}},
+                      ReferenceCase{"LeadingZero", "02/1", "File not found.", {"cgi-bin/sureler/02.txt"}},
+                      ReferenceCase{"NulInTheSuraText",
+                                    std::string("2\0/1", 4),
+                                    std::string("'2") + '\0' + "' is not a valid integer value.",
+                                    {}}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -53,8 +53,8 @@ protected:
         fs::permissions(scratch_, fs::perms::all);
         program_ = scratch_ / "velmira-query";
         fs::copy_file(VELMIRA_QUERY_PATH, program_);
-        fs::permissions(program_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                      fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(program_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                                      | fs::perms::others_read | fs::perms::others_exec);
     }
     void TearDown() override
     {
@@ -63,7 +63,7 @@ protected:
     }
 
     ToolRun Query(const ReadOnlyDataCopy& copy, const std::vector<std::string>& arguments,
-              const std::function<void()>& inChild = {})
+                  const std::function<void()>& inChild = {})
     {
         std::vector<std::string> all = {"-C", copy.Root().string(), "--porcelain"};
         all.insert(all.end(), arguments.begin(), arguments.end());
@@ -93,7 +93,10 @@ struct ToolFault {
     std::string error;
 };
 
-void PrintTo(const ToolFault& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ToolFault& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class QueryFaultTable : public QueryFaults, public ::testing::WithParamInterface<ToolFault> {};
 
@@ -119,27 +122,43 @@ void WriteIndex(const fs::path& root, const std::string& lines)
 
 INSTANTIATE_TEST_SUITE_P(
     Robust, QueryFaultTable,
-    ::testing::Values(
-        ToolFault{"DataFolderMissing", [](const fs::path& r) { fs::remove_all(r / "cgi-bin"); }, {"sura", "1"},
-                  "Invalid filename."},
-        ToolFault{"SuraFolderMissing", [](const fs::path& r) { fs::remove_all(r / "cgi-bin/sureler"); },
-                  {"sura", "2"}, "Invalid filename."},
-        ToolFault{"SuraFileMissing", [](const fs::path& r) { fs::remove(r / "cgi-bin/sureler/2.txt"); },
-                  {"sura", "2"}, "File not found."},
-        ToolFault{"OutlineFileMissing", [](const fs::path& r) { fs::remove(r / "cgi-bin/indexler/Tre2"); },
-                  {"outline", "tre2"}, "Cannot open file cgi-bin/indexler/Tre2."},
-        ToolFault{"ReferenceOf300BlanksAndANumber",
-                  [](const fs::path& r) { WriteIndex(r, "uzun|" + k300Blanks + "2/1\r\n"); }, {"word", "uzun"},
-                  "Invalid filename."},
-        ToolFault{"ReferenceToTheParentFolder", [](const fs::path& r) { WriteIndex(r, "yol|../2/1\r\n"); },
-                  {"word", "yol"}, "'..' is not a valid integer value."},
-        ToolFault{"ReferenceClimbingInTheVerseText", [](const fs::path& r) { WriteIndex(r, "yol|2/../../x\r\n"); },
-                  {"word", "yol"}, "'../../x' is not a valid integer value."},
-        ToolFault{"ReferenceToAnAbsolutePath", [](const fs::path& r) { WriteIndex(r, "yol|/etc/passwd/1\r\n"); },
-                  {"word", "yol"}, "'' is not a valid integer value."},
-        // The message quotes the field whole, NUL byte included.
-        ToolFault{"NulInAReference", [](const fs::path& r) { WriteIndex(r, std::string("yol|2\0/1\r\n", 10)); },
-                  {"word", "yol"}, std::string("'2") + '\0' + "' is not a valid integer value."}),
+    ::testing::Values(ToolFault{"DataFolderMissing",
+                                [](const fs::path& r) { fs::remove_all(r / "cgi-bin"); },
+                                {"sura", "1"},
+                                "Invalid filename."},
+                      ToolFault{"SuraFolderMissing",
+                                [](const fs::path& r) { fs::remove_all(r / "cgi-bin/sureler"); },
+                                {"sura", "2"},
+                                "Invalid filename."},
+                      ToolFault{"SuraFileMissing",
+                                [](const fs::path& r) { fs::remove(r / "cgi-bin/sureler/2.txt"); },
+                                {"sura", "2"},
+                                "File not found."},
+                      ToolFault{"OutlineFileMissing",
+                                [](const fs::path& r) { fs::remove(r / "cgi-bin/indexler/Tre2"); },
+                                {"outline", "tre2"},
+                                "Cannot open file cgi-bin/indexler/Tre2."},
+                      ToolFault{"ReferenceOf300BlanksAndANumber",
+                                [](const fs::path& r) { WriteIndex(r, "uzun|" + k300Blanks + "2/1\r\n"); },
+                                {"word", "uzun"},
+                                "Invalid filename."},
+                      ToolFault{"ReferenceToTheParentFolder",
+                                [](const fs::path& r) { WriteIndex(r, "yol|../2/1\r\n"); },
+                                {"word", "yol"},
+                                "'..' is not a valid integer value."},
+                      ToolFault{"ReferenceClimbingInTheVerseText",
+                                [](const fs::path& r) { WriteIndex(r, "yol|2/../../x\r\n"); },
+                                {"word", "yol"},
+                                "'../../x' is not a valid integer value."},
+                      ToolFault{"ReferenceToAnAbsolutePath",
+                                [](const fs::path& r) { WriteIndex(r, "yol|/etc/passwd/1\r\n"); },
+                                {"word", "yol"},
+                                "'' is not a valid integer value."},
+                      // The message quotes the field whole, NUL byte included.
+                      ToolFault{"NulInAReference",
+                                [](const fs::path& r) { WriteIndex(r, std::string("yol|2\0/1\r\n", 10)); },
+                                {"word", "yol"},
+                                std::string("'2") + '\0' + "' is not a valid integer value."}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(QueryFaults, FileWithoutReadPermission)
@@ -152,8 +171,8 @@ TEST_F(QueryFaults, FileWithoutReadPermission)
                 ::_exit(126);
         });
         EXPECT_EQ(run.exitCode, 2) << run.err;
-        EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{"File access denied."}) << run.out
-                                                                                                         << run.err;
+        EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{"File access denied."})
+            << run.out << run.err;
         EXPECT_EQ(copy.Verify(), "");
     }
     ExpectNextRunWorks();
@@ -186,8 +205,8 @@ TEST_F(QueryFaults, TooManyOpenFiles)
                 ::_exit(126);
         });
         EXPECT_EQ(run.exitCode, 2) << run.err;
-        EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{"Too many open files."}) << run.out
-                                                                                                          << run.err;
+        EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{"Too many open files."})
+            << run.out << run.err;
         EXPECT_EQ(copy.Verify(), "");
     }
     ExpectNextRunWorks();

@@ -85,7 +85,9 @@ struct Stage {
         case Way::Enter:
             button->setFocus(Qt::TabFocusReason);
             log.clear();
-            QTest::keyClick(button, way == Way::Space ? Qt::Key_Space : way == Way::Return ? Qt::Key_Return : Qt::Key_Enter);
+            QTest::keyClick(button, way == Way::Space    ? Qt::Key_Space
+                                    : way == Way::Return ? Qt::Key_Return
+                                                         : Qt::Key_Enter);
             break;
         case Way::PressAction: {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
@@ -114,13 +116,14 @@ private slots:
     {
         QTest::addColumn<TButonTarzi>("style");
         QTest::addColumn<TDurum>("durum");
-        QTest::addColumn<int>("kind");  // -1: none set
+        QTest::addColumn<int>("kind"); // -1: none set
         QTest::addColumn<QAccessible::Role>("role");
         QTest::addColumn<bool>("checkable");
         QTest::addColumn<bool>("checked");
         QTest::addColumn<bool>("pressAction");
         QTest::newRow("push button") << btButon << drYukarida << -1 << QAccessible::Button << false << false << true;
-        QTest::newRow("radio member up") << btEtkilesimli << drYukarida << -1 << QAccessible::RadioButton << true << false << true;
+        QTest::newRow("radio member up") << btEtkilesimli << drYukarida << -1 << QAccessible::RadioButton << true
+                                         << false << true;
         QTest::newRow("radio member down is checked")
             << btEtkilesimli << drAsagida << -1 << QAccessible::RadioButton << true << true << true;
         QTest::newRow("toggle down is a checked button")
@@ -181,10 +184,20 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("keyCaption");
         QTest::addColumn<QString>("name");
-        QTest::newRow("accessible name wins") << "Kapat" << "X" << "" << "Kapat";
-        QTest::newRow("caption, mnemonic mark dropped") << "" << QString::fromUtf8("&Sözlük") << "" << QString::fromUtf8("Sözlük");
-        QTest::newRow("key caption when no caption") << "" << "" << "F1" << "F1";
-        QTest::newRow("nothing: no name") << "" << "" << "" << "";
+        QTest::newRow("accessible name wins") << "Kapat"
+                                              << "X"
+                                              << ""
+                                              << "Kapat";
+        QTest::newRow("caption, mnemonic mark dropped")
+            << "" << QString::fromUtf8("&Sözlük") << "" << QString::fromUtf8("Sözlük");
+        QTest::newRow("key caption when no caption") << ""
+                                                     << ""
+                                                     << "F1"
+                                                     << "F1";
+        QTest::newRow("nothing: no name") << ""
+                                          << ""
+                                          << ""
+                                          << "";
     }
     void name()
     {
@@ -323,7 +336,9 @@ private slots:
         // The dots lie on the outline, alternately black and white; nothing else changes.
         for (QPoint p : {outline.topLeft(), outline.topLeft() + QPoint(1, 0), outline.bottomRight(),
                          QPoint(outline.left(), outline.center().y())}) {
-            const QColor expected = !shown ? QColor(before.pixel(p)) : FocusMark::BlackDot(p) ? QColor(Qt::black) : QColor(Qt::white);
+            const QColor expected = !shown                   ? QColor(before.pixel(p))
+                                    : FocusMark::BlackDot(p) ? QColor(Qt::black)
+                                                             : QColor(Qt::white);
             QCOMPARE(QColor(now.pixel(p)), expected);
         }
         QCOMPARE(now.pixel(outline.center()), before.pixel(outline.center()));

@@ -99,14 +99,20 @@ private slots:
         const QColor blue(0, 0, 255), green(0, 160, 0), yellow(255, 255, 0);
         QTest::newRow("normal") << true << false << false << false << false << true << true << blue << false;
         QTest::newRow("hover") << true << false << true << false << false << true << true << green << false;
-        QTest::newRow("hover without hover picture") << true << false << true << false << false << false << true << blue << false;
+        QTest::newRow("hover without hover picture")
+            << true << false << true << false << false << false << true << blue << false;
         QTest::newRow("pressed") << true << false << true << true << false << true << true << yellow << false;
-        QTest::newRow("pressed without pressed picture") << true << false << true << true << false << true << false << green << false;
-        QTest::newRow("pressed with normal picture only") << true << false << true << true << false << false << false << blue << false;
+        QTest::newRow("pressed without pressed picture")
+            << true << false << true << true << false << true << false << green << false;
+        QTest::newRow("pressed with normal picture only")
+            << true << false << true << true << false << false << false << blue << false;
         QTest::newRow("pressed, dragged off") << true << false << true << true << true << true << true << blue << false;
-        QTest::newRow("down, pointer away") << true << true << false << false << false << true << true << yellow << false;
-        QTest::newRow("down, pointer over") << true << true << true << false << false << true << true << yellow << false;
-        QTest::newRow("disabled, pointer over") << false << false << true << false << false << true << true << blue << true;
+        QTest::newRow("down, pointer away")
+            << true << true << false << false << false << true << true << yellow << false;
+        QTest::newRow("down, pointer over")
+            << true << true << true << false << false << true << true << yellow << false;
+        QTest::newRow("disabled, pointer over")
+            << false << false << true << false << false << true << true << blue << true;
         QTest::newRow("disabled, down") << false << true << false << false << false << true << true << blue << true;
     }
     void pictureOfEachState()

@@ -116,9 +116,8 @@ private slots:
         const QStringList click{"B:OnClick", "B:paint"};
         QTest::newRow("push button: pressed look only")
             << btButon << drYukarida << false << QStringList{"B:paint"} << drYukarida << click;
-        QTest::newRow("toggle up goes down")
-            << btCiftDurumlu << drYukarida << true << QStringList{"B:paint", "B:OnAsagida", "B:paint"} << drAsagida
-            << click;
+        QTest::newRow("toggle up goes down") << btCiftDurumlu << drYukarida << true
+                                             << QStringList{"B:paint", "B:OnAsagida", "B:paint"} << drAsagida << click;
         QTest::newRow("toggle down goes up")
             << btCiftDurumlu << drAsagida << true << QStringList{"B:paint", "B:OnYukarida", "B:paint"} << drYukarida
             << click;
@@ -181,8 +180,8 @@ private slots:
             << btCiftDurumlu << drAsagida << drAsagida << QStringList{} << drAsagida;
         QTest::newRow("push button cannot go down, still repaints and raises OnYukarida")
             << btButon << drYukarida << drAsagida << QStringList{"B:paint", "B:OnYukarida"} << drYukarida;
-        QTest::newRow("toggle down")
-            << btCiftDurumlu << drYukarida << drAsagida << QStringList{"B:paint", "B:OnAsagida"} << drAsagida;
+        QTest::newRow("toggle down") << btCiftDurumlu << drYukarida << drAsagida
+                                     << QStringList{"B:paint", "B:OnAsagida"} << drAsagida;
         QTest::newRow("radio down releases the down sibling")
             << btEtkilesimli << drYukarida << drAsagida
             << QStringList{"R:paint", "R:OnYukarida", "B:paint", "B:OnAsagida"} << drAsagida;

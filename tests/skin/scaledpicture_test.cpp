@@ -157,7 +157,7 @@ private slots:
         const QImage shot = PaintedAt(c.Widget(), 2.0);
         QVERIFY2(IsGray(shot.pixel(10, 20)), qPrintable(QColor(shot.pixel(10, 20)).name()));
         QVERIFY(IsGray(shot.pixel(110, 20)));
-        QVERIFY(qGray(shot.pixel(10, 20)) != qGray(shot.pixel(110, 20)));  // still the twin's two halves
+        QVERIFY(qGray(shot.pixel(10, 20)) != qGray(shot.pixel(110, 20))); // still the twin's two halves
     }
 
     // The pressed look draws the Klik twin, taken from the image source.

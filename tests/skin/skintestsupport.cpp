@@ -44,8 +44,8 @@ std::unique_ptr<TJPEGImage> Damaged(int width, int height)
 
 bool Near(QRgb pixel, const QColor& colour, int slack)
 {
-    return std::abs(qRed(pixel) - colour.red()) <= slack && std::abs(qGreen(pixel) - colour.green()) <= slack &&
-           std::abs(qBlue(pixel) - colour.blue()) <= slack;
+    return std::abs(qRed(pixel) - colour.red()) <= slack && std::abs(qGreen(pixel) - colour.green()) <= slack
+           && std::abs(qBlue(pixel) - colour.blue()) <= slack;
 }
 
 bool IsGray(QRgb pixel)

@@ -30,11 +30,14 @@ struct CommandLineRow {
     const char* name;
     std::vector<std::string> arguments;
     ReaderAction action = ReaderAction::Run;
-    std::string error = {};  // a usage error's message; empty: none
+    std::string error = {}; // a usage error's message; empty: none
     StartRequest start = {};
 };
 
-void PrintTo(const CommandLineRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const CommandLineRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class ReaderCommandLineTest : public testing::TestWithParam<CommandLineRow> {};
 
@@ -55,45 +58,56 @@ TEST_P(ReaderCommandLineTest, ActsOrExplains)
 INSTANTIATE_TEST_SUITE_P(
     Reader, ReaderCommandLineTest,
     testing::Values(
-        CommandLineRow{"NothingRuns", {}},
-        CommandLineRow{"Help", {"--help"}, ReaderAction::Help},
+        CommandLineRow{"NothingRuns", {}}, CommandLineRow{"Help", {"--help"}, ReaderAction::Help},
         CommandLineRow{"ShortHelp", {"-h"}, ReaderAction::Help},
         CommandLineRow{"Version", {"--version"}, ReaderAction::Version},
         CommandLineRow{"HelpAfterAnUnknownOptionStillHelps", {"--bogus", "--help"}, ReaderAction::Help},
         CommandLineRow{"PlatformWithValue", {"-platform", "offscreen"}},
         CommandLineRow{"PlatformValueIsNotTakenForAnOption", {"-platform", "xcb", "-reverse"}},
-        CommandLineRow{"TwoDashQtOption", {"--style", "Fusion"}},
-        CommandLineRow{"StyleJoined", {"-style=Windows"}},
+        CommandLineRow{"TwoDashQtOption", {"--style", "Fusion"}}, CommandLineRow{"StyleJoined", {"-style=Windows"}},
         CommandLineRow{"WindowGeometry", {"-qwindowgeometry", "650x550+10+10", "-qwindowtitle", "x"}},
         CommandLineRow{"X11Display", {"-display", ":5", "-sync"}},
         CommandLineRow{"UnknownOption", {"--porcelain"}, ReaderAction::Run, "unknown option '--porcelain'"},
         CommandLineRow{"UnknownSingleDash", {"-x"}, ReaderAction::Run, "unknown option '-x'"},
-        CommandLineRow{"QtOptionWithoutItsValue", {"-platform"}, ReaderAction::Run,
-                       "option '-platform' needs a value"},
-        CommandLineRow{"FileArgument", {"sura.txt"}, ReaderAction::Run,
+        CommandLineRow{"QtOptionWithoutItsValue", {"-platform"}, ReaderAction::Run, "option '-platform' needs a value"},
+        CommandLineRow{"FileArgument",
+                       {"sura.txt"},
+                       ReaderAction::Run,
                        "'sura.txt' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")"},
-        CommandLineRow{"LoneDash", {"-"}, ReaderAction::Run,
-                       "'-' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")"},
-        CommandLineRow{"BareNumberIsNoVerse", {"255"}, ReaderAction::Run,
+        CommandLineRow{
+            "LoneDash", {"-"}, ReaderAction::Run, "'-' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")"},
+        CommandLineRow{"BareNumberIsNoVerse",
+                       {"255"},
+                       ReaderAction::Run,
                        "'255' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")"},
         CommandLineRow{"VerseWithSlash", {"2/255"}, ReaderAction::Run, {}, {StartKind::Verse, "2/255"}},
         CommandLineRow{"VerseWithColon", {"2:255"}, ReaderAction::Run, {}, {StartKind::Verse, "2:255"}},
-        CommandLineRow{"VerseByNameInOneArgument", {"Bakara 255"}, ReaderAction::Run, {},
-                       {StartKind::Verse, "Bakara 255"}},
-        CommandLineRow{"VerseByNameInTwoArguments", {"Bakara", "255"}, ReaderAction::Run, {},
-                       {StartKind::Verse, "Bakara 255"}},
-        CommandLineRow{"VerseBesideQtOptions", {"-platform", "offscreen", "2/255", "-reverse"}, ReaderAction::Run,
-                       {}, {StartKind::Verse, "2/255"}},
+        CommandLineRow{
+            "VerseByNameInOneArgument", {"Bakara 255"}, ReaderAction::Run, {}, {StartKind::Verse, "Bakara 255"}},
+        CommandLineRow{
+            "VerseByNameInTwoArguments", {"Bakara", "255"}, ReaderAction::Run, {}, {StartKind::Verse, "Bakara 255"}},
+        CommandLineRow{"VerseBesideQtOptions",
+                       {"-platform", "offscreen", "2/255", "-reverse"},
+                       ReaderAction::Run,
+                       {},
+                       {StartKind::Verse, "2/255"}},
         CommandLineRow{"Word", {"--word", "rahmet"}, ReaderAction::Run, {}, {StartKind::Word, "rahmet"}},
         CommandLineRow{"WordJoined", {"--word=rahmet"}, ReaderAction::Run, {}, {StartKind::Word, "rahmet"}},
-        CommandLineRow{"TopicOfSeveralWords", {"--topic", "Allah'ın Rahmeti"}, ReaderAction::Run, {},
+        CommandLineRow{"TopicOfSeveralWords",
+                       {"--topic", "Allah'ın Rahmeti"},
+                       ReaderAction::Run,
+                       {},
                        {StartKind::Topic, "Allah'ın Rahmeti"}},
         CommandLineRow{"Search", {"--search", "rahmet"}, ReaderAction::Run, {}, {StartKind::Search, "rahmet"}},
         CommandLineRow{"SearchWithoutItsWord", {"--search"}, ReaderAction::Run, "option '--search' needs a value"},
         CommandLineRow{"WordEmptyJoined", {"--word="}, ReaderAction::Run, "option '--word' needs a value"},
-        CommandLineRow{"TwoRequests", {"--word", "rahmet", "--search", "nur"}, ReaderAction::Run,
+        CommandLineRow{"TwoRequests",
+                       {"--word", "rahmet", "--search", "nur"},
+                       ReaderAction::Run,
                        "'--search': only one verse, word, topic or search can be opened"},
-        CommandLineRow{"VerseAndWord", {"2/255", "--word", "rahmet"}, ReaderAction::Run,
+        CommandLineRow{"VerseAndWord",
+                       {"2/255", "--word", "rahmet"},
+                       ReaderAction::Run,
                        "'2/255': only one verse, word, topic or search can be opened"}),
     [](const testing::TestParamInfo<CommandLineRow>& info) { return std::string(info.param.name); });
 
@@ -103,10 +117,13 @@ struct FolderRow {
     const char* name;
     std::string xdgDataHome;
     std::string home;
-    const char* expected;  // nullptr: none
+    const char* expected; // nullptr: none
 };
 
-void PrintTo(const FolderRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const FolderRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class PerUserFolderTest : public testing::TestWithParam<FolderRow> {};
 
@@ -124,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FolderRow{"DataHomeWins", "/x/data", "/home/u", "/x/data/velmira"},
                     FolderRow{"DefaultUnderHome", "", "/home/u", "/home/u/.local/share/velmira"},
                     FolderRow{"RelativeDataHomeIgnored", "rel/data", "/home/u", "/home/u/.local/share/velmira"},
-                    FolderRow{"RelativeHomeIsNoFolder", "", "home", nullptr},
-                    FolderRow{"NothingSet", "", "", nullptr}),
+                    FolderRow{"RelativeHomeIsNoFolder", "", "home", nullptr}, FolderRow{"NothingSet", "", "", nullptr}),
     [](const testing::TestParamInfo<FolderRow>& info) { return std::string(info.param.name); });
 
 class Scratch {
@@ -213,7 +229,10 @@ struct StageRow {
     BuilderStage stage;
 };
 
-void PrintTo(const StageRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const StageRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class BuilderStageTest : public testing::TestWithParam<StageRow> {};
 

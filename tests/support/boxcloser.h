@@ -17,7 +17,7 @@ namespace velmira::test {
 struct ClosedBox {
     QString title;
     QString text;
-    int icon = 0;  // QMessageBox::Icon
+    int icon = 0; // QMessageBox::Icon
     int buttonCount = 0;
 };
 

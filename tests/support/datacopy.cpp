@@ -68,8 +68,8 @@ void Lock(const fs::path& root)
 ReadOnlyDataCopy::ReadOnlyDataCopy(const std::function<void(const fs::path&)>& change)
 {
     // Others may need to pass through (the permission test runs as another user).
-    fs::permissions(scratch_.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                         fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(scratch_.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                                         | fs::perms::others_read | fs::perms::others_exec);
     root_ = scratch_.Path() / "data";
     fs::create_directory(root_);
     fs::copy(fs::path(VELMIRA_SMALL_FIXTURE) / "cgi-bin", root_ / "cgi-bin", fs::copy_options::recursive);

@@ -28,7 +28,7 @@ public:
 
 private:
     ScratchFolder scratch_;
-    std::filesystem::path root_;  // scratch_/data
+    std::filesystem::path root_; // scratch_/data
     std::string listing_;
 };
 

@@ -21,7 +21,7 @@ std::mutex& Lock()
 
 std::vector<std::string>& Record()
 {
-    static auto* record = new std::vector<std::string>;  // outlives every static user
+    static auto* record = new std::vector<std::string>; // outlives every static user
     return *record;
 }
 

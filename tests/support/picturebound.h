@@ -14,8 +14,8 @@
 namespace velmira::test {
 
 struct PictureBound {
-    int largestStep;  // no channel (alpha included) differs by more 8-bit steps
-    double share;     // no larger share of the pixels differs in any channel
+    int largestStep; // no channel (alpha included) differs by more 8-bit steps
+    double share;    // no larger share of the pixels differs in any channel
 };
 
 // What drawing on another processor gives: the icons drawn on two machines

@@ -31,9 +31,12 @@ inline std::string TreeText(const std::vector<std::unique_ptr<OutlineNode>>& nod
 inline const char* ModeName(BrowsingMode mode)
 {
     switch (mode) {
-    case BrowsingMode::SuraList: return "sura";
-    case BrowsingMode::WordTree: return "word";
-    case BrowsingMode::TopicTree: return "topic";
+    case BrowsingMode::SuraList:
+        return "sura";
+    case BrowsingMode::WordTree:
+        return "word";
+    case BrowsingMode::TopicTree:
+        return "topic";
     }
     return "?";
 }
@@ -67,8 +70,16 @@ public:
     // Its lines are logged too ("clear", "black=...").
     RecordingPane pane;
 
-    void SetHeader(const std::string& text) override { header = text; log.push_back("header=" + text); }
-    void SetHeaderHint(const std::string& text) override { hint = text; log.push_back("hint=" + text); }
+    void SetHeader(const std::string& text) override
+    {
+        header = text;
+        log.push_back("header=" + text);
+    }
+    void SetHeaderHint(const std::string& text) override
+    {
+        hint = text;
+        log.push_back("hint=" + text);
+    }
     void SetHintShown(bool shown) override
     {
         hintShown = shown;
@@ -79,7 +90,11 @@ public:
         plateVisible = visible;
         log.push_back(visible ? "plate=1" : "plate=0");
     }
-    void SetCount(const std::string& text) override { count = text; log.push_back("count=" + text); }
+    void SetCount(const std::string& text) override
+    {
+        count = text;
+        log.push_back("count=" + text);
+    }
     void SetBrowsingMode(BrowsingMode to) override
     {
         mode = to;

@@ -19,8 +19,8 @@ class RecordingPane : public BoundedPane {
 public:
     explicit RecordingPane(std::size_t capacity = kPaneCapacity) : BoundedPane(capacity) {}
 
-    std::vector<ResultLine> lines;  // the first `keep` lines since the last clear
-    std::size_t appended = 0;       // every line since the last clear
+    std::vector<ResultLine> lines; // the first `keep` lines since the last clear
+    std::size_t appended = 0;      // every line since the last clear
     int clears = 0;
     // A full pane of a million lines costs little memory when only a few are kept.
     std::size_t keep = std::numeric_limits<std::size_t>::max();

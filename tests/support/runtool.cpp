@@ -30,8 +30,7 @@ std::vector<char*> Argv(const std::string& program, const std::vector<std::strin
 int ExitCode(pid_t pid)
 {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -89,7 +88,7 @@ std::optional<ToolRun> RunToolOnTerminal(const std::string& program, const std::
         else if (n < 0 && errno == EINTR)
             continue;
         else
-            break;  // EIO once the program has gone
+            break; // EIO once the program has gone
     }
     ::close(terminal);
     run.exitCode = ExitCode(pid);

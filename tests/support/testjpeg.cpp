@@ -33,8 +33,8 @@ std::string WithoutQuantTables(std::string_view jpeg)
     std::size_t at = 2;
     while (at + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[at]) == 0xFF) {
         const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
-        const std::size_t length =
-            static_cast<std::size_t>(static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]));
+        const std::size_t length = static_cast<std::size_t>(static_cast<unsigned char>(jpeg[at + 2]) << 8
+                                                            | static_cast<unsigned char>(jpeg[at + 3]));
         if (marker == 0xDA) // the scan: the tables are all before it
             break;
         if (marker != 0xDB)

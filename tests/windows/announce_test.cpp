@@ -49,7 +49,6 @@ private slots:
     void lookupsAreAnnounced();
     void letterIsAnnouncedByItsFirstEntry();
     void windowsAreFrameAndDialog();
-
 };
 
 void AnnounceTest::initTestCase()
@@ -64,14 +63,20 @@ void AnnounceTest::lookupsAreAnnounced_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QStringList>("expected");
     const QString search = QString::fromUtf8("rahmet KELİMESİNİN GEÇTİĞİ AYETLER, 3 ayet");
-    QTest::newRow("search") << "search" << "rahmet" << QStringList{search};
-    QTest::newRow("search without a hit: its box only") << "search" << "yokyok" << QStringList{};
-    QTest::newRow("search too short: its box only") << "search" << "ra" << QStringList{};
-    QTest::newRow("sura") << "sura" << "1" << QStringList{QString::fromUtf8("BAKARA SURESİ, 5 ayet")};
-    QTest::newRow("sura whose file is missing: the error box only") << "missing sura" << "1" << QStringList{};
-    QTest::newRow("word") << "word" << "rahmet"
-                          << QStringList{QString::fromUtf8("rahmet KELİMESİ İLE İLGİLİ AYETLER, 3 ayet")};
-    QTest::newRow("word heading: nothing") << "word" << "R" << QStringList{};
+    QTest::newRow("search") << "search"
+                            << "rahmet" << QStringList{search};
+    QTest::newRow("search without a hit: its box only") << "search"
+                                                        << "yokyok" << QStringList{};
+    QTest::newRow("search too short: its box only") << "search"
+                                                    << "ra" << QStringList{};
+    QTest::newRow("sura") << "sura"
+                          << "1" << QStringList{QString::fromUtf8("BAKARA SURESİ, 5 ayet")};
+    QTest::newRow("sura whose file is missing: the error box only") << "missing sura"
+                                                                    << "1" << QStringList{};
+    QTest::newRow("word") << "word"
+                          << "rahmet" << QStringList{QString::fromUtf8("rahmet KELİMESİ İLE İLGİLİ AYETLER, 3 ayet")};
+    QTest::newRow("word heading: nothing") << "word"
+                                           << "R" << QStringList{};
 }
 
 void AnnounceTest::lookupsAreAnnounced()
@@ -79,7 +84,7 @@ void AnnounceTest::lookupsAreAnnounced()
     QFETCH(QString, command);
     QFETCH(QString, argument);
     QFETCH(QStringList, expected);
-    DataFolder data;
+    DataFolder data{WindowData()};
     if (command == "missing sura")
         data.Remove("sureler/2.txt");
     TForm1 form;
@@ -116,7 +121,7 @@ void AnnounceTest::lookupsAreAnnounced()
 
 void AnnounceTest::letterIsAnnouncedByItsFirstEntry()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm2 form;
     form.ShowWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -127,7 +132,7 @@ void AnnounceTest::letterIsAnnouncedByItsFirstEntry()
 
 void AnnounceTest::windowsAreFrameAndDialog()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     TForm2 form2;
     QAccessibleInterface* main = QAccessible::queryAccessibleInterface(&form);

@@ -33,9 +33,8 @@ const QColor kBlack(0, 0, 0);
 // platform theme gives palettes of their own.
 QPalette DarkPalette()
 {
-    QPalette dark(QColor(240, 240, 240), QColor(50, 50, 50), QColor(75, 75, 75), QColor(33, 33, 33),
-                  QColor(38, 38, 38), QColor(240, 240, 240), QColor(75, 75, 75), QColor(36, 36, 36),
-                  QColor(50, 50, 50));
+    QPalette dark(QColor(240, 240, 240), QColor(50, 50, 50), QColor(75, 75, 75), QColor(33, 33, 33), QColor(38, 38, 38),
+                  QColor(240, 240, 240), QColor(75, 75, 75), QColor(36, 36, 36), QColor(50, 50, 50));
     dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
     dark.setColor(QPalette::HighlightedText, QColor(240, 240, 240));
     return dark;
@@ -50,7 +49,7 @@ void MakeEverythingDark()
 }
 
 struct Colours {
-    QColor text;    // Text and WindowText
+    QColor text; // Text and WindowText
     QColor base;
     QColor window;
 };
@@ -105,7 +104,7 @@ void ColoursTest::controlKeepsItsColours()
     QFETCH(QString, control);
     QFETCH(bool, darkFirst);
     QFETCH(Colours, expected);
-    DataFolder folder;
+    DataFolder folder{WindowData()};
     if (darkFirst)
         MakeEverythingDark();
     TForm1 form1;

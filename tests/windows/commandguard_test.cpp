@@ -31,14 +31,14 @@ void CommandGuardTest::throws_data()
 {
     QTest::addColumn<std::function<void()>>("command");
     QTest::addColumn<bool>("succeeds");
-    QTest::addColumn<QString>("boxText");  // empty: no box
+    QTest::addColumn<QString>("boxText"); // empty: no box
 
     QTest::newRow("nothingThrownShowsNoBox") << std::function<void()>([] {}) << true << QString();
     // The box adds the full stop to a message that does not end in one.
     QTest::newRow("failureShowsItsMessage")
         << std::function<void()>([] { throw Failure("File not found"); }) << false << "File not found.";
-    QTest::newRow("outOfMemoryIsNamed")
-        << std::function<void()>([] { throw std::bad_alloc(); }) << false << "Out of memory.";
+    QTest::newRow("outOfMemoryIsNamed") << std::function<void()>([] { throw std::bad_alloc(); }) << false
+                                        << "Out of memory.";
     QTest::newRow("standardExceptionShowsWhat")
         << std::function<void()>([] { throw std::runtime_error("broken"); }) << false << "broken.";
     QTest::newRow("nonStandardExceptionIsCaughtToo")

@@ -28,10 +28,10 @@ namespace {
 // One mouse action on a control: a click (press and release at one place) or
 // a drag to another entry.
 struct MouseAction {
-    QString at;      // the entry or node; empty: the empty space below them
+    QString at; // the entry or node; empty: the empty space below them
     Qt::MouseButton button = Qt::LeftButton;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    QString dragTo = {};  // where the button is let go, when not where pressed
+    QString dragTo = {}; // where the button is let go, when not where pressed
 };
 
 QList<MouseAction> Actions(const QString& script)
@@ -109,7 +109,7 @@ void ControlsTest::suraListChoosesWithTheLeftButton_data()
 {
     QTest::addColumn<QString>("actions");
     QTest::addColumn<QStringList>("chosen");
-    QTest::addColumn<int>("reads");  // Clicked raised, each reading the chosen sura
+    QTest::addColumn<int>("reads"); // Clicked raised, each reading the chosen sura
     QTest::newRow("left click chooses and reads") << "L:TAHA" << QStringList{"TAHA"} << 1;
     QTest::newRow("right click chooses nothing") << "R:TAHA" << QStringList{} << 0;
     QTest::newRow("middle click chooses nothing") << "M:TAHA" << QStringList{} << 0;
@@ -155,8 +155,9 @@ void ControlsTest::suraListKeepsItsChoiceOnCtrlSpace()
     list.resize(242, 150);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    Perform(list.viewport(), MouseAction{"MERYEM"},
-            [&](const QString& text) { return list.visualItemRect(list.findItems(text, Qt::MatchExactly)[0]).center(); });
+    Perform(list.viewport(), MouseAction{"MERYEM"}, [&](const QString& text) {
+        return list.visualItemRect(list.findItems(text, Qt::MatchExactly)[0]).center();
+    });
     QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(SelectedTexts(list), QStringList{"MERYEM"});
 }
@@ -165,11 +166,11 @@ namespace {
 
 // The word outline of the test data: R (rahmet, bilinmez), Harfler (bozuk).
 struct TreeStage {
-    DataFolder data;
+    DataFolder data{WindowData()};
     Outline outline;
     QWidget window;
     OutlineView* tree;
-    QStringList lookups;  // the node selected at each Clicked; "-" for none
+    QStringList lookups; // the node selected at each Clicked; "-" for none
 
     TreeStage()
     {
@@ -212,18 +213,24 @@ void ControlsTest::treeAnswersTheLeftButtonOnly_data()
     QTest::addColumn<QString>("actions");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QStringList>("lookups");
-    QTest::newRow("left click looks up the node") << "L:rahmet" << "rahmet" << QStringList{"rahmet"};
-    QTest::newRow("right click selects nothing") << "R:bozuk" << "" << QStringList{};
-    QTest::newRow("right click keeps the selection") << "L:rahmet;R:bozuk" << "rahmet" << QStringList{"rahmet"};
-    QTest::newRow("middle click keeps the selection") << "L:rahmet;M:bozuk" << "rahmet" << QStringList{"rahmet"};
+    QTest::newRow("left click looks up the node") << "L:rahmet"
+                                                  << "rahmet" << QStringList{"rahmet"};
+    QTest::newRow("right click selects nothing") << "R:bozuk"
+                                                 << "" << QStringList{};
+    QTest::newRow("right click keeps the selection") << "L:rahmet;R:bozuk"
+                                                     << "rahmet" << QStringList{"rahmet"};
+    QTest::newRow("middle click keeps the selection") << "L:rahmet;M:bozuk"
+                                                      << "rahmet" << QStringList{"rahmet"};
     // The next left click on empty space looks up what the left button chose.
     QTest::newRow("after a right click, empty space looks up the left-clicked node")
-        << "L:rahmet;R:bozuk;L:" << "rahmet" << QStringList{"rahmet", "rahmet"};
-    QTest::newRow("right drag moves nothing") << "L:rahmet;Rdrag:bilinmez>bozuk" << "rahmet" << QStringList{"rahmet"};
-    QTest::newRow("right click on an expand button collapses nothing")
-        << "L:bozuk;R:+Harfler" << "bozuk" << QStringList{"bozuk"};
-    QTest::newRow("Ctrl click on the selected node keeps it")
-        << "L:rahmet;CtrlL:rahmet" << "rahmet" << QStringList{"rahmet", "rahmet"};
+        << "L:rahmet;R:bozuk;L:"
+        << "rahmet" << QStringList{"rahmet", "rahmet"};
+    QTest::newRow("right drag moves nothing") << "L:rahmet;Rdrag:bilinmez>bozuk"
+                                              << "rahmet" << QStringList{"rahmet"};
+    QTest::newRow("right click on an expand button collapses nothing") << "L:bozuk;R:+Harfler"
+                                                                       << "bozuk" << QStringList{"bozuk"};
+    QTest::newRow("Ctrl click on the selected node keeps it") << "L:rahmet;CtrlL:rahmet"
+                                                              << "rahmet" << QStringList{"rahmet", "rahmet"};
 }
 
 // Plays the row's mouse actions on the tree and checks the selection and the
@@ -253,10 +260,12 @@ void ControlsTest::collapsingSelectsTheCollapsedNode_data()
     QTest::addColumn<QString>("actions");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QStringList>("lookups");
-    QTest::newRow("collapsing the selected node's parent") << "L:rahmet;L:+R" << "R" << QStringList{"rahmet", "R"};
-    QTest::newRow("collapsing another node keeps the selection")
-        << "L:rahmet;L:+Harfler" << "rahmet" << QStringList{"rahmet", "rahmet"};
-    QTest::newRow("collapsing with nothing selected selects nothing") << "L:+R" << "" << QStringList{"-"};
+    QTest::newRow("collapsing the selected node's parent") << "L:rahmet;L:+R"
+                                                           << "R" << QStringList{"rahmet", "R"};
+    QTest::newRow("collapsing another node keeps the selection") << "L:rahmet;L:+Harfler"
+                                                                 << "rahmet" << QStringList{"rahmet", "rahmet"};
+    QTest::newRow("collapsing with nothing selected selects nothing") << "L:+R"
+                                                                      << "" << QStringList{"-"};
 }
 
 void ControlsTest::collapsingSelectsTheCollapsedNode()

@@ -77,7 +77,7 @@ void DictionaryWindowTest::layout()
 {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm2 form;
     const DictionaryControls c(form);
     auto* widget = form.findChild<QWidget*>(control);
@@ -93,7 +93,7 @@ void DictionaryWindowTest::layout()
 
 void DictionaryWindowTest::showCloseAndReopen()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     Windows w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
     Click(w.main.sozluk);
@@ -107,7 +107,7 @@ void DictionaryWindowTest::showCloseAndReopen()
     ClickNode(w.dictionary.letterTree, "A");
     const QList<ShownLine> entries = ShownLines(*w.dictionary.entriesPane);
     QCOMPARE(entries, LetterOracle("A"));
-    QCOMPARE(entries.size(), 4);  // two entries, each followed by a blank line
+    QCOMPARE(entries.size(), 4); // two entries, each followed by a blank line
 
     w.form2.move(50, 60);
     Click(w.dictionary.close);
@@ -127,7 +127,7 @@ void DictionaryWindowTest::showCloseAndReopen()
 
 void DictionaryWindowTest::showingWhileOpenOnlyRaises()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     Windows w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
     Click(w.main.sozluk);
@@ -141,7 +141,7 @@ void DictionaryWindowTest::showingWhileOpenOnlyRaises()
 
 void DictionaryWindowTest::missingLetterOutline()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     data.Remove("indexler/Tre3");
     Windows w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
@@ -160,7 +160,7 @@ void DictionaryWindowTest::missingLetterOutline()
 
 void DictionaryWindowTest::longNodeTextShowsAsTooltip()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     data.Write("indexler/Tre3", Cp("A\r\nUzun bir başlık\r\n"));
     Windows w;
     Click(w.main.sozluk);
@@ -181,14 +181,14 @@ void DictionaryWindowTest::longNodeTextShowsAsTooltip()
 
 void DictionaryWindowTest::dragsIndependently()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     Windows w;
     Click(w.main.sozluk);
     QVERIFY(QTest::qWaitForWindowExposed(&w.form2));
     w.form1.move(10, 10);
     w.form2.move(600, 200);
     QWindow* window = w.form2.windowHandle();
-    const QPoint grab(200, 470);  // the bare background under the panes
+    const QPoint grab(200, 470); // the bare background under the panes
     QTest::mousePress(window, Qt::LeftButton, {}, grab);
     QTest::mouseMove(window, grab + QPoint(-30, -40));
     QTest::mouseRelease(window, Qt::LeftButton, {}, grab + QPoint(-30, -40) - QPoint(-30, -40));

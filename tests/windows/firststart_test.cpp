@@ -77,7 +77,8 @@ void FirstStartTest::failureShowsTheBuildersOwnWordsAndOffersARetry()
     QVERIFY(!asked);
     QVERIFY(window.isVisible());
     const QString failure = window.FailureText();
-    QVERIFY2(failure.contains(QStringLiteral("npm could not fetch quran-json@3.1.2: no network?")), qPrintable(failure));
+    QVERIFY2(failure.contains(QStringLiteral("npm could not fetch quran-json@3.1.2: no network?")),
+             qPrintable(failure));
     QVERIFY(failure.contains(QStringLiteral("EAI_AGAIN")));
     QCOMPARE(Button(window, "start")->text(), QStringLiteral("Yeniden Dene"));
     QVERIFY(Button(window, "start")->isEnabled());
@@ -88,15 +89,18 @@ void FirstStartTest::retryThatSucceedsAcceptsOnceTheFolderIsThere()
     ScratchFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     // Fails the first time, then goes through its stages and writes the folder.
-    const QString builder = Builder(
-        folder, "velmira-data",
-        "marker=\"$(dirname \"$0\")/tried\"\n"
-        "if [ ! -e \"$marker\" ]; then touch \"$marker\"; echo 'velmira-data: python3 is missing: "
-        "apt install python3' >&2; exit 1; fi\n"
-        "echo 'velmira-data: fetching quran-json@3.1.2' >&2\n"
-        "echo 'velmira-data: checking the download' >&2\n"
-        "echo 'velmira-data: building " + data.string() + "/cgi-bin' >&2\n"
-        "mkdir -p '" + data.string() + "/cgi-bin/indexler' '" + data.string() + "/cgi-bin/sureler'\n");
+    const QString builder =
+        Builder(folder, "velmira-data",
+                "marker=\"$(dirname \"$0\")/tried\"\n"
+                "if [ ! -e \"$marker\" ]; then touch \"$marker\"; echo 'velmira-data: python3 is missing: "
+                "apt install python3' >&2; exit 1; fi\n"
+                "echo 'velmira-data: fetching quran-json@3.1.2' >&2\n"
+                "echo 'velmira-data: checking the download' >&2\n"
+                "echo 'velmira-data: building "
+                    + data.string()
+                    + "/cgi-bin' >&2\n"
+                      "mkdir -p '"
+                    + data.string() + "/cgi-bin/indexler' '" + data.string() + "/cgi-bin/sureler'\n");
     FirstStartWindow window(builder, {}, [&] { return std::filesystem::is_directory(data / "cgi-bin"); });
     QSignalSpy accepted(&window, &QDialog::accepted);
     window.show();
@@ -133,9 +137,10 @@ void FirstStartTest::cancelStopsTheBuilder()
     const std::filesystem::path stopped = folder.Path() / "stopped";
     // Says it fetches, then waits; a polite stop is seen and noted.
     const QString builder = Builder(folder, "velmira-data",
-                                    "trap 'touch \"" + stopped.string() + "\"; kill $!; exit 143' TERM\n"
-                                    "echo 'velmira-data: checking the download' >&2\n"
-                                    "sleep 60 & wait\n");
+                                    "trap 'touch \"" + stopped.string()
+                                        + "\"; kill $!; exit 143' TERM\n"
+                                          "echo 'velmira-data: checking the download' >&2\n"
+                                          "sleep 60 & wait\n");
     FirstStartWindow window(builder, {}, [] { return true; });
     QSignalSpy rejected(&window, &QDialog::rejected);
     window.show();

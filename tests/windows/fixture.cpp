@@ -83,38 +83,6 @@ void ClickNode(OutlineView* tree, const QString& text)
     ClickAt(tree->viewport(), QPoint(rect.left() + 6, rect.center().y()));
 }
 
-
-DataFolder::DataFolder()
-{
-    std::string names = Cp("FATİHA\r\nBAKARA\r\n");
-    for (int n = 3; n <= 114; ++n)
-        names += "SURE" + std::to_string(n) + "\r\n";
-    Write("indexler/sureisimleri.txt", names);
-    Write("sureler/1.txt", Cp("Hamd Allah'adır\r\nO rahmet sahibidir\r\nDin gününün sahibi\r\n"));
-    Write("sureler/2.txt", Cp("Elif lam mim\r\nRahmet ve merhamet\r\nAllah rahmet eder\r\nNamaz kılın\r\nSon ayet\r\n"));
-    Write("sureler/3.txt", "");
-    for (int n = 4; n <= 114; ++n)
-        Write("sureler/" + std::to_string(n) + ".txt", "bir ayet\r\n");
-    Write("indexler/kelimeindex.txt", Cp("rahmet|1/2|2/1-2\r\nHarfler|2/4\r\nbozuk|1/1|115/1\r\nhiç|2/9-8\r\n"));
-    Write("indexler/Tre1", Cp("R\r\n\trahmet\r\n\tbilinmez\r\nHarfler\r\n\tbozuk\r\n"));
-    Write("indexler/konuindex.txt",
-          Cp("1|Namaz|2/4\r\n2|Peygamberlerin kıssaları ve onlardan alınan dersler|1/3\r\n"));
-    Write("indexler/Tre2", Cp("İbadetler\r\n\tNamaz\r\n\tPeygamberlerin kıssaları ve onlardan alınan dersler\r\n"));
-    Write("indexler/Tre3", Cp("A\r\nB\r\nÇ\r\n"));
-    Write("indexler/Sozluk.txt",
-          Cp("Ahiret: öbür dünya\r\nAyet: Kuran'ın bir cümlesi\r\nBerat: kurtuluş belgesi\r\nÇile: sıkıntı\r\n"));
-}
-
-void DataFolder::Write(const std::string& relative, const std::string& bytes) const
-{
-    folder_.Write("cgi-bin/" + relative, bytes);
-}
-
-void DataFolder::Remove(const std::string& relative) const
-{
-    folder_.Remove("cgi-bin/" + relative);
-}
-
 QList<ShownLine> ShownLines(const ResultView& pane)
 {
     QList<ShownLine> lines;

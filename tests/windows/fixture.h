@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A small data folder written by the tests themselves, the windows' controls
-// found by their object names, clicks as a person makes them, and the lines a
-// pane shows against the lines a lookup wrote.
+// The windows' controls found by their object names, clicks as a person makes
+// them, and the lines a pane shows against the lines a lookup wrote. The data
+// folder the windows read is WindowData() in a DataFolder.
 
 #include <QColor>
 #include <QList>
@@ -23,6 +23,7 @@
 #include "app/unit2.h"
 #include "boxcloser.h"
 #include "core/result.h"
+#include "readerdata.h"
 #include "recordingpane.h"
 #include "scratchfolder.h"
 #include "skin/jpgbutton.h"
@@ -32,21 +33,6 @@ namespace velmira::test {
 
 // Windows-1254 bytes of a UTF-8 literal.
 std::string Cp(const char* utf8);
-
-// cgi-bin with 114 sura files, both indices, the three outlines and the
-// dictionary; the working directory is the folder while it lives.
-class DataFolder {
-public:
-    DataFolder();
-    [[nodiscard]] QString Path() const { return QString::fromStdString(folder_.Path().string()); }
-    // Replaces (or with remove, deletes) one file under cgi-bin.
-    void Write(const std::string& relative, const std::string& bytes) const;
-    void Remove(const std::string& relative) const;
-
-private:
-    ScratchFolder folder_;
-    WorkingDirectory in_{folder_.Path()};
-};
 
 // The working directory is an empty folder while it lives.
 class EmptyFolder {

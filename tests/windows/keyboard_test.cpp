@@ -91,20 +91,33 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QAccessible::Role>("role");
-        QTest::newRow("Sureler tab") << false << "TJpgButton" << "Sureler" << QAccessible::RadioButton;
-        QTest::newRow("Kelimeler tab") << false << "TJpgButton" << "Kelimeler" << QAccessible::RadioButton;
-        QTest::newRow("Konular tab") << false << "TJpgButton" << "Konular" << QAccessible::RadioButton;
-        QTest::newRow("Ara") << false << "TJpgButton" << "Ara" << QAccessible::Button;
+        QTest::newRow("Sureler tab") << false << "TJpgButton"
+                                     << "Sureler" << QAccessible::RadioButton;
+        QTest::newRow("Kelimeler tab") << false << "TJpgButton"
+                                       << "Kelimeler" << QAccessible::RadioButton;
+        QTest::newRow("Konular tab") << false << "TJpgButton"
+                                     << "Konular" << QAccessible::RadioButton;
+        QTest::newRow("Ara") << false << "TJpgButton"
+                             << "Ara" << QAccessible::Button;
         QTest::newRow("Sözlük") << false << "TJpgButton" << QString::fromUtf8("Sözlük") << QAccessible::Button;
-        QTest::newRow("main close") << false << "TJpgButton" << "Kapat" << QAccessible::Button;
-        QTest::newRow("sura list") << false << "SuraListBox" << "Sureler" << QAccessible::List;
-        QTest::newRow("word tree") << false << "OutlineView" << "Kelimeler" << QAccessible::Tree;
-        QTest::newRow("topic tree") << false << "OutlineView" << "Konular" << QAccessible::Tree;
-        QTest::newRow("result pane") << false << "ResultView" << QString::fromUtf8("Sonuçlar") << QAccessible::EditableText;
-        QTest::newRow("search box, by its label") << false << "SearchBox" << QString::fromUtf8("Hızlı Arama") << QAccessible::EditableText;
-        QTest::newRow("letter tree") << true << "OutlineView" << "Harfler" << QAccessible::Tree;
-        QTest::newRow("entries pane") << true << "ResultView" << QString::fromUtf8("Sözlük") << QAccessible::EditableText;
-        QTest::newRow("dictionary close") << true << "TJpgButton" << "Kapat" << QAccessible::Button;
+        QTest::newRow("main close") << false << "TJpgButton"
+                                    << "Kapat" << QAccessible::Button;
+        QTest::newRow("sura list") << false << "SuraListBox"
+                                   << "Sureler" << QAccessible::List;
+        QTest::newRow("word tree") << false << "OutlineView"
+                                   << "Kelimeler" << QAccessible::Tree;
+        QTest::newRow("topic tree") << false << "OutlineView"
+                                    << "Konular" << QAccessible::Tree;
+        QTest::newRow("result pane") << false << "ResultView" << QString::fromUtf8("Sonuçlar")
+                                     << QAccessible::EditableText;
+        QTest::newRow("search box, by its label")
+            << false << "SearchBox" << QString::fromUtf8("Hızlı Arama") << QAccessible::EditableText;
+        QTest::newRow("letter tree") << true << "OutlineView"
+                                     << "Harfler" << QAccessible::Tree;
+        QTest::newRow("entries pane") << true << "ResultView" << QString::fromUtf8("Sözlük")
+                                      << QAccessible::EditableText;
+        QTest::newRow("dictionary close") << true << "TJpgButton"
+                                          << "Kapat" << QAccessible::Button;
     }
     void namesAndRoles()
     {
@@ -112,7 +125,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, name);
         QFETCH(QAccessible::Role, role);
-        DataFolder data;
+        DataFolder data{WindowData()};
         TForm1 form1;
         TForm2 form2;
         QWidget& window = dictionary ? static_cast<QWidget&>(form2) : form1;
@@ -131,7 +144,7 @@ private slots:
     // Every skin button but the plate is a named control; the plate is a picture.
     void plateIsAPicture()
     {
-        DataFolder data;
+        DataFolder data{WindowData()};
         TForm1 form;
         int pictures = 0;
         for (TJpgButton* button : form.findChildren<TJpgButton*>()) {
@@ -153,20 +166,27 @@ private slots:
     {
         QTest::addColumn<bool>("dictionary");
         QTest::addColumn<QStringList>("chain");
-        QTest::newRow("main window from its first focus")
-            << false
-            << QStringList{"SuraListBox Sureler", QString::fromUtf8("ResultView Sonuçlar"), QString::fromUtf8("SearchBox Hızlı Arama"),
-                           "TJpgButton Sureler", "TJpgButton Kelimeler", "TJpgButton Konular", "TJpgButton Ara",
-                           QString::fromUtf8("TJpgButton Sözlük"), "TJpgButton Kapat", "SuraListBox Sureler"};
+        QTest::newRow("main window from its first focus") << false
+                                                          << QStringList{"SuraListBox Sureler",
+                                                                         QString::fromUtf8("ResultView Sonuçlar"),
+                                                                         QString::fromUtf8("SearchBox Hızlı Arama"),
+                                                                         "TJpgButton Sureler",
+                                                                         "TJpgButton Kelimeler",
+                                                                         "TJpgButton Konular",
+                                                                         "TJpgButton Ara",
+                                                                         QString::fromUtf8("TJpgButton Sözlük"),
+                                                                         "TJpgButton Kapat",
+                                                                         "SuraListBox Sureler"};
         QTest::newRow("dictionary window from its first focus")
             << true
-            << QStringList{"OutlineView Harfler", QString::fromUtf8("ResultView Sözlük"), "TJpgButton Kapat", "OutlineView Harfler"};
+            << QStringList{"OutlineView Harfler", QString::fromUtf8("ResultView Sözlük"), "TJpgButton Kapat",
+                           "OutlineView Harfler"};
     }
     void tabChain()
     {
         QFETCH(bool, dictionary);
         QFETCH(QStringList, chain);
-        DataFolder data;
+        DataFolder data{WindowData()};
         TForm1 form1;
         TForm2 form2;
         form1.SetDictionaryWindow(&form2);
@@ -196,7 +216,7 @@ private slots:
     // Return in the search box does what a click on Ara does.
     void returnInSearchBoxSearches()
     {
-        DataFolder data;
+        DataFolder data{WindowData()};
         Shown results[2];
         for (int i = 0; i < 2; ++i) {
             TForm1 form;
@@ -224,7 +244,7 @@ private slots:
     void keysOnTheModeButtons()
     {
         QFETCH(int, key);
-        DataFolder data;
+        DataFolder data{WindowData()};
         TForm1 form;
         Activate(form);
         auto* kelimeler = Named<TJpgButton>(form, "Kelimeler");
@@ -245,7 +265,7 @@ private slots:
     void treeKeys_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("downs");  // after opening the first heading
+        QTest::addColumn<int>("downs"); // after opening the first heading
         QTest::addColumn<QString>("node");
         QTest::newRow("Return on a word") << int(Qt::Key_Return) << 1 << "rahmet";
         QTest::newRow("Enter on a word") << int(Qt::Key_Enter) << 1 << "rahmet";
@@ -257,7 +277,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, downs);
         QFETCH(QString, node);
-        DataFolder data;
+        DataFolder data{WindowData()};
         Shown results[2];
         for (int i = 0; i < 2; ++i) {
             TForm1 form;
@@ -291,7 +311,7 @@ private slots:
     // its controls; while a node is edited it only ends the edit.
     void escapeClosesTheDictionary()
     {
-        DataFolder data;
+        DataFolder data{WindowData()};
         TForm1 form1;
         TForm2 form2;
         form1.SetDictionaryWindow(&form2);

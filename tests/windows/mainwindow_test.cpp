@@ -74,14 +74,14 @@ void RunSteps(const MainControls& c, DataFolder& data, const QString& steps)
 struct CommandRow {
     // sureler, kelimeler, konular, sura:N, word:X, topic:X, search:X or rm:FILE, split by ';'
     QString steps = {};
-    QString oracle = {};    // the choice whose core listing the pane holds; empty: an empty pane
+    QString oracle = {}; // the choice whose core listing the pane holds; empty: an empty pane
     QString header = {};
     bool plate = false;
-    QString count = {};     // "=": the oracle's count text
-    bool hint = false;      // the header's hint flag
+    QString count = {}; // "=": the oracle's count text
+    bool hint = false;  // the header's hint flag
     QString hintText = {};
-    QString message = {};   // the user message shown, if any
-    bool fails = false;     // the error box shows the oracle's failure
+    QString message = {}; // the user message shown, if any
+    bool fails = false;   // the error box shows the oracle's failure
 };
 
 // What the core lists for the same choice, straight into a recording pane.
@@ -205,7 +205,7 @@ void MainWindowTest::layout()
     QFETCH(int, style);
     QFETCH(int, captionLine);
     QFETCH(QString, events);
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     auto* widget = form.findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable("no control " + control));
@@ -236,7 +236,7 @@ void MainWindowTest::layout()
 
 void MainWindowTest::startUp()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     BoxCloser boxes;
     TForm1 form;
     const MainControls c(form);
@@ -312,64 +312,84 @@ void MainWindowTest::commands_data()
         .steps = "sura:1", .oracle = "sura:1", .header = "BAKARA SURESİ", .plate = true, .count = "5 ayet"};
     QTest::newRow("empty sura file counts 0") << CommandRow{
         .steps = "sura:2", .oracle = "sura:2", .header = "SURE3 SURESİ", .plate = true, .count = "0 ayet"};
-    QTest::newRow("word leaf") << CommandRow{
-        .steps = "kelimeler;word:rahmet", .oracle = "word:rahmet", .header = wordHeader, .plate = true,
-        .count = "3 ayet"};
-    QTest::newRow("word heading that is a key lists without header") << CommandRow{
-        .steps = "sura:1;kelimeler;word:Harfler", .oracle = "word:Harfler"};
-    QTest::newRow("word heading hides the plate") << CommandRow{
-        .steps = "kelimeler;word:rahmet;word:R", .oracle = "word:R"};
-    QTest::newRow("unknown leaf keeps the plate") << CommandRow{
-        .steps = "kelimeler;word:rahmet;word:bilinmez", .oracle = "word:bilinmez", .plate = true};
-    QTest::newRow("sura mode keeps the last result") << CommandRow{
-        .steps = "kelimeler;word:rahmet;sureler", .oracle = "word:rahmet", .header = wordHeader, .plate = true,
-        .count = "3 ayet"};
+    QTest::newRow("word leaf") << CommandRow{.steps = "kelimeler;word:rahmet",
+                                             .oracle = "word:rahmet",
+                                             .header = wordHeader,
+                                             .plate = true,
+                                             .count = "3 ayet"};
+    QTest::newRow("word heading that is a key lists without header")
+        << CommandRow{.steps = "sura:1;kelimeler;word:Harfler", .oracle = "word:Harfler"};
+    QTest::newRow("word heading hides the plate")
+        << CommandRow{.steps = "kelimeler;word:rahmet;word:R", .oracle = "word:R"};
+    QTest::newRow("unknown leaf keeps the plate")
+        << CommandRow{.steps = "kelimeler;word:rahmet;word:bilinmez", .oracle = "word:bilinmez", .plate = true};
+    QTest::newRow("sura mode keeps the last result") << CommandRow{.steps = "kelimeler;word:rahmet;sureler",
+                                                                   .oracle = "word:rahmet",
+                                                                   .header = wordHeader,
+                                                                   .plate = true,
+                                                                   .count = "3 ayet"};
     QTest::newRow("word mode empties the display") << CommandRow{.steps = "sura:1;kelimeler"};
-    QTest::newRow("topic leaf sets the hint") << CommandRow{
-        .steps = "konular;topic:Namaz", .oracle = "topic:Namaz", .header = namazHeader, .plate = true,
-        .count = "1 ayet", .hint = true, .hintText = "Namaz"};
-    QTest::newRow("long topic cut at 40") << CommandRow{
-        .steps = "konular;topic:" + longTopic, .oracle = "topic:" + longTopic,
-        .header = "Peygamberlerin kıssaları ve onlardan alı.. KONUSU İLE İLGİLİ AYETLER", .plate = true,
-        .count = "1 ayet", .hint = true, .hintText = longTopic};
+    QTest::newRow("topic leaf sets the hint") << CommandRow{.steps = "konular;topic:Namaz",
+                                                            .oracle = "topic:Namaz",
+                                                            .header = namazHeader,
+                                                            .plate = true,
+                                                            .count = "1 ayet",
+                                                            .hint = true,
+                                                            .hintText = "Namaz"};
+    QTest::newRow("long topic cut at 40")
+        << CommandRow{.steps = "konular;topic:" + longTopic,
+                      .oracle = "topic:" + longTopic,
+                      .header = "Peygamberlerin kıssaları ve onlardan alı.. KONUSU İLE İLGİLİ AYETLER",
+                      .plate = true,
+                      .count = "1 ayet",
+                      .hint = true,
+                      .hintText = longTopic};
     QTest::newRow("topic heading") << CommandRow{
         .steps = "konular;topic:İbadetler", .oracle = "topic:İbadetler", .hint = true};
-    QTest::newRow("hint off after a sura pick") << CommandRow{
-        .steps = "konular;topic:Namaz;sureler;sura:0", .oracle = "sura:0", .header = "FATİHA SURESİ",
-        .plate = true, .count = "3 ayet", .hintText = "Namaz"};
-    QTest::newRow("hint stays off for later topics") << CommandRow{
-        .steps = "konular;search:rahmet;topic:Namaz", .oracle = "topic:Namaz", .header = namazHeader,
-        .plate = true, .count = "1 ayet", .hintText = "Namaz"};
+    QTest::newRow("hint off after a sura pick") << CommandRow{.steps = "konular;topic:Namaz;sureler;sura:0",
+                                                              .oracle = "sura:0",
+                                                              .header = "FATİHA SURESİ",
+                                                              .plate = true,
+                                                              .count = "3 ayet",
+                                                              .hintText = "Namaz"};
+    QTest::newRow("hint stays off for later topics") << CommandRow{.steps = "konular;search:rahmet;topic:Namaz",
+                                                                   .oracle = "topic:Namaz",
+                                                                   .header = namazHeader,
+                                                                   .plate = true,
+                                                                   .count = "1 ayet",
+                                                                   .hintText = "Namaz"};
     QTest::newRow("search hits") << CommandRow{
         .steps = "search:Rahmet", .oracle = "search:Rahmet", .header = searchHeader, .plate = true, .count = "="};
 
     // User messages.
-    QTest::newRow("search too short") << CommandRow{
-        .steps = "sura:1;search:ra", .header = "BAKARA SURESİ", .plate = true, .count = "Aranıyor",
-        .message = "3 harften kısa kelime aratamazsınız!"};
-    QTest::newRow("search without hits keeps the plate") << CommandRow{
-        .steps = "sura:1;search:zzzz", .oracle = "search:zzzz", .plate = true,
-        .message = "Aradığınız kelime bulunamadı!"};
+    QTest::newRow("search too short") << CommandRow{.steps = "sura:1;search:ra",
+                                                    .header = "BAKARA SURESİ",
+                                                    .plate = true,
+                                                    .count = "Aranıyor",
+                                                    .message = "3 harften kısa kelime aratamazsınız!"};
+    QTest::newRow("search without hits keeps the plate") << CommandRow{.steps = "sura:1;search:zzzz",
+                                                                       .oracle = "search:zzzz",
+                                                                       .plate = true,
+                                                                       .message = "Aradığınız kelime bulunamadı!"};
 
     // Failures: the error box, and what the steps before gave stays.
     QTest::newRow("missing sura file") << CommandRow{
         .steps = "rm:sureler/2.txt;sura:1", .oracle = "sura:1", .fails = true};
-    QTest::newRow("index line failing half-way keeps its first verse") << CommandRow{
-        .steps = "kelimeler;word:bozuk", .oracle = "word:bozuk", .fails = true};
-    QTest::newRow("missing word outline switches the mode") << CommandRow{
-        .steps = "rm:indexler/Tre1;sura:1;kelimeler", .fails = true};
-    QTest::newRow("missing topic outline leaves the hint flag") << CommandRow{
-        .steps = "rm:indexler/Tre2;konular", .fails = true};
+    QTest::newRow("index line failing half-way keeps its first verse")
+        << CommandRow{.steps = "kelimeler;word:bozuk", .oracle = "word:bozuk", .fails = true};
+    QTest::newRow("missing word outline switches the mode")
+        << CommandRow{.steps = "rm:indexler/Tre1;sura:1;kelimeler", .fails = true};
+    QTest::newRow("missing topic outline leaves the hint flag")
+        << CommandRow{.steps = "rm:indexler/Tre2;konular", .fails = true};
     QTest::newRow("search failing on a sura keeps the hits so far") << CommandRow{
-        .steps = "rm:sureler/50.txt;search:rahmet", .oracle = "search:rahmet", .header = searchHeader,
-        .fails = true};
+        .steps = "rm:sureler/50.txt;search:rahmet", .oracle = "search:rahmet", .header = searchHeader, .fails = true};
 }
 
 void MainWindowTest::commands()
 {
     QFETCH(CommandRow, row);
 
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c(form);
     TForm2 form2;
@@ -425,7 +445,7 @@ void MainWindowTest::commands()
 
 void MainWindowTest::modeButtonAlreadyDownRaisesNothing()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
@@ -449,7 +469,7 @@ void MainWindowTest::modeButtonAlreadyDownRaisesNothing()
 
 void MainWindowTest::suraListFollowsKeyboard()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     ClickEntry(c.suraList, 0);
@@ -468,7 +488,7 @@ void MainWindowTest::suraListFollowsKeyboard()
 
 void MainWindowTest::treeKeyboardMovesRunNothing()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
@@ -486,21 +506,21 @@ void MainWindowTest::treeKeyboardMovesRunNothing()
 
 void MainWindowTest::editedNodeLabelIsLookedUp()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
     c.wordTree->expandAll();
     QTreeWidgetItem* item = c.wordTree->FindNode("bilinmez");
     QVERIFY(item->flags() & Qt::ItemIsEditable);
-    item->setText(0, "rahmet");  // as an edit in place leaves it
+    item->setText(0, "rahmet"); // as an edit in place leaves it
     ClickAt(c.wordTree->viewport(), c.wordTree->visualItemRect(item).center());
     QCOMPARE(c.count->text(), QStringLiteral("3 ayet"));
 }
 
 void MainWindowTest::hintShowsAfterDelay()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     Click(c.konular);
@@ -556,7 +576,7 @@ private:
 
 void MainWindowTest::closeReleasesTheModeTabFirst()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);
@@ -571,7 +591,7 @@ void MainWindowTest::closeReleasesTheModeTabFirst()
 
 void MainWindowTest::tabPressedIntoAnErrorBoxIsNotLeftHeld()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     data.Remove("indexler/Tre1");
     TForm1 form;
     const MainControls c(form);
@@ -610,26 +630,26 @@ void MainWindowTest::dragging_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<QPoint>("release");
     QTest::addColumn<QPoint>("moved");
-    QTest::newRow("left drag on the background") << QPoint(300, 30) << int(Qt::LeftButton) << QPoint(340, 60)
-                                                 << QPoint(40, 30);
-    QTest::newRow("right drag on the background") << QPoint(300, 30) << int(Qt::RightButton) << QPoint(250, 10)
-                                                  << QPoint(-50, -20);
-    QTest::newRow("release outside the window") << QPoint(600, 540) << int(Qt::LeftButton) << QPoint(900, 800)
-                                                << QPoint(300, 260);
-    QTest::newRow("press on the result pane") << QPoint(400, 200) << int(Qt::LeftButton) << QPoint(450, 250)
-                                              << QPoint(0, 0);
-    QTest::newRow("press on the search box") << QPoint(150, 520) << int(Qt::LeftButton) << QPoint(180, 540)
-                                             << QPoint(0, 0);
-    QTest::newRow("press on the hint label") << QPoint(60, 522) << int(Qt::LeftButton) << QPoint(90, 540)
-                                             << QPoint(0, 0);
+    QTest::newRow("left drag on the background")
+        << QPoint(300, 30) << int(Qt::LeftButton) << QPoint(340, 60) << QPoint(40, 30);
+    QTest::newRow("right drag on the background")
+        << QPoint(300, 30) << int(Qt::RightButton) << QPoint(250, 10) << QPoint(-50, -20);
+    QTest::newRow("release outside the window")
+        << QPoint(600, 540) << int(Qt::LeftButton) << QPoint(900, 800) << QPoint(300, 260);
+    QTest::newRow("press on the result pane")
+        << QPoint(400, 200) << int(Qt::LeftButton) << QPoint(450, 250) << QPoint(0, 0);
+    QTest::newRow("press on the search box")
+        << QPoint(150, 520) << int(Qt::LeftButton) << QPoint(180, 540) << QPoint(0, 0);
+    QTest::newRow("press on the hint label")
+        << QPoint(60, 522) << int(Qt::LeftButton) << QPoint(90, 540) << QPoint(0, 0);
     // A skin button keeps the press it took; let go off it, it clicks nothing.
-    QTest::newRow("press on a skin button") << QPoint(587, 524) << int(Qt::LeftButton) << QPoint(640, 545)
-                                            << QPoint(0, 0);
+    QTest::newRow("press on a skin button")
+        << QPoint(587, 524) << int(Qt::LeftButton) << QPoint(640, 545) << QPoint(0, 0);
     QTest::newRow("press on the plate") << QPoint(450, 62) << int(Qt::LeftButton) << QPoint(500, 30) << QPoint(0, 0);
-    QTest::newRow("press on the sura list") << QPoint(100, 200) << int(Qt::LeftButton) << QPoint(150, 250)
-                                            << QPoint(0, 0);
-    QTest::newRow("right press on the sura list") << QPoint(100, 200) << int(Qt::RightButton) << QPoint(150, 250)
-                                                  << QPoint(0, 0);
+    QTest::newRow("press on the sura list")
+        << QPoint(100, 200) << int(Qt::LeftButton) << QPoint(150, 250) << QPoint(0, 0);
+    QTest::newRow("right press on the sura list")
+        << QPoint(100, 200) << int(Qt::RightButton) << QPoint(150, 250) << QPoint(0, 0);
 }
 
 void MainWindowTest::dragging()
@@ -638,7 +658,7 @@ void MainWindowTest::dragging()
     QFETCH(int, button);
     QFETCH(QPoint, release);
     QFETCH(QPoint, moved);
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     TForm2 form2;
     form.SetDictionaryWindow(&form2);
@@ -674,7 +694,7 @@ void MainWindowTest::dragging()
 
 void MainWindowTest::paneCopiesWithKeyboard()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c = ShowOnScreen(form);
     Click(c.kelimeler);

@@ -63,7 +63,7 @@ void OpenAtTest::verseIsReadSelectedAndShown_data()
 void OpenAtTest::verseIsReadSelectedAndShown()
 {
     QFETCH(QString, reference);
-    DataFolder data;
+    DataFolder data{WindowData()};
     LongSura(data);
     TForm1 form;
     const MainControls c(form);
@@ -94,10 +94,14 @@ void OpenAtTest::treeNodeIsPickedAndListed_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("node");
-    QTest::newRow("word") << int(StartKind::Word) << "rahmet" << "rahmet";
-    QTest::newRow("word in capitals") << int(StartKind::Word) << "RAHMET" << "rahmet";
-    QTest::newRow("topic") << int(StartKind::Topic) << "Namaz" << "Namaz";
-    QTest::newRow("topic with a dotted capital") << int(StartKind::Topic) << "İBADETLER" << "İbadetler";
+    QTest::newRow("word") << int(StartKind::Word) << "rahmet"
+                          << "rahmet";
+    QTest::newRow("word in capitals") << int(StartKind::Word) << "RAHMET"
+                                      << "rahmet";
+    QTest::newRow("topic") << int(StartKind::Topic) << "Namaz"
+                           << "Namaz";
+    QTest::newRow("topic with a dotted capital") << int(StartKind::Topic) << "İBADETLER"
+                                                 << "İbadetler";
 }
 
 void OpenAtTest::treeNodeIsPickedAndListed()
@@ -105,7 +109,7 @@ void OpenAtTest::treeNodeIsPickedAndListed()
     QFETCH(int, kind);
     QFETCH(QString, text);
     QFETCH(QString, node);
-    DataFolder data;
+    DataFolder data{WindowData()};
     const bool topic = StartKind(kind) == StartKind::Topic;
     // What a person's click on the node lists, to compare with.
     std::vector<ResultLine> clicked;
@@ -135,7 +139,7 @@ void OpenAtTest::treeNodeIsPickedAndListed()
 
 void OpenAtTest::searchRunsFromTheSearchBox()
 {
-    DataFolder data;
+    DataFolder data{WindowData()};
     TForm1 form;
     const MainControls c(form);
     const OpenResult opened = OpenAt(form, {StartKind::Search, "rahmet"});
@@ -150,11 +154,14 @@ void OpenAtTest::refused_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
-    QTest::newRow("verse beyond the sura") << int(StartKind::Verse) << "2/287" << "sura 2 has 286 verses, not 287";
-    QTest::newRow("unknown sura name") << int(StartKind::Verse) << "Yok 5" << "no sura is named 'Yok'";
+    QTest::newRow("verse beyond the sura") << int(StartKind::Verse) << "2/287"
+                                           << "sura 2 has 286 verses, not 287";
+    QTest::newRow("unknown sura name") << int(StartKind::Verse) << "Yok 5"
+                                       << "no sura is named 'Yok'";
     QTest::newRow("word not in the tree") << int(StartKind::Word) << "yokboyle"
                                           << "no word 'yokboyle' in the word tree";
-    QTest::newRow("topic not in the tree") << int(StartKind::Topic) << "Oruç" << "no topic 'Oruç' in the topic tree";
+    QTest::newRow("topic not in the tree") << int(StartKind::Topic) << "Oruç"
+                                           << "no topic 'Oruç' in the topic tree";
     QTest::newRow("search too short") << int(StartKind::Search) << "ra"
                                       << "'ra' is too short to search for: 3 letters or more";
     QTest::newRow("letters outside the data's") << int(StartKind::Search) << "rahmet✓"
@@ -166,7 +173,7 @@ void OpenAtTest::refused()
     QFETCH(int, kind);
     QFETCH(QString, text);
     QFETCH(QString, error);
-    DataFolder data;
+    DataFolder data{WindowData()};
     LongSura(data);
     TForm1 form;
     const OpenResult opened = OpenAt(form, {StartKind(kind), text.toStdString()});

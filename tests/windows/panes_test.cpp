@@ -161,8 +161,8 @@ void PanesTest::linesKeepTheirColours()
         view.Pane().Append({"(REF/1)", LineColour::Blue});
         view.Pane().Append({"entry", LineColour::Default});
     }
-    const QList<ShownLine> expected{{"verse", QColor(0, 0, 0)}, {"(REF/1)", QColor(0, 0, 255)},
-                                    {"entry", QColor(10, 20, 30)}};
+    const QList<ShownLine> expected{
+        {"verse", QColor(0, 0, 0)}, {"(REF/1)", QColor(0, 0, 255)}, {"entry", QColor(10, 20, 30)}};
     QCOMPARE(ShownLines(view), expected);
     // Each line ends with a break, as in a rich text pane.
     QCOMPARE(view.toPlainText(), QStringLiteral("verse\n(REF/1)\nentry\n"));
@@ -261,8 +261,8 @@ void PanesTest::tahomaCloneIsLoadedWithItsOutlines()
     const qreal advance = raw.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
     QVERIFY2(advance <= 2 * bounds.left() + bounds.width() + 1, qPrintable(QString::number(advance)));
     QVERIFY(advance >= bounds.right());
-    QVERIFY2(-bounds.top() <= raw.ascent() + 0.5, qPrintable(QString("glyph top %1, ascent %2")
-                                                              .arg(-bounds.top()).arg(raw.ascent())));
+    QVERIFY2(-bounds.top() <= raw.ascent() + 0.5,
+             qPrintable(QString("glyph top %1, ascent %2").arg(-bounds.top()).arg(raw.ascent())));
 }
 
 void PanesTest::otherBytesAreNoFont()
@@ -270,7 +270,7 @@ void PanesTest::otherBytesAreNoFont()
     const QByteArray notAFont("plain text, not a font at all");
     QCOMPARE(OutlineOnlyFont(notAFont), notAFont);
     QCOMPARE(OutlineOnlyFont(QByteArray()), QByteArray());
-    QByteArray truncated("\x00\x01\x00\x00\x00\x30", 6);  // claims 48 tables, holds none
+    QByteArray truncated("\x00\x01\x00\x00\x00\x30", 6); // claims 48 tables, holds none
     QCOMPARE(OutlineOnlyFont(truncated), truncated);
 }
 

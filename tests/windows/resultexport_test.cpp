@@ -61,7 +61,8 @@ QList<PageLine> LinesOfDocument(const QTextDocument& document)
     QList<PageLine> lines;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QColor colour;
-        if (block.begin() != block.end() && block.begin().fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush))
+        if (block.begin() != block.end()
+            && block.begin().fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush))
             colour = block.begin().fragment().charFormat().foreground().color();
         lines.append({block.text(), colour});
     }
@@ -85,7 +86,7 @@ QList<PageLine> LinesOfOdt(const QString& path)
     QList<PageLine> lines;
     QXmlStreamReader reader(xml);
     QString style;
-    int depth = 0;  // inside a paragraph
+    int depth = 0; // inside a paragraph
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
@@ -171,7 +172,7 @@ void ResultExportTest::initTestCase()
 
 void ResultExportTest::init()
 {
-    data_ = std::make_unique<DataFolder>();
+    data_ = std::make_unique<DataFolder>(WindowData());
     form_ = std::make_unique<TForm1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -199,8 +200,8 @@ void ResultExportTest::printedPdfHasTheHeaderAndTheLines()
     printer.setOutputFileName(pdf);
     form_->Results().Print(printer);
 
-    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                            QStringLiteral("-")});
+    const QString text =
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(c.header->text()), qPrintable(text));
     QVERIFY(text.contains(c.count->text()));
     // Every line, in the pane's order.
@@ -260,8 +261,7 @@ void ResultExportTest::fileEndingChoosesTheFormat_data()
     QTest::newRow("no ending takes the filter's") << "/t/a" << 2 << int(ExportFormat::OpenDocument) << "/t/a.odt";
     QTest::newRow("ending wins over the filter") << "/t/a.html" << 0 << int(ExportFormat::Html) << "/t/a.html";
     QTest::newRow("htm is HTML") << "/t/a.HTM" << 0 << int(ExportFormat::Html) << "/t/a.HTM";
-    QTest::newRow("unknown ending gains the filter's") << "/t/a.b" << 0 << int(ExportFormat::PlainText)
-                                                       << "/t/a.b.txt";
+    QTest::newRow("unknown ending gains the filter's") << "/t/a.b" << 0 << int(ExportFormat::PlainText) << "/t/a.b.txt";
 }
 
 void ResultExportTest::fileEndingChoosesTheFormat()
@@ -313,7 +313,7 @@ void ResultExportTest::printKeyOpensTheTurkishPrintDialog()
 void ResultExportTest::emptyPaneSaysSo()
 {
     const MainControls c(*form_);
-    Click(c.konular);  // a mode button empties the pane
+    Click(c.konular); // a mode button empties the pane
     QVERIFY(c.resultPane->Lines().empty());
     for (const Qt::Key key : {Qt::Key_P, Qt::Key_S}) {
         form_->activateWindow();
@@ -337,8 +337,8 @@ void ResultExportTest::f1ListsTheKeys()
     });
     QTest::keyClick(form_.get(), Qt::Key_F1);
     QCOMPARE(title, QStringLiteral("Klavye"));
-    for (const char* key : {"Tab, Shift+Tab", "Enter, Boşluk", "Escape", "Ctrl+artı, Ctrl+eksi", "Ctrl+0", "Ctrl+P",
-                            "Ctrl+S", "F1"})
+    for (const char* key :
+         {"Tab, Shift+Tab", "Enter, Boşluk", "Escape", "Ctrl+artı, Ctrl+eksi", "Ctrl+0", "Ctrl+P", "Ctrl+S", "F1"})
         QVERIFY2(keys.contains(QString::fromUtf8(key)), key);
 }
 

@@ -259,8 +259,7 @@ void ResultViewTest::rowsAreWhatIsDrawn()
     QVERIFY(rows.size() > view.LineCount());
     // Before and after walk the same rows.
     QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), rows[1]);
-    QCOMPARE(text->textBeforeOffset(rows[0].size() + rows[1].size(), QAccessible::LineBoundary, &start, &end),
-             rows[1]);
+    QCOMPARE(text->textBeforeOffset(rows[0].size() + rows[1].size(), QAccessible::LineBoundary, &start, &end), rows[1]);
     QCOMPARE(text->textAtOffset(3, QAccessible::ParagraphBoundary, &start, &end), view.LineText(0) + '\n');
     const QString word = text->textAtOffset(1, QAccessible::WordBoundary, &start, &end);
     QCOMPARE(word, QString::fromUtf8("Rahmân "));

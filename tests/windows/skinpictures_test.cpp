@@ -20,11 +20,11 @@ namespace {
 
 struct JpegHeader {
     bool jfif = false;
-    int sofMarker = 0;  // 0xC0 for baseline
+    int sofMarker = 0; // 0xC0 for baseline
     int precision = 0;
     int width = 0;
     int height = 0;
-    QList<int> sampling;  // one byte per component: high nibble h, low nibble v
+    QList<int> sampling; // one byte per component: high nibble h, low nibble v
 };
 
 // Walks the markers up to the start of scan.
@@ -146,8 +146,7 @@ void SkinPicturesTest::storedForm_data()
     for (const Picture& picture : kPictures) {
         QTest::newRow(picture.row) << QString::fromLatin1(picture.file) << picture.width << picture.height;
         QTest::newRow(QByteArray(picture.row) + ", twice the size")
-            << QString::fromStdString(velmira::DoubleSizeName(picture.file)) << 2 * picture.width
-            << 2 * picture.height;
+            << QString::fromStdString(velmira::DoubleSizeName(picture.file)) << 2 * picture.width << 2 * picture.height;
     }
 }
 
@@ -243,8 +242,7 @@ void SkinPicturesTest::lineBreaksTheBound()
     QFETCH(QString, name);
     const QImage committed = Decoded(name.toStdString());
     QVERIFY(!committed.isNull());
-    const QImage changed =
-        QImage::fromData(velmira::EncodeSkinJpeg(velmira::test::WithLine(committed)), "JPEG");
+    const QImage changed = QImage::fromData(velmira::EncodeSkinJpeg(velmira::test::WithLine(committed)), "JPEG");
     const velmira::test::PictureDifference difference = velmira::test::ComparePictures(changed, committed);
     QVERIFY2(!difference.Within(RedrawnBound(committed)), qPrintable(difference.Describe()));
 }

@@ -20,12 +20,14 @@ namespace {
 
 constexpr int kSuraCount = 114;
 
-std::string Quoted(std::string_view text) {
+std::string Quoted(std::string_view text)
+{
     return "\"" + std::string(text) + "\"";
 }
 
 // The pieces of text between bars; an empty piece is a piece too.
-std::vector<std::string> SplitFields(const std::string& text) {
+std::vector<std::string> SplitFields(const std::string& text)
+{
     std::vector<std::string> fields;
     std::string rest = text;
     for (int bar = FirstOccurrence("|", rest); bar != 0; bar = FirstOccurrence("|", rest)) {
@@ -38,7 +40,8 @@ std::vector<std::string> SplitFields(const std::string& text) {
 
 // The line number (1-based) of the first outline line whose level count is
 // more than one above the level of the node before it, or 0.
-int LevelErrorLine(const std::string& path) {
+int LevelErrorLine(const std::string& path)
+{
     std::vector<std::string> lines;
     try {
         lines = SplitLines(ReadWholeFile(path));
@@ -52,7 +55,7 @@ int LevelErrorLine(const std::string& path) {
         while (count < static_cast<int>(line.size()) && (line[count] == '\t' || line[count] == ' '))
             ++count;
         if (level < 0)
-            level = 0;  // the first line is top-level whatever its count
+            level = 0; // the first line is top-level whatever its count
         else if (count > level + 1)
             return static_cast<int>(i) + 1;
         else
@@ -62,7 +65,7 @@ int LevelErrorLine(const std::string& path) {
 }
 
 struct IndexKeys {
-    std::map<std::string, int> firstLine;  // key -> first line within the lines read
+    std::map<std::string, int> firstLine; // key -> first line within the lines read
     bool readable = false;
 };
 
@@ -71,7 +74,8 @@ public:
     CheckReport Run();
 
 private:
-    void Add(std::string_view file, int line, std::string what) {
+    void Add(std::string_view file, int line, std::string what)
+    {
         problems_.push_back({std::string(file), line, std::move(what)});
     }
 
@@ -91,14 +95,15 @@ private:
     void CheckDictionary();
 
     std::vector<CheckProblem> problems_;
-    std::map<std::string, std::pair<int, std::string>> suraLines_;  // path -> (lines, error)
+    std::map<std::string, std::pair<int, std::string>> suraLines_; // path -> (lines, error)
     int verses_ = 0;
     int wordKeys_ = 0;
     int topics_ = 0;
     int entries_ = 0;
 };
 
-std::optional<std::vector<std::string>> Checker::ReadLines(std::string_view path) {
+std::optional<std::vector<std::string>> Checker::ReadLines(std::string_view path)
+{
     std::vector<std::string> lines;
     DataFile file;
     try {
@@ -113,7 +118,8 @@ std::optional<std::vector<std::string>> Checker::ReadLines(std::string_view path
     return lines;
 }
 
-const std::pair<int, std::string>& Checker::SuraLines(const std::string& path) {
+const std::pair<int, std::string>& Checker::SuraLines(const std::string& path)
+{
     auto found = suraLines_.find(path);
     if (found != suraLines_.end())
         return found->second;
@@ -132,21 +138,24 @@ const std::pair<int, std::string>& Checker::SuraLines(const std::string& path) {
     return suraLines_.emplace(path, result).first->second;
 }
 
-void Checker::CheckNames() {
+void Checker::CheckNames()
+{
     const std::string path(kNamesFile);
     auto lines = ReadLines(path);
     if (!lines)
         return;
     if (lines->size() != static_cast<std::size_t>(kSuraCount))
-        Add(path, 0, "has " + NumberToText(static_cast<long long>(lines->size())) +
-                         " lines; the reader takes exactly 114 sura names, one a line");
+        Add(path, 0,
+            "has " + NumberToText(static_cast<long long>(lines->size()))
+                + " lines; the reader takes exactly 114 sura names, one a line");
     for (std::size_t i = 0; i < lines->size() && i < static_cast<std::size_t>(kSuraCount); ++i) {
         if ((*lines)[i].empty())
             Add(path, static_cast<int>(i) + 1, "empty sura name");
     }
 }
 
-void Checker::CheckSuras() {
+void Checker::CheckSuras()
+{
     for (int n = 1; n <= kSuraCount; ++n) {
         const std::string path = SuraFilePath(NumberToText(n));
         const auto& [count, error] = SuraLines(path);
@@ -159,7 +168,8 @@ void Checker::CheckSuras() {
     }
 }
 
-void Checker::CheckReference(std::string_view path, int line, const std::string& field) {
+void Checker::CheckReference(std::string_view path, int line, const std::string& field)
+{
     const std::string where = "reference " + Quoted(field) + ": ";
     if (field.empty()) {
         Add(path, line, "empty reference field");
@@ -209,12 +219,14 @@ void Checker::CheckReference(std::string_view path, int line, const std::string&
     } else if (last < first) {
         Add(path, line, where + "reversed range: the reader lists nothing for it");
     } else if (last > count) {
-        Add(path, line, where + "verse " + NumberToText(last) + " is beyond the last line (" +
-                            NumberToText(count) + ") of " + suraPath);
+        Add(path, line,
+            where + "verse " + NumberToText(last) + " is beyond the last line (" + NumberToText(count) + ") of "
+                + suraPath);
     }
 }
 
-IndexKeys Checker::CheckIndex(std::string_view path, bool topicIndex) {
+IndexKeys Checker::CheckIndex(std::string_view path, bool topicIndex)
+{
     IndexKeys keys;
     auto lines = ReadLines(path);
     if (!lines)
@@ -235,8 +247,8 @@ IndexKeys Checker::CheckIndex(std::string_view path, bool topicIndex) {
             continue;
         }
         if (bar == 0) {
-            Add(path, number, topicIndex ? "fewer than two \"|\": no topic and no references"
-                                         : "no \"|\": no key and no references");
+            Add(path, number,
+                topicIndex ? "fewer than two \"|\": no topic and no references" : "no \"|\": no key and no references");
             continue;
         }
         if (key.empty())
@@ -248,13 +260,13 @@ IndexKeys Checker::CheckIndex(std::string_view path, bool topicIndex) {
     return keys;
 }
 
-std::optional<std::vector<std::pair<const OutlineNode*, int>>> Checker::LoadTree(std::string_view path,
-                                                                                  Outline& tree) {
+std::optional<std::vector<std::pair<const OutlineNode*, int>>> Checker::LoadTree(std::string_view path, Outline& tree)
+{
     const std::string file(path);
     try {
         LoadOutline(tree, file);
     } catch (const Failure& failure) {
-        if (tree.Empty()) {  // a level error keeps at least the first line
+        if (tree.Empty()) { // a level error keeps at least the first line
             Add(path, 0, failure.message());
             return std::nullopt;
         }
@@ -262,13 +274,12 @@ std::optional<std::vector<std::pair<const OutlineNode*, int>>> Checker::LoadTree
         Add(path, LevelErrorLine(file), failure.message());
     }
     std::vector<std::pair<const OutlineNode*, int>> nodes;
-    tree.Visit([&nodes](const OutlineNode& node) {
-        nodes.emplace_back(&node, static_cast<int>(nodes.size()) + 1);
-    });
+    tree.Visit([&nodes](const OutlineNode& node) { nodes.emplace_back(&node, static_cast<int>(nodes.size()) + 1); });
     return nodes;
 }
 
-void Checker::CheckTree(std::string_view outlinePath, std::string_view indexPath, const IndexKeys& keys) {
+void Checker::CheckTree(std::string_view outlinePath, std::string_view indexPath, const IndexKeys& keys)
+{
     Outline tree;
     auto nodes = LoadTree(outlinePath, tree);
     if (!nodes)
@@ -288,7 +299,8 @@ void Checker::CheckTree(std::string_view outlinePath, std::string_view indexPath
     }
 }
 
-void Checker::CheckDictionary() {
+void Checker::CheckDictionary()
+{
     const std::string outlinePath(kLetterOutlineFile);
     const std::string dictionaryPath(kDictionaryFile);
     auto lines = ReadLines(dictionaryPath);
@@ -318,7 +330,8 @@ void Checker::CheckDictionary() {
     }
 }
 
-CheckReport Checker::Run() {
+CheckReport Checker::Run()
+{
     namespace fs = std::filesystem;
     std::error_code error;
     if (!fs::is_directory("cgi-bin", error)) {
@@ -343,17 +356,18 @@ CheckReport Checker::Run() {
     }
     CheckReport report;
     report.summary = (problems_.empty() ? std::string("No problems")
-                                        : NumberToText(static_cast<long long>(problems_.size())) +
-                                              (problems_.size() == 1 ? " problem" : " problems")) +
-                     ": " + NumberToText(verses_) + " verses, " + NumberToText(wordKeys_) + " word keys, " +
-                     NumberToText(topics_) + " topics, " + NumberToText(entries_) + " dictionary entries.";
+                                        : NumberToText(static_cast<long long>(problems_.size()))
+                                              + (problems_.size() == 1 ? " problem" : " problems"))
+                     + ": " + NumberToText(verses_) + " verses, " + NumberToText(wordKeys_) + " word keys, "
+                     + NumberToText(topics_) + " topics, " + NumberToText(entries_) + " dictionary entries.";
     report.problems = std::move(problems_);
     return report;
 }
 
 } // namespace
 
-CheckReport CheckDataFolder() {
+CheckReport CheckDataFolder()
+{
     return Checker().Run();
 }
 

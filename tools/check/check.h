@@ -11,9 +11,9 @@
 namespace velmira {
 
 struct CheckProblem {
-    std::string file;  // path as the reader opens it, "cgi-bin/indexler/Tre1"
-    int line;          // 1-based; 0 when the problem concerns the whole file
-    std::string what;  // Windows-1254 bytes
+    std::string file; // path as the reader opens it, "cgi-bin/indexler/Tre1"
+    int line;         // 1-based; 0 when the problem concerns the whole file
+    std::string what; // Windows-1254 bytes
 };
 
 struct CheckReport {

@@ -15,7 +15,10 @@ namespace velmira {
 
 // Room WriteDataAsUtf8 needs for dataBytes bytes: 3 per byte at most, and one
 // more because a character is stored as 4 bytes before the pointer moves on.
-[[nodiscard]] constexpr std::size_t Utf8Room(std::size_t dataBytes) { return 3 * dataBytes + 1; }
+[[nodiscard]] constexpr std::size_t Utf8Room(std::size_t dataBytes)
+{
+    return 3 * dataBytes + 1;
+}
 // Writes the UTF-8 form of Windows-1254 bytes to out, which has room for
 // Utf8Room(data.size()) bytes; returns the end of the UTF-8 text.
 char* WriteDataAsUtf8(char* out, std::string_view data);

@@ -8,16 +8,15 @@
 
 namespace velmira {
 
-const char* const kQueryUsage =
-    "usage: velmira-query [-C DIR] [--porcelain | --json] [--raw] COMMAND ARG\n"
-    "       velmira-query --help | --version\n"
-    "COMMAND: sura N | verse REF | word TEXT | topic TEXT | search TEXT | letter TEXT\n"
-    "         | outline tre1|tre2|tre3 | check\n"
-    "REF: 2/255, 2:255, 2/5-7 or a sura name and a verse (Bakara 255).\n"
-    "Runs one of the reader's commands on the data folder cgi-bin of DIR, else of\n"
-    "the working directory, else of $XDG_DATA_HOME/velmira (~/.local/share/velmira).\n"
-    "--json writes JSON Lines: one object per verse, entry or node, then a closing one.\n"
-    "Exit status: 0 listed something, 1 found nothing, 2 bad input or a data error.\n";
+const char* const kQueryUsage = "usage: velmira-query [-C DIR] [--porcelain | --json] [--raw] COMMAND ARG\n"
+                                "       velmira-query --help | --version\n"
+                                "COMMAND: sura N | verse REF | word TEXT | topic TEXT | search TEXT | letter TEXT\n"
+                                "         | outline tre1|tre2|tre3 | check\n"
+                                "REF: 2/255, 2:255, 2/5-7 or a sura name and a verse (Bakara 255).\n"
+                                "Runs one of the reader's commands on the data folder cgi-bin of DIR, else of\n"
+                                "the working directory, else of $XDG_DATA_HOME/velmira (~/.local/share/velmira).\n"
+                                "--json writes JSON Lines: one object per verse, entry or node, then a closing one.\n"
+                                "Exit status: 0 listed something, 1 found nothing, 2 bad input or a data error.\n";
 
 namespace {
 

@@ -174,10 +174,11 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
     }
     if (request.json) {
         if (entry)
-            display.SetVerseAssembler(VerseAssembler::ForSura(static_cast<int>(*entry), commands.SuraList()[*entry - 1]));
+            display.SetVerseAssembler(
+                VerseAssembler::ForSura(static_cast<int>(*entry), commands.SuraList()[*entry - 1]));
         else
-            display.SetVerseAssembler(VerseAssembler::ForReferences(NameList(commands.State()),
-                                                                    request.command == QueryCommand::Search));
+            display.SetVerseAssembler(
+                VerseAssembler::ForReferences(NameList(commands.State()), request.command == QueryCommand::Search));
     }
     if (request.command == QueryCommand::Verse)
         return RunVerse(request, argument, commands, display, writer);
@@ -316,8 +317,8 @@ int Run(const std::vector<std::string>& arguments)
         return kTrouble;
 
     const bool mainCommand = request.command == QueryCommand::Sura || request.command == QueryCommand::Verse
-                             || request.command == QueryCommand::Word
-                             || request.command == QueryCommand::Topic || request.command == QueryCommand::Search;
+                             || request.command == QueryCommand::Word || request.command == QueryCommand::Topic
+                             || request.command == QueryCommand::Search;
     RecordWriter::Options options;
     options.porcelain = request.porcelain;
     options.raw = request.raw;
@@ -335,7 +336,8 @@ int Run(const std::vector<std::string>& arguments)
     writer.Finish();
     // Output that did not reach its file is a failure, not a result.
     if (writer.WriteError() != 0) {
-        const std::string line = "velmira-query: cannot write the output: " + std::string(std::strerror(writer.WriteError())) + "\n";
+        const std::string line =
+            "velmira-query: cannot write the output: " + std::string(std::strerror(writer.WriteError())) + "\n";
         (void)!::write(STDERR_FILENO, line.data(), line.size());
         return kTrouble;
     }

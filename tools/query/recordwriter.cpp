@@ -37,16 +37,19 @@ int WriteAll(int fd, std::string_view bytes)
 std::string_view ColourName(LineColour colour)
 {
     switch (colour) {
-    case LineColour::Black: return "black";
-    case LineColour::Blue: return "blue";
-    case LineColour::Default: break;
+    case LineColour::Black:
+        return "black";
+    case LineColour::Blue:
+        return "blue";
+    case LineColour::Default:
+        break;
     }
     return "default";
 }
 
 char* Put(char* to, std::string_view bytes)
 {
-    if (!bytes.empty())  // an empty view may have no data at all
+    if (!bytes.empty()) // an empty view may have no data at all
         std::memcpy(to, bytes.data(), bytes.size());
     return to + bytes.size();
 }
@@ -245,7 +248,7 @@ void RecordWriter::Header(std::string_view text)
 void RecordWriter::Count(std::string_view text)
 {
     if (options_.json)
-        return;  // the closing object counts what was written
+        return; // the closing object counts what was written
     if (options_.porcelain) {
         Record("count", {}, text);
         return;

@@ -24,8 +24,8 @@ class RecordWriter {
 public:
     struct Options {
         bool porcelain = false;
-        bool raw = false;      // texts stay Windows-1254 bytes instead of UTF-8
-        bool colour = false;   // reference lines in blue (people's output only)
+        bool raw = false;       // texts stay Windows-1254 bytes instead of UTF-8
+        bool colour = false;    // reference lines in blue (people's output only)
         bool holdLines = false; // people's output: lines wait for the header
         bool json = false;
     };

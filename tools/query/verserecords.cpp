@@ -75,7 +75,8 @@ std::optional<VerseRecord> VerseAssembler::Take(const ResultLine& line)
     pending_.reset();
     if (!searchLines_ && record.text.starts_with('-'))
         record.text.erase(0, 1);
-    if (reference.size() >= 3 && reference.front() == '(' && reference.back() == ')' && slash != std::string_view::npos) {
+    if (reference.size() >= 3 && reference.front() == '(' && reference.back() == ')'
+        && slash != std::string_view::npos) {
         record.suraName = std::string(reference.substr(1, slash - 1));
         record.verseText = std::string(reference.substr(slash + 1, reference.size() - slash - 2));
     }

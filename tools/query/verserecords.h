@@ -17,10 +17,10 @@ namespace velmira {
 
 // All texts Windows-1254.
 struct VerseRecord {
-    int sura = 0;       // 0 when no sura bears the reference's name
+    int sura = 0; // 0 when no sura bears the reference's name
     std::string suraName;
     int verse = 0;
-    std::string verseText;  // the verses as the reference writes them: "255", "5-7"
+    std::string verseText; // the verses as the reference writes them: "255", "5-7"
     std::string text;
 };
 

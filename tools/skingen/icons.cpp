@@ -9,7 +9,6 @@
 
 #include "velmiraversion.h"
 
-
 namespace velmira {
 namespace {
 

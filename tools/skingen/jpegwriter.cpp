@@ -51,9 +51,9 @@ QByteArray EncodeSkinJpeg(const QImage& image, int quality)
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     info.dct_method = JDCT_ISLOW;
-    info.optimize_coding = TRUE;  // still baseline (SOF0), only smaller
+    info.optimize_coding = TRUE; // still baseline (SOF0), only smaller
     info.write_JFIF_header = TRUE;
-    info.density_unit = 1;        // dots per inch
+    info.density_unit = 1; // dots per inch
     info.X_density = 96;
     info.Y_density = 96;
     for (int c = 0; c < info.num_components; ++c) {

@@ -97,7 +97,7 @@ void DrawFaceText(QPainter& painter, const QFont& font, const QColor& colour, co
     painter.setFont(font);
     painter.setPen(colour);
     const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(text) + 1;  // the second strike
+    const int width = metrics.horizontalAdvance(text) + 1; // the second strike
     const int capHeight = metrics.capHeight();
     const int x = face.left() + (face.width() - width + 1) / 2 + (shifted ? 1 : 0);
     const int baseline = face.top() + (face.height() + capHeight) / 2 + (shifted ? 1 : 0);
@@ -259,16 +259,26 @@ SkinFonts LoadSkinFonts()
 QImage DrawSkinPicture(const SkinPictureInfo& info, const SkinFonts& fonts, int scale)
 {
     switch (info.picture) {
-    case SkinPicture::MainBackground: return DrawMainBackground(info, fonts, scale);
-    case SkinPicture::SurelerUp: return DrawModeFace(info, fonts, scale, QStringLiteral("Sureler"), false);
-    case SkinPicture::SurelerDown: return DrawModeFace(info, fonts, scale, QStringLiteral("Sureler"), true);
-    case SkinPicture::KelimelerUp: return DrawModeFace(info, fonts, scale, QStringLiteral("Kelimeler"), false);
-    case SkinPicture::KelimelerDown: return DrawModeFace(info, fonts, scale, QStringLiteral("Kelimeler"), true);
-    case SkinPicture::KonularUp: return DrawModeFace(info, fonts, scale, QStringLiteral("Konular"), false);
-    case SkinPicture::KonularDown: return DrawModeFace(info, fonts, scale, QStringLiteral("Konular"), true);
-    case SkinPicture::CloseUp: return DrawCloseFace(info, scale, false);
-    case SkinPicture::CloseDown: return DrawCloseFace(info, scale, true);
-    case SkinPicture::Plate: return DrawPlate(info, fonts, scale);
+    case SkinPicture::MainBackground:
+        return DrawMainBackground(info, fonts, scale);
+    case SkinPicture::SurelerUp:
+        return DrawModeFace(info, fonts, scale, QStringLiteral("Sureler"), false);
+    case SkinPicture::SurelerDown:
+        return DrawModeFace(info, fonts, scale, QStringLiteral("Sureler"), true);
+    case SkinPicture::KelimelerUp:
+        return DrawModeFace(info, fonts, scale, QStringLiteral("Kelimeler"), false);
+    case SkinPicture::KelimelerDown:
+        return DrawModeFace(info, fonts, scale, QStringLiteral("Kelimeler"), true);
+    case SkinPicture::KonularUp:
+        return DrawModeFace(info, fonts, scale, QStringLiteral("Konular"), false);
+    case SkinPicture::KonularDown:
+        return DrawModeFace(info, fonts, scale, QStringLiteral("Konular"), true);
+    case SkinPicture::CloseUp:
+        return DrawCloseFace(info, scale, false);
+    case SkinPicture::CloseDown:
+        return DrawCloseFace(info, scale, true);
+    case SkinPicture::Plate:
+        return DrawPlate(info, fonts, scale);
     case SkinPicture::SozlukUp:
         return DrawGreyFace(info, fonts, scale, QStringLiteral("Sözlük"), QColor(147, 145, 169), true, false);
     case SkinPicture::SozlukDown:
@@ -277,7 +287,8 @@ QImage DrawSkinPicture(const SkinPictureInfo& info, const SkinFonts& fonts, int 
         return DrawGreyFace(info, fonts, scale, QStringLiteral("Ara"), QColor(152, 154, 167), true, false);
     case SkinPicture::AraDown:
         return DrawGreyFace(info, fonts, scale, QStringLiteral("Ara"), QColor(215, 216, 220), true, true);
-    case SkinPicture::DictionaryBackground: return DrawDictionaryBackground(info, fonts, scale);
+    case SkinPicture::DictionaryBackground:
+        return DrawDictionaryBackground(info, fonts, scale);
     }
     return {};
 }
