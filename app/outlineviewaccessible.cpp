@@ -142,8 +142,7 @@ void SendBusStateChange(QAccessibleInterface* node, const char* state, bool on)
     QDBusConnection bus(QString::fromLatin1(kBridgeConnection));
     if (!bus.isConnected())
         return;
-    const QString path =
-        QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(node));
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(node));
     QDBusMessage message =
         QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
     message << QString::fromLatin1(state) << int(on) << 0 << QVariant::fromValue(QDBusVariant(0)) << QVariantMap();

@@ -130,7 +130,7 @@ void TreeAccessTest::hiddenHeaderIsNotAChild()
 void TreeAccessTest::nodesTellDepthAndState_data()
 {
     QTest::addColumn<QStringList>("opened");
-    QTest::addColumn<QStringList>("closed");  // after the node was reached
+    QTest::addColumn<QStringList>("closed"); // after the node was reached
     QTest::addColumn<QString>("node");
     QTest::addColumn<QStringList>("ancestors");
     QTest::addColumn<QStringList>("children");
@@ -141,10 +141,10 @@ void TreeAccessTest::nodesTellDepthAndState_data()
                                  << true << false << true;
     QTest::newRow("open root") << QStringList{"Bitkiler"} << QStringList{} << "Bitkiler" << QStringList{}
                                << QStringList{"Ağaçlar", "Otlar"} << true << true << true;
-    QTest::newRow("root without children") << QStringList{} << QStringList{} << "Hayvanlar" << QStringList{}
-                                           << QStringList{} << false << false << true;
-    QTest::newRow("closed child") << QStringList{"Bitkiler"} << QStringList{} << "Ağaçlar"
-                                  << QStringList{"Bitkiler"} << QStringList{} << true << false << true;
+    QTest::newRow("root without children")
+        << QStringList{} << QStringList{} << "Hayvanlar" << QStringList{} << QStringList{} << false << false << true;
+    QTest::newRow("closed child") << QStringList{"Bitkiler"} << QStringList{} << "Ağaçlar" << QStringList{"Bitkiler"}
+                                  << QStringList{} << true << false << true;
     QTest::newRow("open child") << QStringList{"Bitkiler", "Ağaçlar"} << QStringList{} << "Ağaçlar"
                                 << QStringList{"Bitkiler"} << QStringList{"Çınar", "Meşe"} << true << true << true;
     QTest::newRow("leaf") << QStringList{"Bitkiler", "Ağaçlar"} << QStringList{} << "Meşe"
