@@ -109,6 +109,8 @@ FORMS = vocabulary(
     (3, 1, "Kendi yoluna döndü; onu destekleyenler yalanladılar"),
     (3, 3, "Kentine döndü"),
     (3, 2, "Seni üzmesin, üzüm bağı; oğlunun yalanı"),
+    (4, 1, "Görmüyorlar mı?"),
+    (4, 2, "Çığlık onları yakalayıverdi"),
 )
 
 
@@ -124,6 +126,8 @@ class WordForms(unittest.TestCase):
             ("verb", ["sakın-"], {(1, 1), (1, 3)}),
             ("verb with t softened", ["et-"], {(2, 1)}),
             ("verb with narrowed vowel", ["bekle-"], {(2, 1)}),
+            ("negation with a rounded vowel before -yor", ["gör-"], {(4, 1)}),
+            ("sudden deed in -iver-", ["yakala-"], {(4, 2)}),
             ("exact word left out", ["sakın-", "-sakın"], {(1, 1)}),
             ("idiom left out by phrase", ["=karşı_gel-", "-karşı_gelmekten_sakın-"], {(1, 5)}),
             ("two senses, one kept", ["yüz", "-yüzden", "-yüz_çevir-"], {(1, 3)}),

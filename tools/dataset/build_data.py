@@ -245,8 +245,13 @@ _CORE = _alternatives(
     "alı eli yalı yeli ken yken ası esi yası yesi abil ebil yabil yebil",
     "ın in un ün yın yin yun yün ınız iniz unuz ünüz yınız yiniz yunuz yünüz",
     "sın sin sun sün sınlar sinler sunlar sünler a e ya ye dıkça dikçe dukça dükçe",
-    "ıcı ici ucu ücü yıcı yici yucu yücü")
-_VERB = rf"(?:{_VOICE}){{0,2}}(?:{_NEGATION})?(?:{_CORE})[^\W\d_]*"
+    "ıcı ici ucu ücü yıcı yici yucu yücü",
+    # a sudden deed, the stem joined to ver- (yakalayıverdi, çöküverdiler, koyuver)
+    "ıver iver uver üver yıver yiver yuver yüver")
+# Before -yor the negation takes the stem's rounded vowel too (görmüyor,
+# düşünmüyorlar), which it takes before nothing else.
+_VERB = (rf"(?:{_VOICE}){{0,2}}(?:(?:{_NEGATION})?(?:{_CORE})|(?:mu|mü)yor)"
+         rf"[^\W\d_]*")
 VERB_ENDING = re.compile(rf"{_VERB}|(?:{_NEGATION})")
 # A noun of four letters or more also stands in the verbs made from it with
 # -la-, -lan-, -laş- (destekleyen, tozlanmış, zenginleştirecek, mühürlediği).
