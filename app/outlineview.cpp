@@ -11,6 +11,7 @@
 
 #include "app/datatext.h"
 #include "app/leftbutton.h"
+#include "app/outlineviewaccessible.h"
 #include "platform/textcodec.h"
 
 namespace velmira {
@@ -57,6 +58,10 @@ OutlineView::OutlineView(QWidget* parent) : QTreeWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     header()->setStretchLastSection(true);
     connect(this, &QTreeWidget::itemCollapsed, this, &OutlineView::SelectIfHidingSelected);
+    InstallOutlineViewAccessibility();
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { NotifyExpanded(this, index, true); });
+    connect(this, &QTreeView::collapsed, this,
+            [this](const QModelIndex& index) { NotifyExpanded(this, index, false); });
 }
 
 void OutlineView::SelectIfHidingSelected(QTreeWidgetItem* collapsed)
@@ -160,6 +165,30 @@ QItemSelectionModel::SelectionFlags OutlineView::selectionCommand(const QModelIn
             || event->type() == QEvent::MouseMove))
         return QItemSelectionModel::NoUpdate;
     return QTreeWidget::selectionCommand(index, event);
+}
+
+// What the tree view does here, but with a screen reader told about the node
+// itself: the view's own events count rows flat, with the hidden header first.
+void OutlineView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    for (const QModelIndex& index : {previous, current}) {
+        if (!index.isValid())
+            continue;
+        QRect rect = visualRect(index);
+        if (allColumnsShowFocus()) {
+            rect.setX(0);
+            rect.setWidth(viewport()->width());
+        }
+        viewport()->update(rect);
+    }
+    NotifyCurrentNode(this, current);
+}
+
+void OutlineView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    NotifySelectedNodes(this, selected, deselected);
 }
 
 bool OutlineView::viewportEvent(QEvent* event)

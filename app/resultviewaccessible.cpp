@@ -160,10 +160,32 @@ QString ResultViewAccessible::textAtOffset(int offset, QAccessible::TextBoundary
         *startOffset = *endOffset = std::clamp(offset, 0, count);
         return {};
     }
-    const auto [start, end] = UnitAt(offset, boundaryType);
+    auto [start, end] = UnitAt(offset, boundaryType);
+    if (boundaryType == QAccessible::CharBoundary) {
+        // A space standing for a blank line is read as the line's newline.
+        const auto [lineStart, lineEnd] = View()->LineRangeAt(offset);
+        if (ShownStart(lineStart, lineEnd) != lineStart) {
+            start = lineEnd - 1;
+            end = lineEnd;
+        }
+    } else if (boundaryType != QAccessible::WordBoundary && boundaryType != QAccessible::NoBoundary) {
+        start = ShownStart(start, end);
+    }
     *startOffset = start;
     *endOffset = end;
     return View()->Text(start, end);
+}
+
+int ResultViewAccessible::ShownStart(int start, int end) const
+{
+    // The pane writes the blank line between dictionary entries as a space; a
+    // reader is given its newline alone, so that it says the line is blank.
+    if (end - start < 2)
+        return start;
+    const QString line = View()->Text(start, end);
+    if (!line.endsWith(u'\n') || !line.chopped(1).trimmed().isEmpty())
+        return start;
+    return end - 1;
 }
 
 QString ResultViewAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,

@@ -4,7 +4,10 @@
 #pragma once
 // What a screen reader sees of a result pane: read-only multi-line text whose
 // lines are the pane's rows as drawn, with the caret and the selection, each
-// character's place on the screen and the character under a point.
+// character's place on the screen and the character under a point. A line of
+// nothing but spaces (the pane's blank line between dictionary entries) is
+// given to a reader, as a line and as a character, as its newline alone, so
+// that the reader says it is blank; the text itself keeps the spaces.
 
 #include <QAccessibleWidget>
 
@@ -46,6 +49,8 @@ private:
     ResultView* View() const;
     // The range of the unit holding offset.
     std::pair<int, int> UnitAt(int offset, QAccessible::TextBoundaryType boundaryType) const;
+    // Where a line unit from start to end begins as a reader is given it.
+    int ShownStart(int start, int end) const;
 };
 
 // Every ResultView is shown through ResultViewAccessible from then on; calling

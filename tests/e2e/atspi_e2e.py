@@ -6,7 +6,8 @@ session and Xvfb display.
 
 Every control must have its role and name; the three mode buttons are radio
 buttons whose checked state follows the mode. Only AT-SPI drives the program:
-the press action of Kelimeler switches to the word tree, the search box's text
+the press action of Kelimeler switches to the word tree, whose children are
+its headings (not the header it hides), the search box's text
 is set through its editable text and Ara's press action searches; the result
 pane read through its Text interface must equal what velmira-query prints.
 """
@@ -140,6 +141,20 @@ def scenario(s):
     if states(tabs["Sureler"]).contains(pyatspi.STATE_CHECKED):
         raise Failed("Sureler is checked beside Kelimeler")
 
+    # The word tree's children are its headings and nothing else (not the
+    # header the tree hides, labelled "1"); a heading is closed, so its words
+    # are not among its children yet.
+    headings = [r[3] for r in s.query("outline", "tre1") if r[0] == "node" and r[1] == "0"]
+    children = [word_tree.getChildAtIndex(i) for i in range(word_tree.childCount)]
+    if [child.name for child in children] != headings:
+        raise Failed(f"the word tree's children are {[child.name for child in children][:5]}..., "
+                     f"not its headings {headings[:5]}...")
+    heading = states(children[0])
+    if not heading.contains(pyatspi.STATE_EXPANDABLE) or heading.contains(pyatspi.STATE_EXPANDED) \
+            or children[0].childCount:
+        raise Failed(f"the first heading, closed, has states {heading.getStates()} and "
+                     f"{children[0].childCount} children")
+
     # A search by the search box's text and Ara's press action.
     word = next(w for w in ("rahmet", "satır", "deniz") if s.expected_pane("search", w))
     box.queryEditableText().setTextContents(word)
@@ -180,7 +195,8 @@ def main():
     work = tempfile.mkdtemp(prefix="velmira-atspi-")
     failure = drive(Session(args, data_folder(args.source), work), scenario, start)
     return finish(work, args.output, failure,
-                  "through AT-SPI: names and roles, the label, Kelimeler's press action and checked state, a search "
+                  "through AT-SPI: names and roles, the label, Kelimeler's press action and checked state, the word "
+                  "tree's headings as its children, a search "
                   "by Ara's press action read back through the Text interface, the dictionary opened and closed by "
                   "press actions")
 

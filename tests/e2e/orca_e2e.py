@@ -9,7 +9,9 @@ The keyboard drives the program as a blind reader would, and Orca's debug log
 says what it spoke: the name of each control the Tab key reaches, the header
 and the count after a sura, a word and a search, the first entry after a
 dictionary letter, one row of the result pane under flat review, and the
-window's title. Orca that never comes up fails the test, saying so.
+window's title; in the word tree, a node, its opening and where-am-I on the
+node below it; in the dictionary pane, the blank line between two entries. Orca
+that never comes up fails the test, saying so.
 """
 
 import os
@@ -167,7 +169,25 @@ def scenario(s):
     nodes = [r for r in s.query("outline", "tre1") if r[0] == "node"]
     word = nodes[1][3]
     header, count = header_and_count(s, "word", word)
-    key(s, "Down", "Right", "Down")
+    # The heading by the arrow key, opened by Right, then its first word and
+    # where-am-I (KP_Enter) on it: the node, never the header the tree hides
+    # (its label "1").
+    heading = nodes[0][3]
+    s.speech.mark()
+    key(s, "Down")
+    heard["tree node"] = s.speech.wait_for(f"the heading {heading!r}", lambda line: line.startswith(heading))
+    s.speech.mark()
+    key(s, "Right")
+    heard["branch opened"] = expect_spoken(s, "the heading opening", "expanded")
+    key(s, "Down")
+    s.speech.mark()
+    key(s, "KP_Enter")
+    s.speech.wait_for("where-am-I on the word", lambda line: line.startswith(word))
+    time.sleep(1)
+    spoken = s.speech.since()
+    heard["where am I"] = " ".join(spoken)
+    if any(line.strip(" .") == "1" for line in spoken):
+        raise Failed(f"where-am-I on {word!r} read the hidden header: {spoken}")
     s.speech.mark()
     key(s, "Return")
     heard["word"] = expect_spoken(s, "the word's header and count", f"{header}, {count}")
@@ -196,10 +216,28 @@ def scenario(s):
     key(s, "Down", "Home", "Return")
     heard["letter"] = expect_spoken(s, "the letter's first entry", first_entry[:30])
     heard["dictionary title"] = title(s, "Sözlük")
+    heard["blank line"] = blank_line(s)
     key(s, "Escape")
 
     for what, line in heard.items():
         print(f"Orca spoke, {what}: {line}")
+
+
+def blank_line(s):
+    """The entries pane row by row with the Down key, from its top to the
+    blank line after an entry, which Orca must call blank, not a space. (Flat
+    review would read the letter tree's node on the same row with it.)"""
+    focus_named(s, "Sözlük")
+    key(s, "ctrl+Home")
+    for _ in range(12):
+        s.speech.mark()
+        key(s, "Down")
+        line = s.speech.wait_for("the next row", lambda line: True)
+        if line.strip(" .") == "blank":
+            return line
+        if not line.strip() or line.strip(" .") in ("space", "white space"):
+            raise Failed(f"the blank line was read as {line!r}")
+    raise Failed(f"no blank line among the first rows; Orca spoke {s.speech.since()}")
 
 
 def title(s, expected):
@@ -255,7 +293,8 @@ def main():
     shutil.rmtree(os.path.join(work, "runtime"), ignore_errors=True)
     return finish(work, args.output, failure,
                   "Orca spoke the controls' names, the header and count after a sura, a word and a search, a "
-                  "dictionary letter's first entry, one row of the pane by flat review and both windows' titles")
+                  "tree node and its opening, where-am-I on a node, a dictionary letter's first entry and the blank "
+                  "line after it, one row of the pane by flat review and both windows' titles")
 
 
 if __name__ == "__main__":

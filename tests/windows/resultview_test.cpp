@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include "app/datatext.h"
 #include "app/programfonts.h"
 #include "app/resultview.h"
 #include "app/skinpalette.h"
@@ -131,6 +132,8 @@ private slots:
     void everyOffsetHasItsRowPlaceAndPoint_data();
     void everyOffsetHasItsRowPlaceAndPoint();
     void rowsAreWhatIsDrawn();
+    void blankEntryLineIsReadBlank_data();
+    void blankEntryLineIsReadBlank();
     void caretAndSelectionAreRead();
     void keyboardSelectsAndCopies();
     void linesAndSelectLine();
@@ -260,6 +263,101 @@ void ResultViewTest::rowsAreWhatIsDrawn()
     QCOMPARE(text->textAtOffset(3, QAccessible::ParagraphBoundary, &start, &end), view.LineText(0) + '\n');
     const QString word = text->textAtOffset(1, QAccessible::WordBoundary, &start, &end);
     QCOMPARE(word, QString::fromUtf8("Rahmân "));
+}
+
+void ResultViewTest::blankEntryLineIsReadBlank_data()
+{
+    // The dictionary pane: each entry followed by the space the pane writes for
+    // the blank line between entries; an empty line last.
+    QTest::addColumn<QString>("query"); // at, before or after
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<QString>("from"); // a place named in the test
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("start"); // where the text starts
+    const int line = QAccessible::LineBoundary;
+    QTest::newRow("line at the space") << "at" << line << "blank"
+                                       << "\n"
+                                       << "blank newline";
+    QTest::newRow("line at the blank line's newline") << "at" << line << "blank newline"
+                                                      << "\n"
+                                                      << "blank newline";
+    QTest::newRow("paragraph at the space") << "at" << int(QAccessible::ParagraphBoundary) << "blank"
+                                            << "\n"
+                                            << "blank newline";
+    QTest::newRow("sentence at the space") << "at" << int(QAccessible::SentenceBoundary) << "blank"
+                                           << "\n"
+                                           << "blank newline";
+    QTest::newRow("the last blank line") << "at" << line << "last blank"
+                                         << "\n"
+                                         << "last blank newline";
+    QTest::newRow("an empty line stays as it was") << "at" << line << "empty"
+                                                   << "\n"
+                                                   << "empty";
+    QTest::newRow("an entry is read whole") << "at" << line << "first entry"
+                                            << "FIRST\n"
+                                            << "first entry";
+    QTest::newRow("after an entry comes the blank line") << "after" << line << "first entry"
+                                                         << "\n"
+                                                         << "blank newline";
+    QTest::newRow("after the blank line comes the next entry") << "after" << line << "blank"
+                                                               << "SECOND\n"
+                                                               << "second entry";
+    QTest::newRow("before the next entry is the blank line") << "before" << line << "second entry"
+                                                             << "\n"
+                                                             << "blank newline";
+    QTest::newRow("before the blank line is the entry") << "before" << line << "blank"
+                                                        << "FIRST\n"
+                                                        << "first entry";
+    QTest::newRow("the space as a character is the newline") << "at" << int(QAccessible::CharBoundary) << "blank"
+                                                             << "\n"
+                                                             << "blank newline";
+    QTest::newRow("a character of an entry is itself") << "at" << int(QAccessible::CharBoundary) << "second entry"
+                                                       << "A"
+                                                       << "second entry";
+    QTest::newRow("a word of the blank line is still the space") << "at" << int(QAccessible::WordBoundary) << "blank"
+                                                                 << " "
+                                                                 << "blank";
+}
+
+void ResultViewTest::blankEntryLineIsReadBlank()
+{
+    QFETCH(QString, query);
+    QFETCH(int, boundary);
+    QFETCH(QString, from);
+    QFETCH(QString, text);
+    QFETCH(QString, start);
+    const QString first = QString::fromUtf8("AHİRET: Öbür dünya.");
+    const QString second = QString::fromUtf8("AHLAK: Huy.");
+    ResultView view;
+    Dress(view, TahomaFont(8, true), QSize(297, 388));
+    Fill(view, {{DataTextOf(first), LineColour::Default},
+                {" ", LineColour::Default},
+                {DataTextOf(second), LineColour::Default},
+                {" ", LineColour::Default},
+                {"", LineColour::Default}});
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const int blank = static_cast<int>(first.size()) + 1;
+    const int lastBlank = blank + 2 + static_cast<int>(second.size()) + 1;
+    const QMap<QString, int> places{{"first entry", 0},           {"blank", blank},
+                                    {"blank newline", blank + 1}, {"second entry", blank + 2},
+                                    {"last blank", lastBlank},    {"last blank newline", lastBlank + 1},
+                                    {"empty", lastBlank + 2}};
+    text.replace(QStringLiteral("FIRST"), first).replace(QStringLiteral("SECOND"), second);
+    QAccessibleTextInterface* access = TextOf(view);
+    const auto type = QAccessible::TextBoundaryType(boundary);
+    int gotStart = -1, gotEnd = -1;
+    const QString got = query == QStringLiteral("at") ? access->textAtOffset(places[from], type, &gotStart, &gotEnd)
+                        : query == QStringLiteral("before")
+                            ? access->textBeforeOffset(places[from], type, &gotStart, &gotEnd)
+                            : access->textAfterOffset(places[from], type, &gotStart, &gotEnd);
+    QCOMPARE(got, text);
+    QCOMPARE(gotStart, places[start]);
+    QCOMPARE(gotEnd, places[start] + text.size());
+    QCOMPARE(access->text(gotStart, gotEnd), text);
+    // The text itself keeps the spaces, as a copy gives them.
+    QCOMPARE(access->text(0, access->characterCount()), view.toPlainText());
+    QCOMPARE(access->characterCount(), places["empty"] + 1);
 }
 
 void ResultViewTest::caretAndSelectionAreRead()
