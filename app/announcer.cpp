@@ -20,7 +20,9 @@ public:
     }
 };
 
-QAccessibleInterface* WindowFactory(const QString&, QObject* object)
+} // namespace
+
+QAccessibleInterface* WindowInterface(QObject* object)
 {
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new AnnouncerAccessible(announcer);
@@ -34,20 +36,8 @@ QAccessibleInterface* WindowFactory(const QString&, QObject* object)
     return nullptr;
 }
 
-} // namespace
-
-void InstallWindowAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(WindowFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
 Announcer::Announcer(QWidget* parent) : QWidget(parent)
 {
-    InstallWindowAccessibility();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

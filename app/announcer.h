@@ -13,6 +13,7 @@
 // and a dialog with their titles, as the toolkit's own main windows and dialogs
 // are, so its window-title command has something to read.
 
+#include <QAccessible>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -43,8 +44,8 @@ private:
     QTimer timer_;
 };
 
-// The windows' roles (frame, dialog), the notification role of Announcer;
-// calling it again does nothing.
-void InstallWindowAccessibility();
+// The windows' roles (frame, dialog) and the notification role of an
+// Announcer; null for any other object.
+QAccessibleInterface* WindowInterface(QObject* object);
 
 } // namespace velmira

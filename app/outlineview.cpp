@@ -58,7 +58,6 @@ OutlineView::OutlineView(QWidget* parent) : QTreeWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     header()->setStretchLastSection(true);
     connect(this, &QTreeWidget::itemCollapsed, this, &OutlineView::SelectIfHidingSelected);
-    InstallOutlineViewAccessibility();
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { NotifyExpanded(this, index, true); });
     connect(this, &QTreeView::collapsed, this,
             [this](const QModelIndex& index) { NotifyExpanded(this, index, false); });

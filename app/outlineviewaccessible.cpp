@@ -118,13 +118,6 @@ private:
     QPersistentModelIndex index_;
 };
 
-QAccessibleInterface* OutlineViewFactory(const QString&, QObject* object)
-{
-    if (auto* view = qobject_cast<OutlineView*>(object))
-        return new OutlineViewAccessible(view);
-    return nullptr;
-}
-
 // The node's interface, when the view is shown through OutlineViewAccessible.
 QAccessibleInterface* NodeOf(QTreeView* view, const QModelIndex& index)
 {
@@ -151,13 +144,11 @@ void SendBusStateChange(QAccessibleInterface* node, const char* state, bool on)
 
 } // namespace
 
-void InstallOutlineViewAccessibility()
+QAccessibleInterface* OutlineViewInterface(QObject* object)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(OutlineViewFactory);
-        return true;
-    }();
-    (void)installed;
+    if (auto* view = qobject_cast<OutlineView*>(object))
+        return new OutlineViewAccessible(view);
+    return nullptr;
 }
 
 OutlineViewAccessible::OutlineViewAccessible(QTreeView* view) : QAccessibleWidget(view, QAccessible::Tree) {}

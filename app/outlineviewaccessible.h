@@ -48,9 +48,8 @@ private:
     mutable QHash<quintptr, QAccessible::Id> nodes_;
 };
 
-// Every OutlineView is shown through OutlineViewAccessible from then on;
-// calling it again does nothing.
-void InstallOutlineViewAccessibility();
+// An OutlineViewAccessible for an OutlineView, else null.
+QAccessibleInterface* OutlineViewInterface(QObject* object);
 
 // The focus is on the view's current node (a reader speaks it).
 void NotifyCurrentNode(QTreeView* view, const QModelIndex& current);

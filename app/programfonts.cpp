@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QStyleFactory>
 
+#include "app/readeraccessibility.h"
 #include "skin/jpgbuttonaccessible.h"
 
 namespace velmira {
@@ -131,6 +132,7 @@ void SetUpApplication(QApplication& app)
         app.setStyle(style);
     app.setFont(SansSerifFont(8));
     InstallJpgButtonAccessibility();
+    InstallReaderAccessibility();
 }
 
 bool TahomaLoaded()

@@ -67,7 +67,6 @@ bool IsSpaceByte(char byte)
 
 ResultView::ResultView(QWidget* parent) : QAbstractScrollArea(parent), pane_(*this)
 {
-    InstallResultViewAccessibility();
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

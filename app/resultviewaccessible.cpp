@@ -9,24 +9,12 @@
 #include "app/resultview.h"
 
 namespace velmira {
-namespace {
 
-QAccessibleInterface* ResultViewFactory(const QString&, QObject* object)
+QAccessibleInterface* ResultViewInterface(QObject* object)
 {
     if (auto* view = qobject_cast<ResultView*>(object))
         return new ResultViewAccessible(view);
     return nullptr;
-}
-
-} // namespace
-
-void InstallResultViewAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(ResultViewFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 ResultViewAccessible::ResultViewAccessible(ResultView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}

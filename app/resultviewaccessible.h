@@ -53,8 +53,7 @@ private:
     int ShownStart(int start, int end) const;
 };
 
-// Every ResultView is shown through ResultViewAccessible from then on; calling
-// it again does nothing.
-void InstallResultViewAccessibility();
+// A ResultViewAccessible for a ResultView, else null.
+QAccessibleInterface* ResultViewInterface(QObject* object);
 
 } // namespace velmira
