@@ -21,12 +21,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/firststart.h"
 #include "app/openat.h"
-#include "app/programfonts.h"
-#include "app/readercommandline.h"
-#include "app/readerdesktop.h"
-#include "app/toolkittranslation.h"
+#include "app/startup/applicationsetup.h"
+#include "app/startup/firststart.h"
+#include "app/startup/readercommandline.h"
+#include "app/startup/readerdesktop.h"
+#include "app/startup/toolkittranslation.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "core/datalocation.h"

@@ -7,10 +7,10 @@
 #include <QTreeWidgetItemIterator>
 #include <variant>
 
-#include "app/outlineview.h"
-#include "app/resultview.h"
-#include "app/searchbox.h"
-#include "app/suralistbox.h"
+#include "app/controls/outlineview.h"
+#include "app/controls/searchbox.h"
+#include "app/controls/suralistbox.h"
+#include "app/resultpane/resultview.h"
 #include "app/unit1.h"
 #include "core/lookups.h"
 #include "core/versereference.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/readercommandline.h"
+#include "app/startup/readercommandline.h"
 
 namespace velmira {
 

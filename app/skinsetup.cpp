@@ -3,7 +3,7 @@
 
 #include "app/skinsetup.h"
 
-#include "app/programfonts.h"
+#include "platform/programfonts.h"
 #include "skin/jpgbuttonaccessible.h"
 #include "skin/picturenames.h"
 #include "skin/skinpictures.h"

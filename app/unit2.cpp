@@ -7,14 +7,14 @@
 #include <QShortcut>
 #include <QShowEvent>
 
-#include "app/announcer.h"
+#include "app/accessibility/announcer.h"
 #include "app/commandguard.h"
-#include "app/keyhelp.h"
-#include "app/outlineview.h"
-#include "app/programfonts.h"
-#include "app/resultview.h"
+#include "app/controls/keyhelp.h"
+#include "app/controls/outlineview.h"
+#include "app/resultpane/resultview.h"
 #include "app/skinpalette.h"
 #include "app/skinsetup.h"
+#include "platform/programfonts.h"
 #include "skin/jpgbutton.h"
 #include "skin/kontroltasiyici.h"
 

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/desktop.h"
+#include "platform/desktop.h"
 
 namespace velmira {
 

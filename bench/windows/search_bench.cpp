@@ -25,9 +25,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/programfonts.h"
-#include "app/resultview.h"
-#include "app/searchbox.h"
+#include "app/controls/searchbox.h"
+#include "app/resultpane/resultview.h"
+#include "app/startup/applicationsetup.h"
 #include "app/unit1.h"
 #include "core/failure.h"
 #include "core/lookups.h"

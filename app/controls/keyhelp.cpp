@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/controls/keyhelp.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace velmira {
+
+const std::vector<std::pair<QString, QString>>& KeyHelpEntries()
+{
+    static const std::vector<std::pair<QString, QString>> entries{
+        {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Sonraki, önceki denetime geçer")},
+        {QStringLiteral("Yukarı, Aşağı oku"), QStringLiteral("Listede ve ağaçta satır seçer, sonuçlarda kaydırır")},
+        {QStringLiteral("Sağ, Sol oku"), QStringLiteral("Ağaçta dalı açar, kapatır")},
+        {QStringLiteral("Enter, Boşluk"),
+         QStringLiteral("Seçili sureyi, kelimeyi ya da konuyu gösterir; odaktaki düğmeye basar")},
+        {QStringLiteral("Enter (Hızlı Arama)"), QStringLiteral("Kutudaki kelimeyi arar")},
+        {QStringLiteral("Escape"), QStringLiteral("Sözlük penceresini ve bu pencereyi kapatır")},
+        {QStringLiteral("Ctrl+A, Ctrl+C"), QStringLiteral("Sonuçların tümünü seçer, seçileni kopyalar")},
+        {QStringLiteral("Ctrl+artı, Ctrl+eksi"), QStringLiteral("Yazıyı büyütür, küçültür")},
+        {QStringLiteral("Ctrl+0"), QStringLiteral("Yazıyı ilk boyutuna döndürür")},
+        {QStringLiteral("Ctrl+P"), QStringLiteral("Sonuçları yazdırır")},
+        {QStringLiteral("Ctrl+S"), QStringLiteral("Sonuçları metin, HTML ya da OpenDocument olarak kaydeder")},
+        {QStringLiteral("F1"), QStringLiteral("Bu tuş listesini açar")},
+    };
+    return entries;
+}
+
+KeyHelpWindow::KeyHelpWindow(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Klavye"));
+    setObjectName(QStringLiteral("keyHelp"));
+    auto* layout = new QVBoxLayout(this);
+    const auto& entries = KeyHelpEntries();
+    auto* table = new QTableWidget(static_cast<int>(entries.size()), 2, this);
+    table->setObjectName(QStringLiteral("keys"));
+    table->setAccessibleName(QStringLiteral("Tuşlar"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Tuş"), QStringLiteral("Ne yapar")});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setWordWrap(false);
+    for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
+        table->setItem(row, 0, new QTableWidgetItem(entries[static_cast<std::size_t>(row)].first));
+        table->setItem(row, 1, new QTableWidgetItem(entries[static_cast<std::size_t>(row)].second));
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = buttons->addButton(QStringLiteral("Kapat"), QDialogButtonBox::RejectRole);
+    close->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    int width = table->verticalHeader()->width() + 4;
+    for (int column = 0; column < 2; ++column)
+        width += table->columnWidth(column);
+    resize(qMax(420, width + 40), 360);
+}
+
+void ShowKeyHelp(QWidget* parent)
+{
+    KeyHelpWindow window(parent);
+    window.exec();
+}
+
+} // namespace velmira
