@@ -53,7 +53,7 @@ ResultActions::ResultActions(QWidget& window, ResultView& pane, std::function<QS
 
 ResultPage ResultActions::Page() const
 {
-    return ResultPage{header_(), count_(), &pane_.Lines(), pane_.font()};
+    return ResultPage{header_(), count_(), &pane_.Content(), pane_.font()};
 }
 
 void ResultActions::Print(QPrinter& printer) const

@@ -14,8 +14,7 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 
-#include "app/resultpane/resultview.h"
-#include "platform/textcodec.h"
+#include "app/resultpane/resulttext.h"
 
 namespace velmira {
 namespace {
@@ -71,13 +70,14 @@ std::unique_ptr<QTextDocument> ResultDocument(const ResultPage& page)
     if (!topLines.isEmpty())
         paragraph(QString(), QTextCharFormat());
     QTextCharFormat black, blue, plain;
-    black.setForeground(ResultView::ColourOf(LineColour::Black, QColor()));
-    blue.setForeground(ResultView::ColourOf(LineColour::Blue, QColor()));
-    if (page.lines) {
-        for (const ResultLine& line : *page.lines) {
-            paragraph(FromData(line.text), line.colour == LineColour::Black  ? black
-                                           : line.colour == LineColour::Blue ? blue
-                                                                             : plain);
+    black.setForeground(ColourOfLine(LineColour::Black, QColor()));
+    blue.setForeground(ColourOfLine(LineColour::Blue, QColor()));
+    if (page.text) {
+        for (int i = 0; i < page.text->LineCount(); ++i) {
+            const LineColour colour = page.text->Colour(i);
+            paragraph(page.text->LineText(i), colour == LineColour::Black  ? black
+                                              : colour == LineColour::Blue ? blue
+                                                                           : plain);
         }
     }
     cursor.endEditBlock();
@@ -92,10 +92,8 @@ QString ResultPlainText(const ResultPage& page)
         text += line + u'\n';
     if (!topLines.isEmpty())
         text += u'\n';
-    if (page.lines) {
-        for (const ResultLine& line : *page.lines)
-            text += FromData(line.text) + u'\n';
-    }
+    if (page.text)
+        text += page.text->PlainText();
     return text;
 }
 

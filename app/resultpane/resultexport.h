@@ -10,20 +10,19 @@
 #include <QFont>
 #include <QString>
 #include <memory>
-#include <vector>
-
-#include "core/result.h"
 
 class QPrinter;
 class QTextDocument;
 
 namespace velmira {
 
+class ResultText;
+
 // What the pane shows and what names it.
 struct ResultPage {
     QString header;
     QString count;
-    const std::vector<ResultLine>* lines = nullptr;
+    const ResultText* text = nullptr;
     QFont font;
 };
 

@@ -7,30 +7,28 @@
 // (arrows, Shift+arrows, Ctrl+A, Ctrl+C), and enlarge with Ctrl+plus, Ctrl+minus,
 // Ctrl+0 and Ctrl+wheel.
 //
-// The pane keeps the command's lines as they came, in one buffer, and lays out
-// only the lines it shows; the scroll bar's range counts every line's rows,
-// estimated from the font's advances until a line is shown and laid out
-// exactly. A screen reader reads it through its own text interface, row by row.
+// The pane keeps the command's lines as they came (ResultText) and lays out
+// only the lines it shows (ResultLayout); the scroll bar's range counts every
+// line's rows, estimated from the font's advances until a line is shown and
+// laid out exactly. The view itself holds the caret, the selection and the
+// zoom. A screen reader reads it through its own text interface, row by row.
 //
 // A command's lines go into one batch (ResultView::Batch); the batch is closed
 // also when the command fails, and the lines appended before the failure stay.
 
 #include <QAbstractScrollArea>
 #include <QColor>
-#include <QFont>
-#include <array>
-#include <cstdint>
-#include <list>
-#include <memory>
-#include <string>
-#include <unordered_map>
+#include <QKeySequence>
+#include <QList>
 #include <utility>
 #include <vector>
 
+#include "app/resultpane/resultlayout.h"
+#include "app/resultpane/resulttext.h"
 #include "core/result.h"
 
+class QKeyEvent;
 class QMenu;
-class QTextLayout;
 
 namespace velmira {
 
@@ -43,6 +41,9 @@ public:
 
     // The pane the lookups write to; it refuses lines beyond kPaneCapacity.
     BoundedPane& Pane() { return pane_; }
+    // The lines as they came, with their offsets: what the accessible text and
+    // the export read.
+    const ResultText& Content() const { return text_; }
 
     // One command's appends. Nesting is allowed; the outermost ends the batch.
     class Batch {
@@ -60,19 +61,19 @@ public:
     // message box) lets the window repaint while the command still runs.
     void Flush();
 
-    static QColor ColourOf(LineColour colour, const QColor& paneDefault);
+    static QColor ColourOf(LineColour colour, const QColor& paneDefault) { return ColourOfLine(colour, paneDefault); }
 
-    // Every line the pane holds, in order, with its colour. Built when asked.
-    const std::vector<ResultLine>& Lines() const;
-    int LineCount() const { return static_cast<int>(starts_.size()); }
+    // Every line the pane holds, in order, with its colour, copied.
+    std::vector<ResultLine> Lines() const { return text_.Lines(); }
+    int LineCount() const { return text_.LineCount(); }
     // A line's text and the colour it is drawn in.
-    QString LineText(int index) const;
+    QString LineText(int index) const { return text_.LineText(index); }
     QColor ShownColour(int index) const;
     // Selects the whole line and scrolls it into view.
     void SelectLine(int index);
 
     // The whole text, each line followed by a newline, as a copy gives it.
-    QString toPlainText() const;
+    QString toPlainText() const { return text_.PlainText(); }
     QString selectedText() const;
     bool isReadOnly() const { return true; }
     void selectAll();
@@ -80,8 +81,8 @@ public:
 
     // The text as a screen reader reads it: offsets count characters of
     // toPlainText(); rectangles and points are in viewport coordinates.
-    int CharacterCount() const { return static_cast<int>(text_.size()); }
-    QString Text(int start, int end) const;
+    int CharacterCount() const { return text_.CharacterCount(); }
+    QString Text(int start, int end) const { return text_.Text(start, end); }
     int CursorPosition() const { return position_; }
     int Anchor() const { return anchor_; }
     // Puts the caret at position with the selection reaching back to anchor.
@@ -91,9 +92,9 @@ public:
     // (the line's newline belongs to the line's last row).
     std::pair<int, int> RowAt(int offset) const;
     // The index of the line holding offset.
-    int LineOf(int offset) const;
+    int LineOf(int offset) const { return text_.LineOf(offset); }
     // The logical line holding offset, with its newline.
-    std::pair<int, int> LineRangeAt(int offset) const;
+    std::pair<int, int> LineRangeAt(int offset) const { return text_.LineRangeAt(offset); }
     QRect CharacterRect(int offset) const;
     int OffsetAt(const QPoint& point) const;
     void EnsureVisible(int offset);
@@ -149,21 +150,8 @@ private:
     void ClearLines();
     void TextChanged();
 
-    // Layout.
     QFont ShownFont() const;
-    void ResetLayout();
-    void PrepareMetrics() const;
     int LayoutWidth() const;
-    int LineStart(int index) const;
-    int LineEnd(int index) const; // the offset of its newline
-    int EstimatedRows(int index) const;
-    int Rows(int index) const;
-    void SetRows(int index, int rows) const;
-    void UpdateBlocks(int upTo) const;
-    long long RowsBefore(int index) const;
-    long long TotalRows() const;
-    int LineAtRow(long long row, long long* firstRow) const;
-    QTextLayout& Layout(int index) const;
     qreal LineTop(int index) const;
     void UpdateScrollRange();
     int MoveVertically(int offset, int rows);
@@ -173,27 +161,10 @@ private:
     void Notify(int oldPosition, std::pair<int, int> oldSelection);
 
     ViewPane pane_;
-    std::string text_;                  // each line's bytes, then a newline
-    std::vector<std::uint32_t> starts_; // each line's first offset
-    std::vector<std::uint8_t> colours_; // each line's LineColour
-    mutable std::vector<ResultLine> lines_;
-    mutable bool linesValid_ = true;
-
-    // Rows per line at the current width and font: 0 when not yet known, 255
-    // when the line's count is kept in manyRows_.
-    mutable std::vector<std::uint8_t> rows_;
-    mutable std::unordered_map<int, int> manyRows_;
-    mutable std::vector<long long> blockRows_; // rows before each block of kBlock lines
-    mutable int validBlocks_ = 0;
-    static constexpr int kBlock = 64;
-    mutable std::array<qreal, 256> advance_{};
-    mutable qreal maxAdvance_ = 0;
-    mutable qreal rowHeight_ = 1;
-    mutable bool metricsReady_ = false;
-    // The exact layouts of the lines shown last, most recent first.
-    mutable std::list<std::pair<int, std::unique_ptr<QTextLayout>>> layouts_;
-    mutable std::unordered_map<int, std::list<std::pair<int, std::unique_ptr<QTextLayout>>>::iterator> layoutOf_;
-    mutable bool rowsCorrected_ = false;
+    ResultText text_;
+    // Filled as lines are shown and measured, also by the const questions a
+    // screen reader asks (where a character is, which offset is at a point).
+    mutable ResultLayout layout_{text_};
 
     int anchor_ = 0;
     int position_ = 0;
@@ -203,6 +174,13 @@ private:
     int batchDepth_ = 0;
     bool changed_ = false;
 };
+
+// The keys that zoom a pane, in the pane and anywhere in its window.
+struct ZoomKey {
+    QList<QKeySequence> keys;
+    void (ResultView::*zoom)();
+};
+[[nodiscard]] const std::vector<ZoomKey>& ZoomKeys();
 
 // Ctrl+plus (and Ctrl+=), Ctrl+minus and Ctrl+0 anywhere in the window zoom
 // its pane.

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -140,6 +141,8 @@ private slots:
     void linesAndSelectLine();
     void contextMenuIsTurkishAndExtensible();
     void zoomEnlargesAndComesBack();
+    void everyZoomKeyWorksAnywhereInTheWindow_data();
+    void everyZoomKeyWorksAnywhereInTheWindow();
     void scrollRangeHoldsEveryLine();
 };
 
@@ -510,6 +513,52 @@ void ResultViewTest::zoomEnlargesAndComesBack()
         QApplication::sendEvent(view.viewport(), &down);
     QCOMPARE(view.Zoom(), ResultView::kMinZoom);
     QCOMPARE(DifferentPixels(Shown(*view.viewport()), normal), 0);
+}
+
+void ResultViewTest::everyZoomKeyWorksAnywhereInTheWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("zoom");
+    const int control = int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+plus enlarges") << int(Qt::Key_Plus) << control << 175;
+    QTest::newRow("Ctrl+plus on the keypad enlarges")
+        << int(Qt::Key_Plus) << (control | int(Qt::KeypadModifier)) << 175;
+    QTest::newRow("Ctrl+equals enlarges") << int(Qt::Key_Equal) << control << 175;
+    QTest::newRow("Ctrl+minus shrinks") << int(Qt::Key_Minus) << control << 125;
+    QTest::newRow("Ctrl+0 comes back") << int(Qt::Key_0) << control << 100;
+    QTest::newRow("plus alone does nothing") << int(Qt::Key_Plus) << 0 << 150;
+    QTest::newRow("Ctrl+Alt+0 does nothing") << int(Qt::Key_0) << (control | int(Qt::AltModifier)) << 150;
+}
+
+void ResultViewTest::everyZoomKeyWorksAnywhereInTheWindow()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, zoom);
+    // The pane's own keys and the window's are one list: each works with the
+    // focus in the pane and with the focus elsewhere in the window.
+    for (const bool inPane : {true, false}) {
+        QWidget window;
+        window.resize(400, 480);
+        auto* view = new ResultView(&window);
+        view->setGeometry(0, 0, 342, 421);
+        auto* other = new QLineEdit(&window);
+        other->setGeometry(0, 440, 100, 20);
+        AddZoomKeys(window, *view);
+        Fill(*view, SampleLines(3));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* focus = inPane ? static_cast<QWidget*>(view) : other;
+        focus->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return focus->hasFocus(); }));
+        view->SetZoom(150);
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY2(
+            view->Zoom() == zoom,
+            qPrintable(
+                QString("%1 with the focus %2").arg(view->Zoom()).arg(inPane ? "in the pane" : "in the line edit")));
+    }
 }
 
 void ResultViewTest::scrollRangeHoldsEveryLine()

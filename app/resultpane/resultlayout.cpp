@@ -1,0 +1,260 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/resultpane/resultlayout.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "app/resultpane/resulttext.h"
+
+namespace velmira {
+namespace {
+
+bool IsSpaceByte(char byte)
+{
+    return byte == ' ' || byte == '\t';
+}
+
+} // namespace
+
+ResultLayout::ResultLayout(const ResultText& text) : text_(text) {}
+
+ResultLayout::~ResultLayout() = default;
+
+void ResultLayout::SetFont(const QFont& font, const QPaintDevice* device)
+{
+    font_ = font;
+    device_ = device;
+    measured_.reset();
+    maxAdvance_ = 0;
+    scanned_ = 0;
+    rowHeight_ = 0;
+    Reset();
+}
+
+void ResultLayout::SetWidth(int width)
+{
+    width_ = std::max(1, width);
+    Reset();
+}
+
+void ResultLayout::Reset()
+{
+    std::vector<std::uint8_t>(static_cast<std::size_t>(text_.LineCount()), 0).swap(rows_);
+    manyRows_.clear();
+    blockRows_.clear();
+    validBlocks_ = 0;
+    layouts_.clear();
+    layoutOf_.clear();
+    // The text may have been replaced: its characters are looked over again,
+    // and those measured before stay measured.
+    scanned_ = 0;
+}
+
+void ResultLayout::Measure(unsigned char byte)
+{
+    const QFontMetricsF metrics(font_, device_);
+    const char data = static_cast<char>(byte);
+    advance_[byte] = metrics.horizontalAdvance(CharactersOf(std::string_view(&data, 1)).at(0));
+    measured_.set(byte);
+    maxAdvance_ = std::max(maxAdvance_, advance_[byte]);
+}
+
+void ResultLayout::Prepare()
+{
+    // Lines appended since the last layout (a repaint within a command) start unmeasured.
+    const auto lines = static_cast<std::size_t>(text_.LineCount());
+    if (rows_.size() < lines) {
+        validBlocks_ = std::min(validBlocks_, static_cast<int>(rows_.size()) / kBlock + 1);
+        rows_.resize(lines, 0);
+    }
+    for (const std::size_t end = text_.ByteCount(); scanned_ < end; ++scanned_) {
+        const auto byte = static_cast<unsigned char>(text_.ByteAt(static_cast<int>(scanned_)));
+        // The newline ends a line and is never drawn.
+        if (byte != '\n' && !measured_.test(byte))
+            Measure(byte);
+    }
+}
+
+qreal ResultLayout::RowHeight()
+{
+    if (rowHeight_ <= 0) {
+        QTextLayout probe(QStringLiteral("X"), font_, device_);
+        probe.beginLayout();
+        const QTextLine line = probe.createLine();
+        probe.endLayout();
+        rowHeight_ = std::max<qreal>(1, line.height());
+    }
+    return rowHeight_;
+}
+
+int ResultLayout::EstimatedRows(int index)
+{
+    Prepare();
+    const auto start = static_cast<std::size_t>(text_.LineStart(index));
+    const auto end = static_cast<std::size_t>(text_.LineEnd(index));
+    const qreal width = width_;
+    if (static_cast<qreal>(end - start) * maxAdvance_ <= width)
+        return 1;
+    const auto byteAt = [&](std::size_t at) { return text_.ByteAt(static_cast<int>(at)); };
+    const auto advance = [&](std::size_t at) { return advance_[static_cast<unsigned char>(byteAt(at))]; };
+    int rows = 1;
+    qreal x = 0;
+    std::size_t p = start;
+    while (p < end) {
+        qreal word = 0;
+        std::size_t q = p;
+        while (q < end && !IsSpaceByte(byteAt(q)))
+            word += advance(q++);
+        qreal spaces = 0;
+        std::size_t r = q;
+        while (r < end && IsSpaceByte(byteAt(r)))
+            spaces += advance(r++);
+        if (x > 0 && x + word > width) {
+            ++rows;
+            x = 0;
+        }
+        if (word > width) {
+            for (std::size_t c = p; c < q; ++c) {
+                const qreal a = advance(c);
+                if (x > 0 && x + a > width) {
+                    ++rows;
+                    x = 0;
+                }
+                x += a;
+            }
+        } else {
+            x += word;
+        }
+        x += spaces;
+        p = r;
+    }
+    return rows;
+}
+
+int ResultLayout::Rows(int index)
+{
+    Prepare();
+    const std::uint8_t rows = rows_[static_cast<std::size_t>(index)];
+    if (rows == 0) {
+        const int estimate = EstimatedRows(index);
+        SetRows(index, estimate);
+        return estimate;
+    }
+    if (rows == 255)
+        return manyRows_.at(index);
+    return rows;
+}
+
+void ResultLayout::SetRows(int index, int rows)
+{
+    if (rows >= 255)
+        manyRows_[index] = rows;
+    else
+        manyRows_.erase(index);
+    rows_[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(std::min(rows, 255));
+}
+
+void ResultLayout::UpdateBlocks(int upTo)
+{
+    // blockRows_[b] holds the rows of the lines before block b.
+    const int lines = text_.LineCount();
+    const int blocks = (lines + kBlock - 1) / kBlock;
+    upTo = std::min(upTo, blocks);
+    if (static_cast<int>(blockRows_.size()) < blocks + 1)
+        blockRows_.resize(static_cast<std::size_t>(blocks) + 1, 0);
+    if (validBlocks_ == 0) {
+        blockRows_[0] = 0;
+        validBlocks_ = 1;
+    }
+    while (validBlocks_ <= upTo) {
+        const int b = validBlocks_ - 1;
+        long long rows = blockRows_[static_cast<std::size_t>(b)];
+        for (int i = b * kBlock; i < std::min(lines, (b + 1) * kBlock); ++i)
+            rows += Rows(i);
+        blockRows_[static_cast<std::size_t>(b) + 1] = rows;
+        ++validBlocks_;
+    }
+}
+
+long long ResultLayout::RowsBefore(int index)
+{
+    Prepare();
+    const int block = index / kBlock;
+    UpdateBlocks(block);
+    long long rows = blockRows_[static_cast<std::size_t>(block)];
+    for (int i = block * kBlock; i < index; ++i)
+        rows += Rows(i);
+    return rows;
+}
+
+long long ResultLayout::TotalRows()
+{
+    const int lines = text_.LineCount();
+    if (lines == 0)
+        return 0;
+    return RowsBefore(lines - 1) + Rows(lines - 1);
+}
+
+int ResultLayout::LineAtRow(long long row, long long* firstRow)
+{
+    Prepare();
+    const int lines = text_.LineCount();
+    const int blocks = (lines + kBlock - 1) / kBlock;
+    UpdateBlocks(blocks);
+    // The last block that starts at or before the row.
+    const auto begin = blockRows_.begin();
+    const auto end = begin + blocks;
+    const int block = std::max(0, static_cast<int>(std::upper_bound(begin, end, row) - begin) - 1);
+    long long rows = blockRows_[static_cast<std::size_t>(block)];
+    int i = block * kBlock;
+    while (i + 1 < lines && rows + Rows(i) <= row)
+        rows += Rows(i++);
+    *firstRow = rows;
+    return i;
+}
+
+QTextLayout& ResultLayout::Layout(int index)
+{
+    if (const auto found = layoutOf_.find(index); found != layoutOf_.end()) {
+        layouts_.splice(layouts_.begin(), layouts_, found->second);
+        return *layouts_.front().second;
+    }
+    Prepare();
+    auto layout = std::make_unique<QTextLayout>(text_.LineText(index), font_, device_);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    const qreal height = RowHeight();
+    qreal y = 0;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width_);
+        line.setPosition(QPointF(0, y));
+        y += height;
+    }
+    layout->endLayout();
+    const int rows = std::max(1, layout->lineCount());
+    if (Rows(index) != rows) {
+        SetRows(index, rows);
+        validBlocks_ = std::min(validBlocks_, index / kBlock + 1);
+        rowsCorrected_ = true;
+    }
+    layouts_.emplace_front(index, std::move(layout));
+    layoutOf_[index] = layouts_.begin();
+    if (layouts_.size() > kKeptLayouts) {
+        layoutOf_.erase(layouts_.back().first);
+        layouts_.pop_back();
+    }
+    return *layouts_.front().second;
+}
+
+bool ResultLayout::TakeRowsCorrected()
+{
+    return std::exchange(rowsCorrected_, false);
+}
+
+} // namespace velmira

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/resultpane/resulttext.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/textcodec.h"
+
+namespace velmira {
+
+QColor ColourOfLine(LineColour colour, const QColor& paneDefault)
+{
+    switch (colour) {
+    case LineColour::Black:
+        return QColor(0, 0, 0);
+    case LineColour::Blue:
+        return QColor(0, 0, 255);
+    case LineColour::Default:
+        break;
+    }
+    return paneDefault;
+}
+
+namespace {
+
+// The character of each data byte: the code page has one character per byte.
+const std::array<char16_t, 256>& CharOfByte()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> chars{};
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            const QString text = FromData(std::string_view(&byte, 1));
+            chars[static_cast<std::size_t>(b)] = text.size() == 1 ? text.at(0).unicode() : u'\uFFFD';
+        }
+        return chars;
+    }();
+    return table;
+}
+
+} // namespace
+
+QString CharactersOf(std::string_view bytes)
+{
+    const auto& table = CharOfByte();
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(table[static_cast<unsigned char>(byte)]);
+    return text;
+}
+
+void ResultText::Clear()
+{
+    std::string().swap(text_);
+    std::vector<std::uint32_t>().swap(starts_);
+    std::vector<std::uint8_t>().swap(colours_);
+}
+
+void ResultText::Append(const ResultLine& line)
+{
+    starts_.push_back(static_cast<std::uint32_t>(text_.size()));
+    colours_.push_back(static_cast<std::uint8_t>(line.colour));
+    text_ += line.text;
+    text_ += '\n';
+}
+
+void ResultText::Shrink()
+{
+    text_.shrink_to_fit();
+    starts_.shrink_to_fit();
+    colours_.shrink_to_fit();
+}
+
+int ResultText::LineEnd(int index) const
+{
+    const std::size_t next = static_cast<std::size_t>(index) + 1;
+    return (next < starts_.size() ? static_cast<int>(starts_[next]) : CharacterCount()) - 1;
+}
+
+int ResultText::LineOf(int offset) const
+{
+    // The last line whose start is at or before offset.
+    const auto it = std::upper_bound(starts_.begin(), starts_.end(), static_cast<std::uint32_t>(std::max(0, offset)));
+    return std::max(0, static_cast<int>(it - starts_.begin()) - 1);
+}
+
+std::pair<int, int> ResultText::LineRangeAt(int offset) const
+{
+    if (Empty())
+        return {0, 0};
+    const int index = LineOf(std::clamp(offset, 0, CharacterCount() - 1));
+    return {LineStart(index), LineEnd(index) + 1};
+}
+
+std::string_view ResultText::LineBytes(int index) const
+{
+    return std::string_view(text_).substr(static_cast<std::size_t>(LineStart(index)),
+                                          static_cast<std::size_t>(LineEnd(index) - LineStart(index)));
+}
+
+QString ResultText::Text(int start, int end) const
+{
+    start = std::clamp(start, 0, CharacterCount());
+    end = std::clamp(end, start, CharacterCount());
+    return CharactersOf(
+        std::string_view(text_).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+}
+
+std::vector<ResultLine> ResultText::Lines() const
+{
+    std::vector<ResultLine> lines;
+    lines.reserve(starts_.size());
+    for (int i = 0; i < LineCount(); ++i)
+        lines.push_back({std::string(LineBytes(i)), Colour(i)});
+    return lines;
+}
+
+} // namespace velmira
