@@ -2,23 +2,40 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The data set builder's rules on small inputs: Turkish capitals and order,
-reference ranges, word forms, and the loud failures on bad definitions."""
+reference ranges and their parsing, word forms, the loud failures on bad
+definitions, the report that only --verbose prints, and the install rules."""
 
+import contextlib
 import io
 import json
 import os
+import pathlib
+import re
 import sys
 import tarfile
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "dataset"))
-import build_data as b  # noqa: E402
+sys.dont_write_bytecode = True
+DATASET = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "dataset")
+sys.path.insert(0, DATASET)
+import build_data  # noqa: E402
+from velmira_dataset import BuildError  # noqa: E402
+from velmira_dataset.build import build as build_folder  # noqa: E402
+from velmira_dataset.datafolder import (parse_reference, read_lines, reference_verses, references,  # noqa: E402
+                                        verse_count, write_lines)
+from velmira_dataset.dictionary import build_dictionary  # noqa: E402
+from velmira_dataset.forms import Forms, Vocabulary  # noqa: E402
+from velmira_dataset.indices import build_topic_index, build_word_index  # noqa: E402
+from velmira_dataset.paragraphs import place_paragraphs, pointer_line, shared_paragraphs, tokenize  # noqa: E402
+from velmira_dataset.source import TRANSLATION_MEMBER, load_translation  # noqa: E402
+from velmira_dataset.turkish import first_capital, sort_key, turkish_upper  # noqa: E402
+from velmira_dataset.turkish import words as text_words  # noqa: E402
 
 
 def vocabulary(*verses):
     """Verses given as (sura, verse, text)."""
-    return b.Vocabulary({(n, k): b.WORD.findall(b.turkish_lower(text)) for n, k, text in verses})
+    return Vocabulary({(n, k): text_words(text) for n, k, text in verses})
 
 
 VERSES = vocabulary(
@@ -37,23 +54,23 @@ class TurkishText(unittest.TestCase):
                 ("İhlâs", "İHLÂS"), ("Mü'minûn", "MÜ'MİNÛN"), ("Şuarâ", "ŞUARÂ")]
         for name, capitals in rows:
             with self.subTest(name):
-                self.assertEqual(b.turkish_upper(name), capitals)
+                self.assertEqual(turkish_upper(name), capitals)
 
     def test_alphabetical_order(self):
         words = ["zekat", "ırmak", "iman", "çocuk", "cennet", "dağ", "Ad", "abdest", "öğüt", "ölüm",
                  "şükür", "sabır", "Üzeyr", "uyku", "İsa", "Adem", "ağaç"]
         expected = ["abdest", "Ad", "Adem", "ağaç", "cennet", "çocuk", "dağ", "ırmak", "iman", "İsa",
                     "öğüt", "ölüm", "sabır", "şükür", "uyku", "Üzeyr", "zekat"]
-        self.assertEqual(sorted(words, key=b.sort_key), expected)
-        self.assertLess(b.sort_key("öğüt"), b.sort_key("ölüm"))
-        self.assertLess(b.sort_key("ırmak"), b.sort_key("iman"))
-        self.assertLess(b.sort_key("cennet"), b.sort_key("çocuk"))
+        self.assertEqual(sorted(words, key=sort_key), expected)
+        self.assertLess(sort_key("öğüt"), sort_key("ölüm"))
+        self.assertLess(sort_key("ırmak"), sort_key("iman"))
+        self.assertLess(sort_key("cennet"), sort_key("çocuk"))
 
     def test_filing_letter(self):
         rows = [("ırmak", "I"), ("iman", "İ"), ("İsa", "İ"), ("Âdem", "A"), ("çocuk", "Ç"), ("1x", None)]
         for word, letter in rows:
             with self.subTest(word):
-                self.assertEqual(b.first_capital(word), letter)
+                self.assertEqual(first_capital(word), letter)
 
 
 class References(unittest.TestCase):
@@ -67,7 +84,32 @@ class References(unittest.TestCase):
         ]
         for name, verses, fields in rows:
             with self.subTest(name):
-                self.assertEqual(b.references(verses), fields)
+                self.assertEqual(references(verses), fields)
+                # What the builder writes, the readers of the folder read back.
+                self.assertEqual(reference_verses(fields), verses)
+                self.assertEqual(verse_count(fields), len(verses))
+
+    def test_parsing(self):
+        rows = [
+            ("verse", "2/255", (2, 255, 255)),
+            ("range", "2/5-7", (2, 5, 7)),
+            ("key name", "Cennet", None),
+            ("topic number", "12", None),
+            ("no verse", "2/", None),
+            ("open range", "2/5-", None),
+            ("two ranges", "2/5-7-9", None),
+            ("blank before", " 2/5", None),
+            ("blank after", "2/5 ", None),
+            ("sura and verse as words", "Bakara 31", None),
+        ]
+        for name, field, parsed in rows:
+            with self.subTest(name):
+                self.assertEqual(parse_reference(field), parsed)
+
+    def test_bad_field_is_named(self):
+        with self.assertRaises(ValueError) as caught:
+            reference_verses(["2/5", "2/7-"])
+        self.assertEqual(str(caught.exception), "bad reference '2/7-'")
 
 
 class Paragraphs(unittest.TestCase):
@@ -81,18 +123,18 @@ class Paragraphs(unittest.TestCase):
         ]
         for name, lines, runs in rows:
             with self.subTest(name):
-                self.assertEqual(b.shared_paragraphs(lines), runs)
+                self.assertEqual(shared_paragraphs(lines), runs)
 
     def test_paragraph_once_on_its_first_verse(self):
-        placed, pointers = b.place_paragraphs([["a", "b", "b", "b", "c"], ["d", "d"]])
-        self.assertEqual(placed, [["a", "b", b.pointer_line(2, 4), b.pointer_line(2, 4), "c"],
-                                  ["d", b.pointer_line(1, 2)]])
+        placed, pointers = place_paragraphs([["a", "b", "b", "b", "c"], ["d", "d"]])
+        self.assertEqual(placed, [["a", "b", pointer_line(2, 4), pointer_line(2, 4), "c"],
+                                  ["d", pointer_line(1, 2)]])
         self.assertEqual(pointers, {(1, 3), (1, 4), (2, 2)})
-        self.assertEqual(b.pointer_line(124, 135), "(Meal notu: 124-135. ayetlerin meali 124. ayettedir.)")
+        self.assertEqual(pointer_line(124, 135), "(Meal notu: 124-135. ayetlerin meali 124. ayettedir.)")
 
     def test_pointer_lines_hold_no_words(self):
-        placed, pointers = b.place_paragraphs([["Cennet ve ırmak", "Cennet ve ırmak"]])
-        words = b.tokenize(placed, pointers)
+        placed, pointers = place_paragraphs([["Cennet ve ırmak", "Cennet ve ırmak"]])
+        words = tokenize(placed, pointers)
         self.assertEqual(words, {(1, 1): ["cennet", "ve", "ırmak"]})
 
 
@@ -144,9 +186,9 @@ class WordForms(unittest.TestCase):
             ("verb left out", ["yalan", "-yalanla-"], {(3, 2)}),
             ("dotless i", ["ırmak*"], {(3, 1)}, VERSES),
         ]
-        for name, spec, verses, *words in rows:
+        for name, items, verses, *words in rows:
             with self.subTest(name):
-                self.assertEqual(b.Forms(spec, "test").verses(words[0] if words else FORMS), verses)
+                self.assertEqual(Forms(items, "test").verses(words[0] if words else FORMS), verses)
 
     def test_bad_forms_fail(self):
         rows = [
@@ -160,10 +202,10 @@ class WordForms(unittest.TestCase):
              "test: an exclusion names exact words or phrases, not '-sakın*'"),
             ("exclusion that takes nothing", ["kitap", "-şehre"], "test: exclusion '-şehre' leaves out nothing"),
         ]
-        for name, spec, message in rows:
+        for name, items, message in rows:
             with self.subTest(name):
-                with self.assertRaises(b.BuildError) as caught:
-                    b.Forms(spec, "test").verses(FORMS)
+                with self.assertRaises(BuildError) as caught:
+                    Forms(items, "test").verses(FORMS)
                 self.assertEqual(str(caught.exception), message)
 
 
@@ -177,47 +219,47 @@ class Definitions(unittest.TestCase):
 
     def test_word_index_and_tree(self):
         path = self.write("# keys\nMusa: musa\ncennet\nırmak\nİbrahim: ibrahim\n")
-        index, outline, _ = b.build_word_index(path, VERSES)
+        index, outline, _ = build_word_index(path, VERSES)
         self.assertEqual(index, ["cennet|1/1-2", "ırmak|3/1", "İbrahim|3/1", "Musa|1/2|2/7"])
         self.assertEqual(outline, ["C", "\tcennet", "I", "\tırmak", "İ", "\tİbrahim", "M", "\tMusa"])
 
     def test_topic_index_and_tree(self):
         path = self.write("Kişiler\n\tCennet: cennet*\n\tPeygamberler\n\t\tİbrahim: ibrahim\n\t\tMusa: musa\n"
                           "Yerler\n\tIrmak: ırmak*\n")
-        index, outline, _ = b.build_topic_index(path, VERSES)
+        index, outline, _ = build_topic_index(path, VERSES)
         self.assertEqual(index, ["1|Cennet|1/1-2", "2|İbrahim|3/1", "3|Musa|1/2|2/7", "4|Irmak|3/1"])
         self.assertEqual(outline, ["Kişiler", "\tCennet", "\tPeygamberler", "\t\tİbrahim", "\t\tMusa",
                                    "Yerler", "\tIrmak"])
 
     def test_bad_definitions_fail(self):
         rows = [
-            ("key without verse", b.build_word_index, "Harun: harun\nİsa: =ırmaklar -ırmaklar\n",
+            ("key without verse", build_word_index, "Harun: harun\nİsa: =ırmaklar -ırmaklar\n",
              ":2: 'İsa' occurs in no verse"),
-            ("key twice", b.build_word_index, "cennet\ncennet: cennet\n", ":2: key 'cennet' given twice"),
-            ("key with a bar", b.build_word_index, "a|b: musa\n", ":1: 'a|b' holds '|'"),
-            ("trailing blank", b.build_word_index, "cennet \n", ":1: blanks at the end of the line"),
-            ("heading with forms", b.build_topic_index, "Kişiler: musa\n\tMusa: musa\n",
+            ("key twice", build_word_index, "cennet\ncennet: cennet\n", ":2: key 'cennet' given twice"),
+            ("key with a bar", build_word_index, "a|b: musa\n", ":1: 'a|b' holds '|'"),
+            ("trailing blank", build_word_index, "cennet \n", ":1: blanks at the end of the line"),
+            ("heading with forms", build_topic_index, "Kişiler: musa\n\tMusa: musa\n",
              ":1: 'Kişiler': a heading has forms"),
-            ("leaf without forms", b.build_topic_index, "Kişiler\n\tMusa\n", ":2: 'Musa': a leaf has no forms"),
-            ("topic without heading", b.build_topic_index, "Musa: musa\n", ":1: 'Musa': a topic needs a heading"),
-            ("level jump", b.build_topic_index, "Kişiler\n\t\tMusa: musa\n", ":2: level 2 after level 0"),
-            ("name twice", b.build_topic_index, "Musa\n\tMusa: musa\n", ":2: 'Musa' stands twice in the tree"),
-            ("children out of order", b.build_topic_index, "Kişiler\n\tMusa: musa\n\tİbrahim: ibrahim\n",
+            ("leaf without forms", build_topic_index, "Kişiler\n\tMusa\n", ":2: 'Musa': a leaf has no forms"),
+            ("topic without heading", build_topic_index, "Musa: musa\n", ":1: 'Musa': a topic needs a heading"),
+            ("level jump", build_topic_index, "Kişiler\n\t\tMusa: musa\n", ":2: level 2 after level 0"),
+            ("name twice", build_topic_index, "Musa\n\tMusa: musa\n", ":2: 'Musa' stands twice in the tree"),
+            ("children out of order", build_topic_index, "Kişiler\n\tMusa: musa\n\tİbrahim: ibrahim\n",
              ":3: 'İbrahim' stands after 'Musa'; keep the children of a heading in Turkish alphabetical order"),
-            ("headings out of order", b.build_topic_index,
+            ("headings out of order", build_topic_index,
              "Yerler\n\tIrmak: ırmak*\nKişiler\n\tMusa: musa\n",
              ":3: 'Kişiler' stands after 'Yerler'; keep the children of a heading in Turkish alphabetical order"),
         ]
         for name, build, text, message in rows:
             with self.subTest(name):
                 path = self.write(text)
-                with self.assertRaises(b.BuildError) as caught:
+                with self.assertRaises(BuildError) as caught:
                     build(path, VERSES)
                 self.assertEqual(str(caught.exception), path + message)
 
     def test_dictionary(self):
         path = self.write("# entries\nCennet: ahiret yurdu.\nÇile: sıkıntı.\nIrmak: nehir.\nİman: inanç.\n")
-        entries, letters = b.build_dictionary(path)
+        entries, letters = build_dictionary(path)
         self.assertEqual(entries, ["Cennet: ahiret yurdu.", "Çile: sıkıntı.", "Irmak: nehir.", "İman: inanç."])
         self.assertEqual(letters, ["C", "Ç", "I", "İ"])
 
@@ -232,14 +274,14 @@ class Definitions(unittest.TestCase):
         for name, text, message in rows:
             with self.subTest(name):
                 path = self.write(text)
-                with self.assertRaises(b.BuildError) as caught:
-                    b.build_dictionary(path)
+                with self.assertRaises(BuildError) as caught:
+                    build_dictionary(path)
                 self.assertEqual(str(caught.exception), path + message)
 
     def test_verse_references(self):
         counts = [7, 286, 200]
         path = self.write("Adem: ilk insan (bkz. 2/31-37, 3/33).\nMusa: peygamber (bkz. 1/7).\n")
-        self.assertEqual(len(b.build_dictionary(path, counts)[0]), 2)
+        self.assertEqual(len(build_dictionary(path, counts)[0]), 2)
         rows = [
             ("past the sura's end", "Adem: a (bkz. 2/287).\n", ":1: 2/287 names no verse of the text"),
             ("no such sura", "Adem: a (bkz. 4/1).\n", ":1: 4/1 names no verse of the text"),
@@ -252,8 +294,8 @@ class Definitions(unittest.TestCase):
         for name, text, message in rows:
             with self.subTest(name):
                 path = self.write(text)
-                with self.assertRaises(b.BuildError) as caught:
-                    b.build_dictionary(path, counts)
+                with self.assertRaises(BuildError) as caught:
+                    build_dictionary(path, counts)
                 self.assertEqual(str(caught.exception), path + message)
 
 
@@ -266,7 +308,7 @@ class Source(unittest.TestCase):
         self.addCleanup(os.remove, path)
         data = json.dumps(suras).encode("utf-8")
         with tarfile.open(path, "w:gz") as tar:
-            info = tarfile.TarInfo(b.TRANSLATION_MEMBER)
+            info = tarfile.TarInfo(TRANSLATION_MEMBER)
             info.size = len(data)
             tar.addfile(info, io.BytesIO(data))
         return path
@@ -278,7 +320,7 @@ class Source(unittest.TestCase):
                 for n, count in enumerate(counts, 1)]
 
     def test_loads_names_and_verses(self):
-        names, texts = b.load_translation(self.tarball(self.suras()))
+        names, texts = load_translation(self.tarball(self.suras()))
         self.assertEqual(names[1], "Sure 2")
         self.assertEqual(sum(map(len, texts)), 6236)
 
@@ -294,32 +336,89 @@ class Source(unittest.TestCase):
         ]
         for name, suras, message in rows:
             with self.subTest(name):
-                with self.assertRaises(b.BuildError) as caught:
-                    b.load_translation(self.tarball(suras))
+                with self.assertRaises(BuildError) as caught:
+                    load_translation(self.tarball(suras))
                 self.assertEqual(str(caught.exception), message)
 
     def test_pointer_words_may_not_stand_in_the_translation(self):
         suras = self.suras()
         suras[1]["verses"][0]["translation"] = "Bunun meali"
         with tempfile.TemporaryDirectory() as folder:
-            with self.assertRaises(b.BuildError) as caught:
-                b.build(self.tarball(suras), folder, os.path.join(folder, "cgi-bin"))
+            with self.assertRaises(BuildError) as caught:
+                build_folder(self.tarball(suras), folder, os.path.join(folder, "cgi-bin"))
         self.assertEqual(str(caught.exception),
                          "sura 1 verse 2: the pointer line's word 'meali' also stands in the translation")
 
     def test_unencodable_verse_fails_loudly(self):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "1.txt")
-            with self.assertRaises(b.BuildError) as caught:
-                b.write_lines(path, ["iyi", "ok \u2192 yön"], "sura 1")
+            with self.assertRaises(BuildError) as caught:
+                write_lines(path, ["iyi", "ok \u2192 yön"], "sura 1")
             self.assertEqual(str(caught.exception), "sura 1 line 2: U+2192 ('→') has no Windows-1254 form")
+
+    def test_lines_read_back(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "1.txt")
+            write_lines(path, ["Şükür", "", "ırmak"], "sura 1")
+            self.assertEqual(read_lines(path), ["Şükür", "", "ırmak"])
+            with open(path, "ab") as out:
+                out.write(b"son")
+            # A last line without its CR LF is a cut file, not one line less.
+            with self.assertRaises(ValueError):
+                read_lines(path)
+
+    def test_report_only_with_verbose(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for name, text in (("kelimeler.txt", "Rahman\n"), ("konular.txt", "Sıfatlar\n\tRahman: rahman\n"),
+                               ("sozluk.txt", "Rahman: esirgeyen.\n")):
+                with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
+                    out.write(text)
+            tarball = self.tarball(self.suras())
+            rows = [
+                ("silent without --verbose", [], None),
+                ("report on stderr with --verbose", ["--verbose"],
+                 ["build_data: 6236 verses, 6122 of them pointing to a shared paragraph, 1 keys, 1 topics, ",
+                  "build_data: word index: 1 keys, "]),
+            ]
+            built = []
+            for name, options, report in rows:
+                with self.subTest(name):
+                    out = os.path.join(folder, name, "cgi-bin")
+                    stdout, stderr = io.StringIO(), io.StringIO()
+                    with contextlib.redirect_stdout(stdout), contextlib.redirect_stderr(stderr):
+                        code = build_data.main([tarball, out, "--definitions", folder, *options])
+                    self.assertEqual(code, 0, stderr.getvalue())
+                    self.assertEqual(stdout.getvalue(), "")
+                    lines = stderr.getvalue().splitlines()
+                    if report is None:
+                        self.assertEqual(lines, [])
+                    else:
+                        self.assertEqual(len(lines), len(report), lines)
+                        for line, start in zip(lines, report):
+                            self.assertTrue(line.startswith(start), line)
+                        self.assertIn("most frequent content words have a key", lines[1])
+                    built.append({path.relative_to(out): path.read_bytes()
+                                  for path in pathlib.Path(out).rglob("*") if path.is_file()})
+            # The report changes nothing in the folder.
+            self.assertEqual(len(built[0]), 121)
+            self.assertEqual(built[0], built[1])
 
     def test_lines_end_in_cr_lf(self):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "1.txt")
-            b.write_lines(path, ["Şükür", "ırmak"], "sura 1")
+            write_lines(path, ["Şükür", "ırmak"], "sura 1")
             with open(path, "rb") as written:
                 self.assertEqual(written.read(), b"\xde\xfck\xfcr\r\n\xfdrmak\r\n")
+
+
+class Installation(unittest.TestCase):
+    def test_every_module_is_installed(self):
+        # velmira-data runs the installed builder: a module the install rules
+        # leave out breaks the build for every user, and only there.
+        with open(os.path.join(DATASET, "CMakeLists.txt"), encoding="utf-8") as rules:
+            installed = set(re.findall(r"\bvelmira_dataset/(\w+\.py)\b", rules.read()))
+        present = {name for name in os.listdir(os.path.join(DATASET, "velmira_dataset")) if name.endswith(".py")}
+        self.assertEqual(installed, present)
 
 
 if __name__ == "__main__":

@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tools/dataset/build-data.sh on a copy of the builder beside the package
 # tarball that scripts/data.sh has already fetched, so no download happens:
-# it builds with its stage lines, keeps an up-to-date folder, repairs a
-# deleted or changed file, rebuilds on --force or when a definition changes,
-# a failed build leaves the previous folder whole, and an unwritable folder or
-# a missing program gets one clear message.
+# it builds with its stage lines (and the builder's report only with
+# --verbose), keeps an up-to-date folder, repairs a deleted or changed file,
+# rebuilds on --force or when a definition changes, a failed build leaves the
+# previous folder whole, and an unwritable folder or a missing program gets
+# one clear message.
 # Usage: build_script_test.sh REPO
 set -euo pipefail
 repo=$1
@@ -36,6 +37,7 @@ fingerprint() { (cd "$out" && find cgi-bin -type f -exec sha256sum {} + | sort &
 stages=$(grep -oE '^data: (verifying|fetching|checking|building|ready) ' "$work/log" | tr -d '\n')
 [ "$stages" = "data: fetching data: checking data: building data: ready " ] || fail "stages were: $stages"
 [ "$(tail -n 1 "$work/log")" = "data: ready $out/cgi-bin" ] || fail "the last line is not ready: $(cat "$work/log")"
+! grep -v '^data: ' "$work/log" >/dev/null || fail "a build without --verbose printed more than its stage lines: $(cat "$work/log")"
 first=$(fingerprint)
 
 # Up to date: verified and kept; --quiet prints nothing at all.
@@ -61,8 +63,10 @@ printf 'x' >>"$out/cgi-bin/indexler/kelimeindex.txt"
 grep -qxF "data: $out/cgi-bin/indexler/kelimeindex.txt has changed" "$work/log" || fail "the changed file is not named: $(cat "$work/log")"
 first=$(fingerprint)
 
-# --force builds again, into a new folder, though nothing changed.
-"$build" --force --quiet "$out" 2>"$work/log" || fail "--force failed: $(cat "$work/log")"
+# --force builds again, into a new folder, though nothing changed; --quiet
+# drops the report of --verbose too.
+"$build" --force --quiet --verbose "$out" 2>"$work/log" || fail "--force failed: $(cat "$work/log")"
+[ ! -s "$work/log" ] || fail "a --quiet --verbose build printed: $(cat "$work/log")"
 [ "$(fingerprint)" != "$first" ] || fail "--force kept the old folder"
 [ "$(fingerprint | sed '$d')" = "$(echo "$first" | sed '$d')" ] || fail "--force built other files"
 first=$(fingerprint)
@@ -75,11 +79,15 @@ grep -q "form 'zzzqqq' matches no word" "$work/log" || fail "no reason given: $(
 [ "$(fingerprint)" = "$first" ] || fail "a failed build changed the folder"
 [ -z "$(find "$out" -mindepth 1 -maxdepth 1 -name '.cgi-bin.*')" ] || fail "a failed build left a temporary folder"
 
-# A changed definition rebuilds, into a new folder.
+# A changed definition rebuilds, into a new folder; with --verbose the
+# builder's report follows the building line, and ready is still the last.
 cp "$work/keys.txt" "$work/tools/dataset/kelimeler.txt"
 echo "# one more comment" >>"$work/tools/dataset/kelimeler.txt"
-"$build" "$out" 2>"$work/log" || { cat "$work/log" >&2; fail "rebuild failed"; }
+"$build" --verbose "$out" 2>"$work/log" || { cat "$work/log" >&2; fail "rebuild failed"; }
 grep -q "building" "$work/log" || fail "a changed definition did not rebuild"
+report=$(sed -n '/^data: building /,/^data: ready /p' "$work/log" | grep -cE '^build_data: (6236 verses, |word index: [0-9]+ keys, )' || true)
+[ "$report" = 2 ] || fail "--verbose did not report after the building line: $(cat "$work/log")"
+[ "$(tail -n 1 "$work/log")" = "data: ready $out/cgi-bin" ] || fail "with --verbose the last line is not ready: $(cat "$work/log")"
 [ "$(fingerprint)" != "$first" ] || fail "the rebuilt folder is the old one"
 [ -z "$(find "$out" -mindepth 1 -maxdepth 1 -name '.cgi-bin.*')" ] || fail "a rebuild left a temporary folder"
 
@@ -128,4 +136,4 @@ status=0
 PATH=$farm "$build" --quiet "$work/other" 2>"$work/log" || status=$?
 [ "$status" = 3 ] || fail "without python3 the builder exited $status: $(cat "$work/log")"
 grep -qF 'install the Debian package "python3"' "$work/log" || fail "without python3 the builder said: $(cat "$work/log")"
-echo "build-data.sh: builds, keeps an up-to-date folder, repairs, rebuilds on change or --force, survives a failed build, names what it lacks"
+echo "build-data.sh: builds, reports only with --verbose, keeps an up-to-date folder, repairs, rebuilds on change or --force, survives a failed build, names what it lacks"

@@ -8,8 +8,12 @@ least 97% of the judged verses it lists hold the key's word in its sense
 
 Usage: gold_test.py GOLD_TSV CGI_BIN"""
 
-import re
+import os
 import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "dataset"))
+from velmira_dataset.datafolder import read_lines, reference_verses  # noqa: E402
 
 PRECISION = 0.97
 RECALL = 0.95
@@ -18,13 +22,9 @@ RECALL = 0.95
 def listed_verses(cgi_bin):
     """key -> set of (sura, verse) of the built kelimeindex.txt."""
     index = {}
-    with open(f"{cgi_bin}/indexler/kelimeindex.txt", "rb") as index_file:
-        for line in index_file.read().decode("cp1254").split("\r\n")[:-1]:
-            key, *fields = line.split("|")
-            verses = index.setdefault(key, set())
-            for field in fields:
-                n, first, last = re.fullmatch(r"(\d+)/(\d+)(?:-(\d+))?", field).groups()
-                verses.update((int(n), k) for k in range(int(first), int(last or first) + 1))
+    for line in read_lines(f"{cgi_bin}/indexler/kelimeindex.txt"):
+        key, *fields = line.split("|")
+        index.setdefault(key, set()).update(reference_verses(fields))
     return index
 
 

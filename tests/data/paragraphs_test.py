@@ -9,20 +9,25 @@ verse that holds its meaning; and no index reference lands on a pointer line.
 Usage: paragraphs_test.py TARBALL CGI_BIN"""
 
 import json
+import os
 import re
 import sys
 import tarfile
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "dataset"))
+from velmira_dataset.datafolder import parse_reference, read_lines  # noqa: E402
+from velmira_dataset.source import TRANSLATION_MEMBER  # noqa: E402
+
 
 def main(tarball, cgi_bin):
     with tarfile.open(tarball, "r:gz") as tar:
-        suras = json.load(tar.extractfile("package/dist/quran_tr.json"))
+        suras = json.load(tar.extractfile(TRANSLATION_MEMBER))
     faults, pointers, paragraphs = [], set(), 0
     for sura in suras:
         n = sura["id"]
         source = [verse["translation"] for verse in sura["verses"]]
-        with open(f"{cgi_bin}/sureler/{n}.txt", "rb") as built_file:
-            built = built_file.read().decode("cp1254").split("\r\n")[:-1]
+        built = read_lines(f"{cgi_bin}/sureler/{n}.txt")
         if len(built) != len(source):
             faults.append(f"sura {n}: {len(built)} lines for {len(source)} verses")
             continue
@@ -43,16 +48,12 @@ def main(tarball, cgi_bin):
             elif not re.fullmatch(rf"\(.*\b{first + 1}\. ayettedir\.\)", text) or text in source:
                 faults.append(f"{n}/{k + 1}: {text!r} is no pointer to verse {first + 1}")
     for index in ("kelimeindex.txt", "konuindex.txt"):
-        with open(f"{cgi_bin}/indexler/{index}", "rb") as index_file:
-            for line in index_file.read().decode("cp1254").split("\r\n")[:-1]:
-                for field in line.split("|"):
-                    match = re.fullmatch(r"(\d+)/(\d+)(?:-(\d+))?", field)
-                    if not match:
-                        continue
-                    n, first, last = int(match[1]), int(match[2]), int(match[3] or match[2])
-                    hit = [k for k in range(first, last + 1) if (n, k) in pointers]
-                    if hit:
-                        faults.append(f"{index}: {line.split('|')[0]!r} lists the pointer line {n}/{hit[0]}")
+        for line in read_lines(f"{cgi_bin}/indexler/{index}"):
+            # The key or topic name and the topic's number are no references.
+            for n, first, last in filter(None, map(parse_reference, line.split("|"))):
+                hit = [k for k in range(first, last + 1) if (n, k) in pointers]
+                if hit:
+                    faults.append(f"{index}: {line.split('|')[0]!r} lists the pointer line {n}/{hit[0]}")
     for fault in faults[:20]:
         print("FAIL: " + fault, file=sys.stderr)
     if faults:

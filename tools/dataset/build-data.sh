@@ -9,7 +9,7 @@
 # to the user's cache folder, since an installed builder's own folder is not
 # writable). Messages begin with $VELMIRA_DATA_NAME (default "data").
 #
-# Usage: build-data.sh [--force] [--quiet] OUTDIR
+# Usage: build-data.sh [--force] [--quiet] [--verbose] OUTDIR
 #
 # A folder is kept when its stamp still matches the builder, its definition
 # files and the package, and every file listed in its manifest (size and
@@ -23,6 +23,10 @@
 #   NAME: checking quran-json@3.1.2    the download against its integrity hash
 #   NAME: building OUTDIR/cgi-bin
 #   NAME: ready OUTDIR/cgi-bin         the last line of a run that succeeded
+# --verbose adds, after the building line, the builder's report on what it
+# built and how much of the text the word index reaches (lines beginning
+# "build_data: "); it is for developers, so scripts/data.sh passes it and
+# velmira-data does not. --quiet drops the report too.
 # Exit status: 0 ready; 1 the fetch or the build failed; 2 usage; 3 a program
 # the build needs is missing; 4 a folder cannot be written.
 set -euo pipefail
@@ -30,19 +34,21 @@ set -euo pipefail
 name=${VELMIRA_DATA_NAME:-data}
 force=false
 quiet=false
+verbose=false
 outdir=
 for argument in "$@"; do
   case $argument in
     --force) force=true ;;
     --quiet) quiet=true ;;
-    -*) echo "usage: $0 [--force] [--quiet] OUTDIR" >&2; exit 2 ;;
+    --verbose) verbose=true ;;
+    -*) echo "usage: $0 [--force] [--quiet] [--verbose] OUTDIR" >&2; exit 2 ;;
     *)
-      if [ -n "$outdir" ]; then echo "usage: $0 [--force] [--quiet] OUTDIR" >&2; exit 2; fi
+      if [ -n "$outdir" ]; then echo "usage: $0 [--force] [--quiet] [--verbose] OUTDIR" >&2; exit 2; fi
       outdir=$argument ;;
   esac
 done
 if [ -z "$outdir" ]; then
-  echo "usage: $0 [--force] [--quiet] OUTDIR" >&2
+  echo "usage: $0 [--force] [--quiet] [--verbose] OUTDIR" >&2
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
@@ -73,10 +79,11 @@ need python3 python3 "to check and build the data folder"
 # when another python3 comes first in PATH.
 python=python3
 [ -x /usr/bin/python3 ] && python=/usr/bin/python3
-# A Python module the converter imports, and the Debian package that has it.
+# A Python module the converter or its package imports, and the Debian package
+# that has it.
 need_module() {
   local module=$1 package=$2
-  if grep -qE "^[[:space:]]*(import|from)[[:space:]]+$module\b" "$here/build_data.py" \
+  if grep -qE "^[[:space:]]*(import|from)[[:space:]]+$module\b" "$here/build_data.py" "$here"/velmira_dataset/*.py \
      && ! "$python" -c "import $module" 2>/dev/null; then
     echo "$name: the Python module $module is needed to build the data folder but is not installed; install the Debian package \"$package\" (apt install $package)" >&2
     exit 3
@@ -100,9 +107,10 @@ print("sha512-" + base64.b64encode(hashlib.sha512(open(sys.argv[1], "rb").read()
 }
 
 # The stamp: what the folder was built from. Any change here means a rebuild.
+# The package's files in byte order, so that the stamp reads the same in any locale.
 stamp_text() {
   echo "$package@$version $integrity"
-  (cd "$here" && sha256sum build-data.sh build_data.py kelimeler.txt konular.txt sozluk.txt)
+  (cd "$here" && export LC_ALL=C && sha256sum build-data.sh build_data.py velmira_dataset/*.py kelimeler.txt konular.txt sozluk.txt)
 }
 
 # The manifest of FOLDER/cgi-bin: "size sha256 path" per file, sorted by path.
@@ -201,11 +209,11 @@ fi
 say "building $outdir/cgi-bin"
 work=$(mktemp -d "$outdir/.cgi-bin.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-if $quiet; then
-  "$python" "$here/build_data.py" "$tarball" "$work/cgi-bin" >/dev/null || fail "the build failed (see the message above)"
-else
-  "$python" "$here/build_data.py" "$tarball" "$work/cgi-bin" >&2 || fail "the build failed (see the message above)"
+builder=("$python" "$here/build_data.py")
+if $verbose && ! $quiet; then
+  builder+=(--verbose)
 fi
+"${builder[@]}" "$tarball" "$work/cgi-bin" >&2 || fail "the build failed (see the message above)"
 write_manifest "$work" >"$work/manifest"
 
 # Swap the new folder in; the stamp comes last, so an interrupted swap rebuilds.

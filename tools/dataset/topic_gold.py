@@ -15,11 +15,14 @@ there is no built data set to measure.
 
 import argparse
 import os
-import re
 import sys
 
+# The source tree keeps no byte-code caches of the builder's package.
+sys.dont_write_bytecode = True
+
+from velmira_dataset.datafolder import parse_reference, read_lines, reference_verses  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-FIELD = re.compile(r"(\d+)/(\d+)(?:-(\d+))?")
 
 
 class GoldError(Exception):
@@ -29,22 +32,20 @@ class GoldError(Exception):
 def read_topic_index(path):
     """{topic: set of (sura, verse)} from konuindex.txt ("n|name|2/5-7|3/1")."""
     topics = {}
-    with open(path, "rb") as src:
-        text = src.read().decode("cp1254")
-    for number, line in enumerate(text.split("\r\n"), 1):
+    try:
+        lines = read_lines(path)
+    except ValueError as err:
+        raise GoldError(str(err))
+    for number, line in enumerate(lines, 1):
         if not line:
             continue
         parts = line.split("|")
         if len(parts) < 3:
             raise GoldError(f"{path}:{number}: not an index line")
-        verses = set()
-        for field in parts[2:]:
-            match = FIELD.fullmatch(field)
-            if not match:
-                raise GoldError(f"{path}:{number}: bad reference {field!r}")
-            sura, first = int(match[1]), int(match[2])
-            verses.update((sura, k) for k in range(first, int(match[3] or first) + 1))
-        topics[parts[1]] = verses
+        try:
+            topics[parts[1]] = reference_verses(parts[2:])
+        except ValueError as err:
+            raise GoldError(f"{path}:{number}: {err}")
     return topics
 
 
@@ -57,10 +58,11 @@ def read_gold(path):
             if not line or line.startswith("#"):
                 continue
             parts = line.split("\t")
-            match = FIELD.fullmatch(parts[1]) if len(parts) == 3 else None
-            if not match or match[3] or parts[2] not in "+-" or len(parts[2]) != 1:
+            verse = parse_reference(parts[1]) if len(parts) == 3 else None
+            # One verse per row: a range would judge its verses all alike.
+            if not verse or "-" in parts[1] or parts[2] not in "+-" or len(parts[2]) != 1:
                 raise GoldError(f"{path}:{number}: expected 'topic<TAB>sura/verse<TAB>+ or -'")
-            rows.append((number, parts[0], (int(match[1]), int(match[2])), parts[2] == "+"))
+            rows.append((number, parts[0], verse[:2], parts[2] == "+"))
     return rows
 
 

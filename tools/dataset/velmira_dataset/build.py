@@ -1,0 +1,63 @@
+# SPDX-FileCopyrightText: 2026 Velmira developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The whole data folder: sureler/1.txt .. 114.txt and indexler/{sureisimleri.txt,
+kelimeindex.txt, Tre1, konuindex.txt, Tre2, Sozluk.txt, Tre3}, built from the
+package tarball and the definition files into a folder that must not exist yet."""
+
+import os
+
+from . import BuildError
+from .datafolder import read_lines, write_lines
+from .dictionary import build_dictionary
+from .forms import Vocabulary
+from .indices import build_topic_index, build_word_index, report
+from .paragraphs import place_paragraphs, tokenize
+from .source import load_translation
+from .turkish import turkish_upper, words
+
+
+def build(tarball, definitions, out):
+    """Writes the folder out; gives the lines of the developer's report."""
+    names, texts = load_translation(tarball)
+    placed, pointers = place_paragraphs(texts)
+    vocabulary = Vocabulary(tokenize(placed, pointers))
+    # No key or topic can list a pointer line, nor the quick search find one
+    # by a whole word of the translation: its words are not the translation's.
+    for n, k in sorted(pointers):
+        for word in words(placed[n - 1][k - 1]):
+            if word in vocabulary.verses_of:
+                raise BuildError(f"sura {n} verse {k}: the pointer line's word {word!r} "
+                                 "also stands in the translation")
+    key_words = {}
+    word_index, word_outline, keys = build_word_index(
+        os.path.join(definitions, "kelimeler.txt"), vocabulary, key_words)
+    topic_index, topic_outline, topics = build_topic_index(
+        os.path.join(definitions, "konular.txt"), vocabulary)
+    entries, letters = build_dictionary(os.path.join(definitions, "sozluk.txt"),
+                                        [len(lines) for lines in texts])
+
+    os.makedirs(os.path.join(out, "sureler"))
+    os.makedirs(os.path.join(out, "indexler"))
+    for n, lines in enumerate(placed, 1):
+        path = os.path.join(out, "sureler", f"{n}.txt")
+        write_lines(path, lines, f"sura {n}")
+        # Read it back as the reader will: the same verses, line k = verse k.
+        try:
+            back = read_lines(path)
+        except ValueError:
+            back = None
+        if back != lines:
+            raise BuildError(f"sura {n}: the written file does not read back as its verses")
+    index_dir = os.path.join(out, "indexler")
+    files = {
+        "sureisimleri.txt": [turkish_upper(name) for name in names],
+        "kelimeindex.txt": word_index,
+        "Tre1": word_outline,
+        "konuindex.txt": topic_index,
+        "Tre2": topic_outline,
+        "Sozluk.txt": entries,
+        "Tre3": letters,
+    }
+    for name, lines in files.items():
+        write_lines(os.path.join(index_dir, name), lines, name)
+    return report(texts, pointers, vocabulary, key_words, keys, topics, entries, letters)
