@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh run
 # The tests and benchmarks need packages of the test set; the reader does not.
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DVELMIRA_TESTS=OFF -DVELMIRA_BENCH=OFF >/dev/null
+  cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF -DVELMIRA_BENCH=OFF >/dev/null
 fi
 cmake --build build --parallel "$(nproc)" --target velmira velmira-query
 scripts/data.sh

@@ -34,7 +34,7 @@ configure() {
   local dir=$1
   shift
   if [ ! -f "$dir/build.ninja" ]; then
-    CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DVELMIRA_BENCH=OFF -DVELMIRA_SANITIZE=ON "$@" >/dev/null
+    CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DBUILD_TESTING=ON -DVELMIRA_BENCH=OFF -DVELMIRA_SANITIZE=ON "$@" >/dev/null
   fi
 }
 

@@ -10,7 +10,7 @@ scripts/setup.sh test
 # Configure again when build/ exists: a folder first made by scripts/run.sh
 # leaves the tests and benchmarks out.
 if [ -f build/build.ninja ]; then
-  cmake -S . -B build -DVELMIRA_TESTS=ON -DVELMIRA_BENCH=ON >/dev/null
+  cmake -S . -B build -DBUILD_TESTING=ON -DVELMIRA_BENCH=ON >/dev/null
 fi
 scripts/build.sh
 scripts/data.sh
