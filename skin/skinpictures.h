@@ -18,8 +18,10 @@ struct SkinBlob {
     std::string_view blob; // count + JPEG bytes
 };
 
-// Fifteen pictures, then their twins at twice the size in the same order.
-inline constexpr std::size_t kSkinBlobCount = 30;
+// The pictures skin/CMakeLists.txt lists, then their twins at twice the size in
+// the same order.
+inline constexpr std::size_t kSkinPictureCount = VELMIRA_SKIN_PICTURE_COUNT;
+inline constexpr std::size_t kSkinBlobCount = 2 * kSkinPictureCount;
 extern const std::array<SkinBlob, kSkinBlobCount> kSkinBlobs;
 
 // The stored form of the named picture; empty for a name that is not packaged.

@@ -92,6 +92,7 @@ const Picture kPictures[] = {
     {"Ara held", "ara-down.jpg", 35, 25},
     {"dictionary window background", "dictionary-background.jpg", 400, 490},
 };
+static_assert(std::size(kPictures) == velmira::kSkinPictureCount, "a row for every packaged picture");
 
 // Reduced to the 1x size, the committed twins differ from their pictures by
 // 0.3 to 5.3 per channel on average: edges and text fall on other pixels.

@@ -39,7 +39,7 @@ struct SkinPictureInfo {
     int height;
 };
 
-inline constexpr std::array<SkinPictureInfo, 15> kSkinPictures{{
+inline constexpr auto kSkinPictures = std::to_array<SkinPictureInfo>({
     {SkinPicture::MainBackground, "main-background.jpg", 650, 550},
     {SkinPicture::SurelerUp, "sureler-up.jpg", 75, 25},
     {SkinPicture::SurelerDown, "sureler-down.jpg", 75, 25},
@@ -55,7 +55,9 @@ inline constexpr std::array<SkinPictureInfo, 15> kSkinPictures{{
     {SkinPicture::AraUp, "ara-up.jpg", 35, 25},
     {SkinPicture::AraDown, "ara-down.jpg", 35, 25},
     {SkinPicture::DictionaryBackground, "dictionary-background.jpg", 400, 490},
-}};
+});
+static_assert(kSkinPictures.size() == VELMIRA_SKIN_PICTURE_COUNT,
+              "draw every skin picture that skin/CMakeLists.txt packages, and no other");
 
 inline constexpr int kIconSize = 128;
 
