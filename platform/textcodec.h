@@ -3,9 +3,10 @@
 
 #pragma once
 // Windows-1254 text (the data files' and the program's own) to and from Unicode,
-// at the display boundary. Conversion goes through Qt's ICU converter; the seven
-// bytes Windows-1254 leaves undefined (0x81, 0x8D, 0x8E, 0x8F, 0x90, 0x9D, 0x9E)
-// map to the code point of the same value and back, so no byte is ever lost.
+// at the display boundary, by the code page's own table (core/codepage1254.h):
+// the seven bytes Windows-1254 leaves undefined (0x81, 0x8D, 0x8E, 0x8F, 0x90,
+// 0x9D, 0x9E) map to the code point of the same value and back, so no byte is
+// ever lost.
 
 #include <optional>
 #include <string>

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velmira developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The query tool's code page converts exactly as textcodec does.
+// The query tool's own UTF-8 over the code page table converts exactly as
+// textcodec does through the toolkit's UTF-8.
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,12 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
+
+#include "core/codepage1254.h"
 
 namespace velmira {
 
 namespace {
-
-#include "codepage1254.inc"
 
 // A character's UTF-8 bytes and their count, in one word that is stored whole.
 struct Utf8Form {
@@ -37,7 +36,7 @@ constexpr std::array<Utf8Form, 256> MakeForms()
 {
     std::array<Utf8Form, 256> forms{};
     for (std::size_t b = 0; b < 256; ++b)
-        forms[b] = Encode(kCodePointOfByte[b]);
+        forms[b] = Encode(CodePointOfByte(static_cast<unsigned char>(b)));
     return forms;
 }
 
@@ -47,7 +46,7 @@ constexpr std::array<Utf8Form, 256> kUtf8OfByte = MakeForms();
 // runs of them are copied a word at a time.
 static_assert([] {
     for (char32_t b = 0; b < 0x80; ++b) {
-        if (kCodePointOfByte[b] != b)
+        if (CodePointOfByte(static_cast<unsigned char>(b)) != b)
             return false;
     }
     return true;
@@ -70,17 +69,6 @@ char* WriteForm(char* out, unsigned char b)
     const Utf8Form& form = kUtf8OfByte[b];
     std::memcpy(out, form.bytes, sizeof form.bytes);
     return out + form.size;
-}
-
-const std::unordered_map<char32_t, char>& ByteOfCodePoint()
-{
-    static const std::unordered_map<char32_t, char> map = [] {
-        std::unordered_map<char32_t, char> bytes;
-        for (int b = 0; b < 256; ++b)
-            bytes.emplace(kCodePointOfByte[b], static_cast<char>(b));
-        return bytes;
-    }();
-    return map;
 }
 
 // The next code point of well-formed UTF-8 (no overlong forms, no surrogates,
@@ -165,10 +153,10 @@ std::optional<std::string> DataFromUtf8(std::string_view utf8)
         const std::optional<char32_t> c = NextCodePoint(utf8, at);
         if (!c)
             return std::nullopt;
-        const auto found = ByteOfCodePoint().find(*c);
-        if (found == ByteOfCodePoint().end())
+        const std::optional<char> byte = ByteOfCodePoint(*c);
+        if (!byte)
             return std::nullopt;
-        data.push_back(found->second);
+        data.push_back(*byte);
     }
     return data;
 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Windows-1254 <-> UTF-8 for the query tool's output and arguments. The code page
-// is taken at build time from the same converter the windows use (textcodec),
-// so the tool starts without loading the toolkit and converts the same way.
+// Windows-1254 <-> UTF-8 for the query tool's output and arguments, over the
+// core's code page table, which the windows' textcodec uses too: the tool
+// converts the same way without loading the toolkit.
 
 #include <cstddef>
 #include <optional>
