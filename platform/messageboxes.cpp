@@ -44,4 +44,9 @@ void ShowUserMessage(QWidget* parent, const std::string& text)
     ShowBox(parent, QMessageBox::NoIcon, QStringLiteral("Velmira"), Display(text));
 }
 
+void ShowUserMessage(QWidget* parent, QStringView text)
+{
+    ShowBox(parent, QMessageBox::NoIcon, QStringLiteral("Velmira"), text.toString());
+}
+
 } // namespace velmira

@@ -6,6 +6,7 @@
 // the plain message box of the quick search. Both are modal and return when OK
 // is pressed.
 
+#include <QStringView>
 #include <string>
 
 class QWidget;
@@ -18,5 +19,8 @@ void ShowErrorBox(QWidget* parent, const std::string& message);
 
 // No icon, one OK button, caption "Velmira". text is Windows-1254 bytes.
 void ShowUserMessage(QWidget* parent, const std::string& text);
+// The same with the program's own text, shown as it is: a file name may hold
+// characters Windows-1254 has no byte for.
+void ShowUserMessage(QWidget* parent, QStringView text);
 
 } // namespace velmira

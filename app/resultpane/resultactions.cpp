@@ -15,7 +15,6 @@
 
 #include "app/controls/keyhelp.h"
 #include "app/resultpane/resultview.h"
-#include "platform/datatext.h"
 #include "platform/messageboxes.h"
 
 namespace velmira {
@@ -73,7 +72,7 @@ bool ResultActions::HasLines()
 {
     if (!pane_.Lines().empty())
         return true;
-    ShowUserMessage(&window_, DataTextOf(QStringLiteral("Sonuç bölmesi boş.")));
+    ShowUserMessage(&window_, QStringLiteral("Sonuç bölmesi boş."));
     return false;
 }
 
@@ -104,7 +103,7 @@ void ResultActions::SaveWithDialog()
     lastFolder_ = QFileInfo(path).absolutePath();
     const QString error = Save(path, format);
     if (!error.isEmpty())
-        ShowUserMessage(&window_, DataTextOf(path + QStringLiteral(" kaydedilemedi: ") + error));
+        ShowUserMessage(&window_, path + QStringLiteral(" kaydedilemedi: ") + error);
 }
 
 void ResultActions::ShowKeys()

@@ -81,6 +81,26 @@ private slots:
         QCOMPARE(seen.buttons, 1);
         QVERIFY(seen.modal);
     }
+
+    // The program's own text reaches the box without a trip through Windows-1254.
+    void programMessage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Turkish letters") << QStringLiteral("Sonuç bölmesi boş.");
+        QTest::newRow("Cyrillic letters, beyond the code page")
+            << QStringLiteral("/tmp/отчёт.html kaydedilemedi: Dosya adı bir dizini ifade eder");
+        QTest::newRow("character beyond the Basic Multilingual Plane") << QStringLiteral("not \U0001D11E.txt");
+    }
+    void programMessage()
+    {
+        QFETCH(QString, text);
+        const SeenBox seen = CloseBoxOf([&] { ShowUserMessage(nullptr, text); });
+        QCOMPARE(seen.title, QString("Velmira"));
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(seen.modal);
+    }
 };
 
 QTEST_MAIN(MessageBoxesTest)

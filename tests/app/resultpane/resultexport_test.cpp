@@ -7,6 +7,7 @@
 // texts in Turkish.
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -153,6 +154,8 @@ private slots:
     void fileEndingChoosesTheFormat_data();
     void fileEndingChoosesTheFormat();
     void savedThroughTheKeyAndItsDialog();
+    void saveErrorNamesThePath_data();
+    void saveErrorNamesThePath();
     void printKeyOpensTheTurkishPrintDialog();
     void emptyPaneSaysSo();
     void f1ListsTheKeys();
@@ -293,6 +296,35 @@ void ResultExportTest::savedThroughTheKeyAndItsDialog()
     QTextDocument document;
     document.setHtml(QString::fromUtf8(ReadAll(path + QStringLiteral(".html"))));
     QCOMPARE(WithoutTopColours(LinesOfDocument(document)), WithoutTopColours(ExpectedPage(MainControls(*form_))));
+}
+
+void ResultExportTest::saveErrorNamesThePath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Turkish letters in the path") << QStringLiteral("sonuç-ğüşİı");
+    QTest::newRow("Cyrillic letters in the path, beyond the code page") << QStringLiteral("отчёт");
+}
+
+void ResultExportTest::saveErrorNamesThePath()
+{
+    QFETCH(QString, name);
+    // The dialog gives the name without an ending and the HTML filter adds
+    // ".html": a folder of that name makes the save fail once the dialog is gone.
+    const QString folder = QString::fromStdString(out_.Path().string());
+    const QString path = folder + u'/' + name + QStringLiteral(".html");
+    QVERIFY(QDir().mkpath(path));
+    const QString reason = form_->Results().Save(path, ExportFormat::Html);
+    QVERIFY(!reason.isEmpty());
+    WhenUp<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->selectNameFilter(ExportFilters().at(1));
+        dialog->selectFile(folder + u'/' + name);
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            edit->setText(name);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    BoxCloser closer;
+    QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(closer.Texts(), QStringList{path + QStringLiteral(" kaydedilemedi: ") + reason});
 }
 
 void ResultExportTest::printKeyOpensTheTurkishPrintDialog()
