@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     form1.show();
     if (opened.line >= 0) {
         // Scrolled into view once the window has its size on screen.
-        QTimer::singleShot(0, &form1, [&form1, line = opened.line] { velmira::SelectResultLine(form1, line); });
+        QTimer::singleShot(0, &form1, [&form1, line = opened.line] { form1.SelectResultLine(line); });
     }
     return app.exec();
 }

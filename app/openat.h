@@ -18,14 +18,12 @@ struct OpenResult {
     // Why the request cannot be opened (English, as the other command-line
     // messages); empty when it was opened.
     std::string error;
-    // The result pane's line to select once the window shows, -1 for none.
+    // The result pane's line to select once the window shows
+    // (TForm1::SelectResultLine), -1 for none.
     int line = -1;
 };
 
 // Runs the request in the built window, before it is shown.
 [[nodiscard]] OpenResult OpenAt(TForm1& form, const StartRequest& request);
-
-// Selects the line in the window's result pane and gives the pane the focus.
-void SelectResultLine(TForm1& form, int line);
 
 } // namespace velmira

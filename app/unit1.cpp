@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include "app/accessibility/announcer.h"
 #include "app/commandguard.h"
@@ -34,14 +35,21 @@ const QColor kInactiveCaptionText(216, 228, 248);
 // The text of the sura list and the two trees.
 const QColor kListBlue(0, 0, 255);
 
+std::optional<SelectedNode> NodeOf(const OutlineView& tree)
+{
+    const std::optional<ClickedNode> node = tree.SelectedNode();
+    if (!node)
+        return std::nullopt;
+    return SelectedNode{node->text, node->hasChildren};
+}
+
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), commands_(*this), drag_(*this)
+TForm1::TForm1(QWidget* parent)
+    : ReaderWindow(parent, QStringLiteral("Velmira"), QColor(0, 0, 255), QSize(kClientWidth, kClientHeight),
+                   QAccessible::Window),
+      commands_(*this)
 {
-    setWindowTitle(QStringLiteral("Velmira"));
-    setFont(SansSerifFont(8));
-    setPalette(SkinWindowPalette(QColor(0, 0, 255)));
-    setFixedSize(kClientWidth, kClientHeight);
     CreateControls();
     FormCreate();
 }
@@ -50,9 +58,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateControls()
 {
-    KontrolTasiyici1 = MakeSkinContainer(this, QSize(kClientWidth, kClientHeight), 275, "main-background.jpg");
-    KontrolTasiyici1->setObjectName(QStringLiteral("background"));
-    drag_.AddBackground(*KontrolTasiyici1);
+    KontrolTasiyici1 = MakeBackground(275, "main-background.jpg");
 
     Label1 = new HintLabel(KontrolTasiyici1);
     Label1->setObjectName(QStringLiteral("header"));
@@ -161,8 +167,7 @@ void TForm1::CreateControls()
     // Return in the search box searches, as Ara does.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::AraBtnClick);
 
-    announcer_ = new Announcer(KontrolTasiyici1);
-    AddZoomKeys(*this, *RichEdit1);
+    announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
     results_ = new ResultActions(
         *this, *RichEdit1, [this] { return Label1->text(); }, [this] { return Label4->text(); });
 }
@@ -172,9 +177,9 @@ void TForm1::FormCreate()
     RunCommand(this, [this] { commands_.Start(); });
 }
 
-void TForm1::RunPaneCommand(const std::function<void()>& command)
+bool TForm1::RunPaneCommand(const std::function<void()>& command)
 {
-    RunCommand(this, [&] {
+    return RunCommand(this, [&] {
         ResultView::Batch batch(*RichEdit1);
         command();
     });
@@ -208,32 +213,105 @@ void TForm1::KonularBtnClick()
 
 void TForm1::ListBox1Click()
 {
-    RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
-    AnnounceResult();
+    ReadPickedSura();
 }
 
-namespace {
-
-std::optional<SelectedNode> NodeOf(const OutlineView& tree)
+bool TForm1::ReadPickedSura()
 {
-    const std::optional<ClickedNode> node = tree.SelectedNode();
-    if (!node)
-        return std::nullopt;
-    return SelectedNode{node->text, node->hasChildren};
+    const bool read =
+        RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
+    AnnounceResult();
+    return read;
 }
 
-} // namespace
+void TForm1::Browse(BrowsingMode mode)
+{
+    switch (mode) {
+    case BrowsingMode::SuraList:
+        JpgButton1->Click();
+        return;
+    case BrowsingMode::WordTree:
+        JpgButton2->Click();
+        return;
+    case BrowsingMode::TopicTree:
+        JpgButton3->Click();
+        return;
+    }
+}
+
+bool TForm1::ReadSura(int sura)
+{
+    if (ListBox1->isHidden())
+        Browse(BrowsingMode::SuraList);
+    if (sura < 1 || sura > ListBox1->count())
+        return false;
+    {
+        // Picking the row would read the sura on its own; it is read once, below.
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->setCurrentRow(sura - 1);
+    }
+    ListBox1->scrollToItem(ListBox1->currentItem());
+    return ReadPickedSura();
+}
+
+NodeLookup TForm1::LookUpWord(const QString& node)
+{
+    return LookUpNode(BrowsingMode::WordTree, node);
+}
+
+NodeLookup TForm1::LookUpTopic(const QString& node)
+{
+    return LookUpNode(BrowsingMode::TopicTree, node);
+}
+
+NodeLookup TForm1::LookUpNode(BrowsingMode mode, const QString& text)
+{
+    Browse(mode);
+    OutlineView* tree = mode == BrowsingMode::TopicTree ? TreeView2 : TreeView1;
+    if (tree->topLevelItemCount() == 0)
+        return NodeLookup::Failed; // the tree did not load and its error box has been shown
+    QTreeWidgetItem* node = tree->FindNodeInAnyCase(text);
+    if (!node)
+        return NodeLookup::NoNode;
+    tree->setCurrentItem(node);
+    tree->scrollToItem(node);
+    return ListPickedNode(mode) ? NodeLookup::Listed : NodeLookup::Failed;
+}
+
+void TForm1::Search(const QString& text)
+{
+    Edit1->setText(text);
+    AraBtnClick();
+}
+
+void TForm1::SelectResultLine(int line)
+{
+    if (line < 0 || line >= RichEdit1->LineCount())
+        return;
+    RichEdit1->setFocus(Qt::OtherFocusReason);
+    RichEdit1->SelectLine(line);
+}
 
 void TForm1::TreeView1Click()
 {
-    RunPaneCommand([this] { commands_.WordLookup(NodeOf(*TreeView1)); });
-    AnnounceResult();
+    ListPickedNode(BrowsingMode::WordTree);
 }
 
 void TForm1::TreeView2Click()
 {
-    RunPaneCommand([this] { commands_.TopicLookup(NodeOf(*TreeView2)); });
+    ListPickedNode(BrowsingMode::TopicTree);
+}
+
+bool TForm1::ListPickedNode(BrowsingMode mode)
+{
+    const bool listed = RunPaneCommand([&] {
+        if (mode == BrowsingMode::TopicTree)
+            commands_.TopicLookup(NodeOf(*TreeView2));
+        else
+            commands_.WordLookup(NodeOf(*TreeView1));
+    });
     AnnounceResult();
+    return listed;
 }
 
 void TForm1::AraBtnClick()
@@ -255,10 +333,7 @@ void TForm1::JpgButton4Click()
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        CentreOnDesktop(*this);
-    }
+    PlaceOnFirstShow();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

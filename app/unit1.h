@@ -8,7 +8,9 @@
 // Every command is MainCommands'; the window wires its controls to them and
 // shows what they set.
 //
-// The controls are the window's own; others find them by object name:
+// Others drive the window through its intent (ReadSura, LookUpWord, Search
+// and the rest), each run as the control that asks for it runs it. The
+// controls are the window's own; tests find them by object name:
 //   "background"        TKontrolTasiyici  the skinned container, the drag handle
 //   "header"            HintLabel         the header over the result pane, with its hint
 //   "plate"             TJpgButton        the plate behind the header
@@ -26,9 +28,7 @@
 //   "close"             TJpgButton        closes the window and ends the program
 //   "announcer"         Announcer         what a screen reader says after a lookup
 
-#include <QWidget>
-
-#include "app/windowdrag.h"
+#include "app/readerwindow.h"
 #include "commands/maincommands.h"
 
 class QLabel;
@@ -46,7 +46,14 @@ class TForm2;
 class TJpgButton;
 class TKontrolTasiyici;
 
-class TForm1 : public QWidget, public MainDisplay {
+// What became of a lookup asked for by the text of its node.
+enum class NodeLookup {
+    Listed, // the node was picked and looked up
+    NoNode, // the tree has no node of that text
+    Failed, // the tree or the lookup failed; its error box has been shown
+};
+
+class TForm1 : public ReaderWindow, public MainDisplay {
     Q_OBJECT
 
 public:
@@ -56,24 +63,30 @@ public:
 
     void SetDictionaryWindow(TForm2* form2) { form2_ = form2; }
     const MainCommands& Commands() const { return commands_; }
-    const WindowDrag& Drag() const { return drag_; }
     // Printing, saving and the key list of the result pane (Ctrl+P, Ctrl+S, F1).
     ResultActions& Results() { return *results_; }
 
     static constexpr int kClientWidth = 650;
     static constexpr int kClientHeight = 550;
 
-    // The event handlers.
-    void FormCreate();
-    void SurelerBtnClick();
-    void KelimelerBtnClick();
-    void KonularBtnClick();
-    void ListBox1Click();
-    void TreeView1Click();
-    void TreeView2Click();
-    void AraBtnClick();
-    void SozlukBtnClick();
-    void JpgButton4Click();
+    // Shows the mode's list, its button pressed as a person presses it.
+    void Browse(BrowsingMode mode);
+    // Picks the sura (1 to 114) in the sura list and reads it, once, showing
+    // the sura list first when another list is shown. False when it could not
+    // be read (its error box has been shown).
+    bool ReadSura(int sura);
+    // Picks the node of that text in the word or topic tree, shown first, and
+    // lists it as a click on the node does. The text is matched exactly, else
+    // in any Turkish letter case.
+    NodeLookup LookUpWord(const QString& node);
+    NodeLookup LookUpTopic(const QString& node);
+    // Writes the text into the search box and searches, as Ara does.
+    void Search(const QString& text);
+    // Selects a line of the result pane with its newline, scrolls it into
+    // view and gives the pane the keyboard focus.
+    void SelectResultLine(int line);
+    // The verses the last lookup listed.
+    int VerseCount() const { return commands_.State().verseCount; }
 
     // MainDisplay.
     void SetHeader(const std::string& text) override;
@@ -94,9 +107,27 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The event handlers.
+    void FormCreate();
+    void SurelerBtnClick();
+    void KelimelerBtnClick();
+    void KonularBtnClick();
+    void ListBox1Click();
+    void TreeView1Click();
+    void TreeView2Click();
+    void AraBtnClick();
+    void SozlukBtnClick();
+    void JpgButton4Click();
+
     void CreateControls();
-    // Runs a command that writes to the result pane, in one edit block.
-    void RunPaneCommand(const std::function<void()>& command);
+    // Runs a command that writes to the result pane, in one edit block; false
+    // when it failed.
+    bool RunPaneCommand(const std::function<void()>& command);
+    NodeLookup LookUpNode(BrowsingMode mode, const QString& text);
+    // The sura picked in the list read, the node picked in the mode's tree
+    // listed, and what came announced; false when the command failed.
+    bool ReadPickedSura();
+    bool ListPickedNode(BrowsingMode mode);
     // Tells a screen reader the header and the count a lookup left on display.
     void AnnounceResult();
 
@@ -120,10 +151,8 @@ private:
     Announcer* announcer_ = nullptr;
 
     MainCommands commands_;
-    WindowDrag drag_;
     TForm2* form2_ = nullptr;
     ResultActions* results_ = nullptr;
-    bool placed_ = false;
 };
 
 } // namespace velmira

@@ -28,20 +28,17 @@ const QColor kButtonFace(236, 233, 216);
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), commands_(*this), drag_(*this)
+TForm2::TForm2(QWidget* parent)
+    : ReaderWindow(parent, QStringLiteral("Sözlük"), kButtonFace, QSize(kClientWidth, kClientHeight),
+                   QAccessible::Dialog),
+      commands_(*this)
 {
-    setWindowTitle(QStringLiteral("Sözlük"));
-    setFont(SansSerifFont(8));
-    setPalette(SkinWindowPalette(kButtonFace));
-    setFixedSize(kClientWidth, kClientHeight);
     // Closing the main window ends the program; this one only hides.
     setAttribute(Qt::WA_QuitOnClose, false);
     // F1 lists the keys here as in the main window.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { ShowKeyHelp(this); });
 
-    KontrolTasiyici1 = MakeSkinContainer(this, QSize(kClientWidth, kClientHeight), 245, "dictionary-background.jpg");
-    KontrolTasiyici1->setObjectName(QStringLiteral("background"));
-    drag_.AddBackground(*KontrolTasiyici1);
+    KontrolTasiyici1 = MakeBackground(245, "dictionary-background.jpg");
 
     JpgButton1 = MakeSkinButton(KontrolTasiyici1,
                                 {QRect(376, 6, 14, 14), btButon, 7, "close-up.jpg", "close-down.jpg", "Kapat"});
@@ -69,8 +66,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     setTabOrder(TreeView1, RichEdit1);
     TreeView1->setAccessibleName(QStringLiteral("Harfler"));
     RichEdit1->setAccessibleName(QStringLiteral("Sözlük"));
-    announcer_ = new Announcer(KontrolTasiyici1);
-    AddZoomKeys(*this, *RichEdit1);
+    announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
 }
 
 TForm2::~TForm2() = default;
@@ -92,10 +88,7 @@ void TForm2::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    if (!placed_) {
-        placed_ = true;
-        CentreOnDesktop(*this);
-    }
+    PlaceOnFirstShow();
     FormShow();
 }
 
@@ -106,7 +99,22 @@ void TForm2::FormShow()
 
 void TForm2::TreeView1Click()
 {
-    RunCommand(this, [this] {
+    ListPickedLetter();
+}
+
+bool TForm2::ShowLetter(const QString& letter)
+{
+    QTreeWidgetItem* node = TreeView1->FindNodeInAnyCase(letter);
+    if (!node)
+        return false;
+    TreeView1->setCurrentItem(node);
+    TreeView1->scrollToItem(node);
+    return ListPickedLetter();
+}
+
+bool TForm2::ListPickedLetter()
+{
+    const bool listed = RunCommand(this, [this] {
         ResultView::Batch batch(*RichEdit1);
         const std::optional<ClickedNode> node = TreeView1->SelectedNode();
         commands_.LetterClicked(node ? std::optional<std::string>(node->text) : std::nullopt);
@@ -114,6 +122,7 @@ void TForm2::TreeView1Click()
     // The letter's first entry tells a screen reader what came.
     if (RichEdit1->LineCount() > 0)
         announcer_->Announce(RichEdit1->LineText(0));
+    return listed;
 }
 
 void TForm2::KapatBtnClick()

@@ -12,9 +12,7 @@
 //   "letterTree"   OutlineView       the letter tree
 //   "entriesPane"  ResultView        the dictionary entries of the letter picked
 
-#include <QWidget>
-
-#include "app/windowdrag.h"
+#include "app/readerwindow.h"
 #include "commands/dictionarycommands.h"
 
 namespace velmira {
@@ -25,7 +23,7 @@ class TJpgButton;
 class Announcer;
 class TKontrolTasiyici;
 
-class TForm2 : public QWidget, public DictionaryDisplay {
+class TForm2 : public ReaderWindow, public DictionaryDisplay {
     Q_OBJECT
 
 public:
@@ -34,16 +32,15 @@ public:
 
     // Shows the hidden window, or brings the visible one to the front.
     void ShowWindow();
-    const WindowDrag& Drag() const { return drag_; }
     const DictionaryCommands& Commands() const { return commands_; }
 
     static constexpr int kClientWidth = 400;
     static constexpr int kClientHeight = 490;
 
-    // The event handlers.
-    void FormShow();
-    void TreeView1Click();
-    void KapatBtnClick();
+    // Picks the letter's node in the letter tree and lists its entries, as a
+    // click on it does; false when the tree has no such node or the entries
+    // could not be read (their error box has been shown).
+    bool ShowLetter(const QString& letter);
 
     // DictionaryDisplay.
     void ShowTree(const Outline& outline) override;
@@ -54,6 +51,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The event handlers.
+    void FormShow();
+    void TreeView1Click();
+    void KapatBtnClick();
+
+    bool ListPickedLetter();
+
     // The controls, in creation order.
     TKontrolTasiyici* KontrolTasiyici1 = nullptr;
     TJpgButton* JpgButton1 = nullptr;
@@ -62,8 +66,6 @@ private:
     Announcer* announcer_ = nullptr;
 
     DictionaryCommands commands_;
-    WindowDrag drag_;
-    bool placed_ = false;
 };
 
 } // namespace velmira

@@ -5,6 +5,8 @@
 
 #include <QAccessibleWidget>
 
+#include "app/accessibility/windowrole.h"
+
 namespace velmira {
 namespace {
 
@@ -29,10 +31,8 @@ QAccessibleInterface* WindowInterface(QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || !widget->isWindow())
         return nullptr;
-    if (object->inherits("velmira::TForm1"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (object->inherits("velmira::TForm2"))
-        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (const auto* window = dynamic_cast<const WindowRole*>(widget))
+        return new QAccessibleWidget(widget, window->AccessibleRole());
     return nullptr;
 }
 

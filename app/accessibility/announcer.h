@@ -44,8 +44,8 @@ private:
     QTimer timer_;
 };
 
-// The windows' roles (frame, dialog) and the notification role of an
-// Announcer; null for any other object.
+// The role a window of the reader gives itself (WindowRole) and the
+// notification role of an Announcer; null for any other object.
 QAccessibleInterface* WindowInterface(QObject* object);
 
 } // namespace velmira

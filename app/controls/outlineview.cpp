@@ -6,8 +6,10 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QTreeWidgetItemIterator>
 
 #include "app/controls/leftbutton.h"
 #include "app/controls/outlineviewaccessible.h"
@@ -109,6 +111,19 @@ QTreeWidgetItem* OutlineView::FindNode(const QString& text) const
     for (int i = 0; i < topLevelItemCount(); ++i) {
         if (QTreeWidgetItem* found = Find(topLevelItem(i), text))
             return found;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* OutlineView::FindNodeInAnyCase(const QString& text) const
+{
+    if (QTreeWidgetItem* exact = FindNode(text))
+        return exact;
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    const QString folded = turkish.toLower(text.trimmed());
+    for (QTreeWidgetItemIterator it(const_cast<OutlineView*>(this)); *it; ++it) {
+        if (turkish.toLower((*it)->text(0)) == folded)
+            return *it;
     }
     return nullptr;
 }

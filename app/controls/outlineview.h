@@ -41,6 +41,9 @@ public:
     std::optional<ClickedNode> SelectedNode() const;
     // The item of the first node with this text, depth first (for tests and tools).
     QTreeWidgetItem* FindNode(const QString& text) const;
+    // The node of that text written exactly first, else in any Turkish letter
+    // case (surrounding spaces ignored); null when there is none.
+    QTreeWidgetItem* FindNodeInAnyCase(const QString& text) const;
 
 signals:
     void Clicked();

@@ -74,9 +74,8 @@ void WindowSearch(benchmark::State& state)
     velmira::TForm1 form;
     form.show();
     QApplication::processEvents();
-    form.findChild<velmira::SearchBox*>(QStringLiteral("searchBox"))->setText(QStringLiteral("allah"));
     for (auto _ : state) {
-        form.AraBtnClick();
+        form.Search(QStringLiteral("allah"));
         form.repaint(); // the result as a person sees it: laid out and painted
     }
     const auto* pane = form.findChild<velmira::ResultView*>(QStringLiteral("resultPane"));

@@ -12,6 +12,7 @@
 #include "app/openat.h"
 #include "app/startup/applicationsetup.h"
 #include "fixture.h"
+#include "openrecorder.h"
 #include "platform/textcodec.h"
 
 using namespace velmira;
@@ -39,6 +40,8 @@ private slots:
     void initTestCase();
     void verseIsReadSelectedAndShown_data();
     void verseIsReadSelectedAndShown();
+    void verseReadsItsSuraOnce_data();
+    void verseReadsItsSuraOnce();
     void treeNodeIsPickedAndListed_data();
     void treeNodeIsPickedAndListed();
     void searchRunsFromTheSearchBox();
@@ -72,7 +75,7 @@ void OpenAtTest::verseIsReadSelectedAndShown()
     QCOMPARE(opened.line, 254);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    SelectResultLine(form, opened.line);
+    form.SelectResultLine(opened.line);
 
     // The sura as a click in the list reads it.
     QCOMPARE(c.suraList->currentRow(), 1);
@@ -87,6 +90,36 @@ void OpenAtTest::verseIsReadSelectedAndShown()
     const QRect caret = c.resultPane->CharacterRect(c.resultPane->SelectionRange().first);
     QVERIFY2(c.resultPane->viewport()->rect().contains(caret.center()), "the verse is not scrolled into view");
     QCOMPARE(QApplication::focusWidget(), c.resultPane);
+}
+
+void OpenAtTest::verseReadsItsSuraOnce_data()
+{
+    QTest::addColumn<bool>("fileMissing");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("the sura file read once") << false << QStringList();
+    QTest::newRow("a missing sura file tried once, one error box")
+        << true << QStringList{QStringLiteral("File not found.")};
+}
+
+void OpenAtTest::verseReadsItsSuraOnce()
+{
+    QFETCH(bool, fileMissing);
+    QFETCH(QStringList, boxes);
+    DataFolder data{WindowData()};
+    LongSura(data);
+    if (fileMissing)
+        data.Remove("sureler/2.txt");
+    TForm1 form;
+    BoxCloser closer;
+    ClearOpenedPaths();
+    const OpenResult opened = OpenAt(form, {StartKind::Verse, "2/5"});
+    int opens = 0;
+    for (const std::string& path : OpenedPaths())
+        opens += path.ends_with("sureler/2.txt") ? 1 : 0;
+    QCOMPARE(opens, 1);
+    QCOMPARE(closer.Texts(), boxes);
+    QCOMPARE(QString::fromStdString(opened.error), QString());
+    QCOMPARE(opened.line, fileMissing ? -1 : 4);
 }
 
 void OpenAtTest::treeNodeIsPickedAndListed_data()
@@ -120,7 +153,7 @@ void OpenAtTest::treeNodeIsPickedAndListed()
         (topic ? c.konular : c.kelimeler)->Click();
         OutlineView* tree = topic ? c.topicTree : c.wordTree;
         tree->setCurrentItem(tree->FindNode(node));
-        topic ? form.TreeView2Click() : form.TreeView1Click();
+        emit tree->Clicked();
         clicked = c.resultPane->Lines();
         clickedHeader = c.header->text();
     }

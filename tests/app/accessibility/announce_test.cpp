@@ -94,15 +94,12 @@ void AnnounceTest::lookupsAreAnnounced()
     BoxCloser boxes;
     std::function<void()> run;
     if (command == "search") {
-        c.searchBox->setText(argument);
-        run = [&] { form.AraBtnClick(); };
+        run = [&] { form.Search(argument); };
     } else if (command.endsWith("sura")) {
-        c.suraList->setCurrentRow(argument.toInt());
-        run = [&] { form.ListBox1Click(); };
+        run = [&] { form.ReadSura(argument.toInt() + 1); };
     } else {
-        form.KelimelerBtnClick();
-        c.wordTree->setCurrentItem(c.wordTree->FindNode(argument));
-        run = [&] { form.TreeView1Click(); };
+        form.Browse(BrowsingMode::WordTree);
+        run = [&] { form.LookUpWord(argument); };
     }
     QWidget* focused = QApplication::focusWidget();
     const QStringList heard = After(form, run);
@@ -126,8 +123,8 @@ void AnnounceTest::letterIsAnnouncedByItsFirstEntry()
     form.ShowWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const DictionaryControls c(form);
-    c.letterTree->setCurrentItem(c.letterTree->FindNode(QStringLiteral("A")));
-    QCOMPARE(After(form, [&] { form.TreeView1Click(); }), QStringList{QString::fromUtf8("Ahiret: öbür dünya")});
+    QCOMPARE(After(form, [&] { form.ShowLetter(QStringLiteral("A")); }),
+             QStringList{QString::fromUtf8("Ahiret: öbür dünya")});
 }
 
 void AnnounceTest::windowsAreFrameAndDialog()
