@@ -6,9 +6,6 @@
 // lookup's messages; no open ever leaves cgi-bin/sureler; no file stays open;
 // the pane capacity stops a huge range; the data folder is never changed.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +23,7 @@
 #include "core/result.h"
 #include "descriptors.h"
 #include "openrecorder.h"
+#include "scratchfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +68,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder)
     return files;
 }
 
-fs::path g_copy;
+std::optional<velmira::test::ScratchFolder> g_scratch;
+fs::path g_copy; // the copy of the data folder: the scratch folder itself
 std::map<std::string, std::string> g_before;
 velmira::ReaderState g_state;
 
@@ -78,10 +78,7 @@ void CheckUnchangedAndRemove()
     Check(Snapshot(g_copy) == g_before, "the data folder changed");
     std::error_code ignored;
     fs::current_path("/", ignored);
-    for (const auto& entry : fs::recursive_directory_iterator(g_copy, ignored))
-        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::permissions(g_copy, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(g_copy, ignored);
+    g_scratch.reset();
 }
 
 bool Allowed(const std::string& message, const std::string& field)
@@ -99,9 +96,7 @@ bool Allowed(const std::string& message, const std::string& field)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    std::string pattern = (fs::temp_directory_path() / "velmira-fuzz-XXXXXX").string();
-    Check(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
-    g_copy = pattern;
+    g_copy = g_scratch.emplace().Path();
     fs::copy(fs::path(VELMIRA_SMALL_FIXTURE) / "cgi-bin", g_copy / "cgi-bin", fs::copy_options::recursive);
     // Read-only for everybody (as root this stops nothing; the snapshot does).
     for (const auto& entry : fs::recursive_directory_iterator(g_copy))

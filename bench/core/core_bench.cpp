@@ -10,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +23,7 @@
 #include "core/paths.h"
 #include "core/readerstate.h"
 #include "core/result.h"
+#include "tests/support/scratchfolder.h"
 
 namespace velmira {
 namespace {
@@ -100,9 +99,8 @@ BENCHMARK(BM_LoadOutlineTre1)->Unit(benchmark::kMicrosecond);
 void BM_LongFirstLine(benchmark::State& bench)
 {
     const std::size_t bytes = static_cast<std::size_t>(bench.range(0)) << 20;
-    const auto folder = std::filesystem::temp_directory_path() / ("velmira-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "1.txt").string();
+    const test::ScratchFolder folder;
+    const std::string path = (folder.Path() / "1.txt").string();
     {
         std::ofstream out(path, std::ios::binary);
         const std::string piece(1 << 20, 'a');
@@ -117,7 +115,6 @@ void BM_LongFirstLine(benchmark::State& bench)
         length = file.NextLine().size();
         file.Finish();
     }
-    std::filesystem::remove_all(folder);
     if (length != bytes)
         bench.SkipWithError("the first line was not read whole");
     bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations()) * static_cast<std::int64_t>(bytes));

@@ -18,6 +18,7 @@
 
 #include "datacopy.h"
 #include "runtool.h"
+#include "scratchfolder.h"
 #include "unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -45,21 +46,13 @@ class QueryFaults : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "velmira-robust-query-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        scratch_ = pattern;
         // Open to every user: the permission case runs the tool as another one,
         // from a copy of the program that that user can reach.
-        fs::permissions(scratch_, fs::perms::all);
-        program_ = scratch_ / "velmira-query";
+        fs::permissions(scratch_.Path(), fs::perms::all);
+        program_ = scratch_.Path() / "velmira-query";
         fs::copy_file(VELMIRA_QUERY_PATH, program_);
         fs::permissions(program_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
                                       | fs::perms::others_read | fs::perms::others_exec);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(scratch_, ignored);
     }
 
     ToolRun Query(const ReadOnlyDataCopy& copy, const std::vector<std::string>& arguments,
@@ -67,7 +60,7 @@ protected:
     {
         std::vector<std::string> all = {"-C", copy.Root().string(), "--porcelain"};
         all.insert(all.end(), arguments.begin(), arguments.end());
-        return RunTool(program_.string(), all, scratch_, {.inChild = inChild});
+        return RunTool(program_.string(), all, scratch_.Path(), {.inChild = inChild});
     }
 
     // The second command: sura 1 on an intact copy.
@@ -80,7 +73,7 @@ protected:
         EXPECT_EQ(intact.Verify(), "");
     }
 
-    fs::path scratch_;
+    ScratchFolder scratch_;
     fs::path program_;
 };
 
