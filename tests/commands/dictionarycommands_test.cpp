@@ -13,12 +13,14 @@
 #include "core/failure.h"
 #include "readerdata.h"
 #include "recordingdisplay.h"
+#include "rowname.h"
 #include "scratchfolder.h"
 
 namespace velmira {
 namespace {
 
 using test::RecordingDisplay;
+using test::RowName;
 using test::ScratchFolder;
 using test::WorkingDirectory;
 using Effects = std::vector<std::string>;
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LetterRow{"TurkishCapital", "\xC7", {"clear", "default=\xC7\xF6l: kum", "default= "}},
                     LetterRow{"TwoCharactersListNothing", "Ah", {"clear"}},
                     LetterRow{"NoSelectionDoesNothing", std::nullopt, {}}),
-    [](const testing::TestParamInfo<LetterRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(DictionaryCommandsTest, ShowingLoadsLetterTreeAndLeavesPane)
 {

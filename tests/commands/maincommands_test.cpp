@@ -16,6 +16,7 @@
 #include "core/failure.h"
 #include "readerdata.h"
 #include "recordingdisplay.h"
+#include "rowname.h"
 #include "scratchfolder.h"
 
 namespace velmira {
@@ -23,6 +24,7 @@ namespace {
 
 using test::kLongTopic;
 using test::RecordingDisplay;
+using test::RowName;
 using test::ScratchFolder;
 using test::WorkingDirectory;
 using Effects = std::vector<std::string>;
@@ -133,11 +135,6 @@ TEST_P(CommandFailureTest, StopsAtFailingStepKeepingEarlierEffects)
     EXPECT_EQ(RunRow(display, commands), GetParam().failure);
     EXPECT_EQ(display.log, GetParam().effects);
     EXPECT_EQ(commands.State().verseCount, GetParam().verseCount);
-}
-
-std::string RowName(const testing::TestParamInfo<CommandRow>& info)
-{
-    return info.param.name;
 }
 
 const Effects kStartEffects = {"plate=0", "header=",   "clear",
@@ -288,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {Header("iman" + kSearchSuffix), "plate=1", Count("1 ayet")}}),
                    1},
         CommandRow{"DictionaryShowsTheDictionaryWindow", [](MainCommands& c) { c.Dictionary(); }, {"dictionary"}}),
-    RowName);
+    RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandFailureTest,
@@ -380,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Black("rahmet ve merhamet"), Blue("(BAKARA/3)"), Black("Rahmet indirdik"), Blue("(BAKARA/5)")}}),
             2, [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/50.txt"); }, true, kPaneCapacity,
             "File not found"}),
-    RowName);
+    RowName());
 
 // Sequences of commands: what one command leaves for the next.
 class CommandSequenceTest : public testing::Test {

@@ -13,6 +13,7 @@
 
 #include "core/datafile.h"
 #include "core/failure.h"
+#include "rowname.h"
 #include "testsupport.h"
 
 namespace velmira::test {
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(3 * DataFile::kBufferBytes + 5, 'w') + "\nz",
                  {std::string(3 * DataFile::kBufferBytes + 5, 'w'), "z"},
                  ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 class DataFileReading : public DataFolderTest {};
 
@@ -245,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           std::ofstream("cgi-bin/sureler/2") << "x";
                                       },
                                       "cgi-bin/sureler/2\0.txt"s, "Invalid filename"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 class OpenFailuresOfTheSystem : public DataFolderTest {};
 
@@ -309,6 +310,7 @@ TEST_F(OpenFailuresOfTheSystem, ReadErrorGivesTheSystemsNumber)
 }
 
 struct ErrnoCase {
+    const char* name;
     int err;
     std::string message;
 };
@@ -321,12 +323,14 @@ TEST_P(MessagesByError, ChoosesTheMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, MessagesByError,
-                         ::testing::Values(ErrnoCase{EMFILE, "Too many open files"},
-                                           ErrnoCase{ENFILE, "Too many open files"},
-                                           ErrnoCase{EACCES, "File access denied"},
-                                           ErrnoCase{EPERM, "File access denied"},
-                                           ErrnoCase{ENOTDIR, "Invalid filename"}, ErrnoCase{EIO, "I/O error 5"},
-                                           ErrnoCase{ENOSPC, "I/O error 28"}));
+                         ::testing::Values(ErrnoCase{"EMFILE", EMFILE, "Too many open files"},
+                                           ErrnoCase{"ENFILE", ENFILE, "Too many open files"},
+                                           ErrnoCase{"EACCES", EACCES, "File access denied"},
+                                           ErrnoCase{"EPERM", EPERM, "File access denied"},
+                                           ErrnoCase{"ENOTDIR", ENOTDIR, "Invalid filename"},
+                                           ErrnoCase{"EIO", EIO, "I/O error 5"},
+                                           ErrnoCase{"ENOSPC", ENOSPC, "I/O error 28"}),
+                         RowName());
 
 // ---- whole files ----------------------------------------------------------
 
@@ -353,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(Core, SplitRules,
                                            SplitCase{"NulEndsTheText", "a\r\nb\0c\r\nd"s, {"a", "b"}},
                                            SplitCase{"NulFirst", "\0a\r\n"s, {}},
                                            SplitCase{"BlanksStay", "  KEHF \r\n\t\r\n", {"  KEHF ", "\t"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 class WholeFile : public DataFolderTest {};
 

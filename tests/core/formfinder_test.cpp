@@ -11,6 +11,7 @@
 #include "core/formfinder.h"
 #include "core/lookups.h"
 #include "core/strings.h"
+#include "rowname.h"
 
 namespace velmira::test {
 namespace {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Core, FormFinding,
                                                                 5),
                                                     true},
                                            FindCase{"BlankInTheForm", "ve ", "neve", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // Every text of up to seven bytes over a small alphabet that holds the forms'
 // bytes: the finder agrees with FirstOccurrence on each.

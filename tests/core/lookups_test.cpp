@@ -10,6 +10,7 @@
 #include "core/lookups.h"
 #include "core/paths.h"
 #include "core/readerstate.h"
+#include "rowname.h"
 #include "testsupport.h"
 
 namespace velmira::test {
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Black("-s2-2"), Blue("(AD2/2)")},
                   1},
         IndexCase{"TopicWithOneBarHasEmptyKey", Index::Topic, "7|Denizler\r\n", "Denizler", {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---- index lookups: failures ----------------------------------------------
 
@@ -315,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         IndexFailureCase{"ParentFolderInVerse", "deniz|2/../../x\r\n", "'../../x' is not a valid integer value", {}, 0},
         IndexFailureCase{"AbsolutePath", "deniz|/etc/passwd/1\r\n", "'' is not a valid integer value", {}, 0},
         IndexFailureCase{"PathOver259Bytes", "deniz|" + std::string(300, ' ') + "2/1\r\n", "Invalid filename", {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 class IndexLookupLimits : public LookupTest {};
 
@@ -422,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(Core, SearchMatches,
                                            SearchCase{"LeadingBlankCounts", "deniz", " den", false},
                                            SearchCase{"LeadingBlankFound", "bir deniz", " den", true},
                                            SearchCase{"TurkishLettersAreBytes", "\xFE\xFD\xF0", "\xFE\xFD\xF0", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 struct FormsCase {
     const char* name;
@@ -522,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "1. \xAB"
                                 "a\xBB"},
                       FormsCase{"BlankFirst", " Ev", " ev", " ev"}, FormsCase{"Empty", "", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(QuickSearch, NoHit)
 {
@@ -588,7 +589,7 @@ INSTANTIATE_TEST_SUITE_P(Core, DictionaryLetters,
                                                        Plain(" ")}},
                                            LetterCase{"TwoCharactersListNothing", "Ad", {}},
                                            LetterCase{"EmptyNodeListsEmptyLines", "", {Plain(""), Plain(" ")}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(Dictionary, SecondClickListsTheSameAgain)
 {

@@ -6,6 +6,7 @@
 
 #include "core/failure.h"
 #include "core/outline.h"
+#include "rowname.h"
 #include "testsupport.h"
 
 namespace velmira::test {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutlineCase{"LoneCrBreaksLikeCrLf", "A\r\tB\r\tC\rD", {"0:A+", "1:B", "1:C", "0:D"}},
                       OutlineCase{"NulEndsTheText", "A\r\n\tB\0\r\nC\r\n"s, {"0:A+", "1:B"}},
                       OutlineCase{"TurkishText", "\xC7\r\n\t\xE7\xFD\xF0\r\n", {"0:\xC7+", "1:\xE7\xFD\xF0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 class OutlineLoading : public DataFolderTest {
 protected:

@@ -8,6 +8,7 @@
 #include "core/failure.h"
 #include "core/lookups.h"
 #include "core/strings.h"
+#include "rowname.h"
 
 namespace velmira::test {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 // ---- numbers --------------------------------------------------------------
 
 struct NumberCase {
+    const char* name;
     std::string text;
     int value;
 };
@@ -27,20 +29,31 @@ TEST_P(NumbersThatConvert, GiveTheirValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, NumbersThatConvert,
-                         ::testing::Values(NumberCase{"12", 12}, NumberCase{" 12", 12}, NumberCase{"   255", 255},
-                                           NumberCase{"+7", 7}, NumberCase{"007", 7}, NumberCase{"-0", 0},
-                                           NumberCase{"-15", -15}, NumberCase{"$1F", 31}, NumberCase{"x1f", 31},
-                                           NumberCase{"X10", 16}, NumberCase{"0x1F", 31}, NumberCase{"0XfF", 255},
-                                           NumberCase{" $A", 10}, NumberCase{"$7FFFFFFF", 2147483647},
-                                           NumberCase{"$00000001", 1}, NumberCase{"2147483647", 2147483647},
-                                           NumberCase{"-2147483648", -2147483647 - 1},
-                                           NumberCase{"0000000000000000000042", 42}));
+                         ::testing::Values(NumberCase{"Decimal", "12", 12}, NumberCase{"LeadingBlank", " 12", 12},
+                                           NumberCase{"LeadingBlanks", "   255", 255}, NumberCase{"PlusSign", "+7", 7},
+                                           NumberCase{"LeadingZeros", "007", 7}, NumberCase{"MinusZero", "-0", 0},
+                                           NumberCase{"Negative", "-15", -15}, NumberCase{"DollarHex", "$1F", 31},
+                                           NumberCase{"SmallXHex", "x1f", 31}, NumberCase{"CapitalXHex", "X10", 16},
+                                           NumberCase{"ZeroXHex", "0x1F", 31},
+                                           NumberCase{"ZeroCapitalXHex", "0XfF", 255},
+                                           NumberCase{"BlankThenDollarHex", " $A", 10},
+                                           NumberCase{"LargestHex", "$7FFFFFFF", 2147483647},
+                                           NumberCase{"HexWithLeadingZeros", "$00000001", 1},
+                                           NumberCase{"LargestDecimal", "2147483647", 2147483647},
+                                           NumberCase{"SmallestDecimal", "-2147483648", -2147483647 - 1},
+                                           NumberCase{"TwentyLeadingZeros", "0000000000000000000042", 42}),
+                         RowName());
 
-class NumbersThatFail : public ::testing::TestWithParam<std::string> {};
+struct BadNumberCase {
+    const char* name;
+    std::string text;
+};
+
+class NumbersThatFail : public ::testing::TestWithParam<BadNumberCase> {};
 
 TEST_P(NumbersThatFail, QuoteTheWholeText)
 {
-    const std::string& text = GetParam();
+    const std::string& text = GetParam().text;
     try {
         (void)NumberFromText(text);
         FAIL() << "converted: " << text;
@@ -49,15 +62,25 @@ TEST_P(NumbersThatFail, QuoteTheWholeText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, NumbersThatFail,
-                         ::testing::Values("", " ", "+", "-", "12 ", "2a", "1.5", "\t12", "2147483648", "-2147483649",
-                                           "99999999999999999999", "+-1", "- 1", "$", "0x", "$123456789", "$80000000",
-                                           "$FFFFFFFF", "-$1", "+$1", "$1G", "$ 1",
-                                           "\xDD"
-                                           "12",
-                                           std::string("1\0"
-                                                       "2",
-                                                       3)));
+INSTANTIATE_TEST_SUITE_P(
+    Core, NumbersThatFail,
+    ::testing::Values(BadNumberCase{"Empty", ""}, BadNumberCase{"Blank", " "}, BadNumberCase{"PlusAlone", "+"},
+                      BadNumberCase{"MinusAlone", "-"}, BadNumberCase{"TrailingBlank", "12 "},
+                      BadNumberCase{"LetterAfterDigit", "2a"}, BadNumberCase{"Fraction", "1.5"},
+                      BadNumberCase{"LeadingTab", "\t12"}, BadNumberCase{"AboveLargest", "2147483648"},
+                      BadNumberCase{"BelowSmallest", "-2147483649"},
+                      BadNumberCase{"TwentyDigits", "99999999999999999999"}, BadNumberCase{"TwoSigns", "+-1"},
+                      BadNumberCase{"BlankAfterSign", "- 1"}, BadNumberCase{"DollarAlone", "$"},
+                      BadNumberCase{"ZeroXAlone", "0x"}, BadNumberCase{"NineHexDigits", "$123456789"},
+                      BadNumberCase{"HexAboveLargest", "$80000000"}, BadNumberCase{"HexAllOnes", "$FFFFFFFF"},
+                      BadNumberCase{"MinusBeforeDollar", "-$1"}, BadNumberCase{"PlusBeforeDollar", "+$1"},
+                      BadNumberCase{"NoHexDigit", "$1G"}, BadNumberCase{"BlankAfterDollar", "$ 1"},
+                      BadNumberCase{"TurkishLetterFirst", "\xDD"
+                                                          "12"},
+                      BadNumberCase{"NulInside", std::string("1\0"
+                                                             "2",
+                                                             3)}),
+    RowName());
 
 TEST(CoreNumberToText, WritesDecimalWithoutLeadingZeros)
 {
@@ -102,6 +125,7 @@ TEST(CoreStringRules, CaseMappingTouchesAsciiLettersOnly)
 // ---- the error box --------------------------------------------------------
 
 struct BoxCase {
+    const char* name;
     std::string message;
     std::string text;
 };
@@ -115,13 +139,15 @@ TEST_P(ErrorBox, AddsFullStopAfterBytesAboveIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Core, ErrorBox,
-    ::testing::Values(BoxCase{"File not found", "File not found."},
-                      BoxCase{"'2a' is not a valid integer value", "'2a' is not a valid integer value."},
-                      BoxCase{"Invalid level (2) for item \"B\"", "Invalid level (2) for item \"B\""}, BoxCase{"", ""},
-                      BoxCase{"ends.", "ends."}, BoxCase{"ends-", "ends-"}, BoxCase{"ends/", "ends/."},
-                      BoxCase{"ends0", "ends0."},
-                      BoxCase{"bulunamad\xFD", "bulunamad\xFD."}, // a Turkish letter sorts high
-                      BoxCase{"Cannot open file cgi-bin/indexler/Tre1", "Cannot open file cgi-bin/indexler/Tre1."}));
+    ::testing::Values(
+        BoxCase{"LetterLast", "File not found", "File not found."},
+        BoxCase{"NumberMessage", "'2a' is not a valid integer value", "'2a' is not a valid integer value."},
+        BoxCase{"QuoteLast", "Invalid level (2) for item \"B\"", "Invalid level (2) for item \"B\""},
+        BoxCase{"Empty", "", ""}, BoxCase{"FullStopLast", "ends.", "ends."}, BoxCase{"HyphenLast", "ends-", "ends-"},
+        BoxCase{"SlashLast", "ends/", "ends/."}, BoxCase{"DigitLast", "ends0", "ends0."},
+        BoxCase{"TurkishLetterLast", "bulunamad\xFD", "bulunamad\xFD."}, // a Turkish letter sorts high
+        BoxCase{"PathLast", "Cannot open file cgi-bin/indexler/Tre1", "Cannot open file cgi-bin/indexler/Tre1."}),
+    RowName());
 
 TEST(CoreApplicationTitle, FileNameCutAtDotAndLowered)
 {
@@ -152,6 +178,7 @@ TEST(CoreTexts, HeadersAndMessagesAreWindows1254)
 }
 
 struct TopicHeaderCase {
+    const char* name;
     std::size_t length;
     std::string shown;
 };
@@ -165,10 +192,12 @@ TEST_P(TopicHeaders, CutAfterFortyCharacters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, TopicHeaders,
-                         ::testing::Values(TopicHeaderCase{0, ""}, TopicHeaderCase{39, std::string(39, 'k')},
-                                           TopicHeaderCase{40, std::string(40, 'k')},
-                                           TopicHeaderCase{41, std::string(40, 'k') + ".."},
-                                           TopicHeaderCase{300, std::string(40, 'k') + ".."}));
+                         ::testing::Values(TopicHeaderCase{"Empty", 0, ""},
+                                           TopicHeaderCase{"ThirtyNineWhole", 39, std::string(39, 'k')},
+                                           TopicHeaderCase{"FortyWhole", 40, std::string(40, 'k')},
+                                           TopicHeaderCase{"FortyOneCut", 41, std::string(40, 'k') + ".."},
+                                           TopicHeaderCase{"ThreeHundredCut", 300, std::string(40, 'k') + ".."}),
+                         RowName());
 
 // ---- quick search length (the two forms are tested with the search) ----
 

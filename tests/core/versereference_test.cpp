@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/versereference.h"
+#include "rowname.h"
 
 namespace velmira::test {
 namespace {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Core, ReferencesThatParse,
                                          ReferenceRow{"DottedCapitalIsSmallI", "N\xDDSA 3", {4, 3, 3}},
                                          ReferenceRow{"NameWithBlanks", "Al-i \xDDmran 5", {3, 5, 5}},
                                          ReferenceRow{"NameEndingInNumber", "sure 5 2", {5, 2, 2}}),
-                         [](const testing::TestParamInfo<ReferenceRow>& info) { return std::string(info.param.name); });
+                         RowName());
 
 struct ErrorRow {
     const char* name;
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorRow{"SuraBeyondNames", "6/1", "there is no sura 6; the suras are numbered 1 to 5"},
                     ErrorRow{"UnknownName", "Bakra 5", "no sura is named 'Bakra'"},
                     ErrorRow{"DotlessIIsNotI", "FATIHA 1", "no sura is named 'FATIHA'"}),
-    [](const testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace
 } // namespace velmira::test

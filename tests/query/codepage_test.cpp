@@ -12,6 +12,7 @@
 
 #include "codepage.h"
 #include "platform/textcodec.h"
+#include "rowname.h"
 
 namespace velmira {
 namespace {
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Malformed, MalformedTest,
                                          MalformedRow{"ByteFF", "\xFF"},
                                          MalformedRow{"ByteOrderMark", "\xEF\xBB\xBF"
                                                                        "abc"}),
-                         [](const testing::TestParamInfo<MalformedRow>& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 } // namespace
 } // namespace velmira

@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "readerdata.h"
-#include "scratchfolder.h"
+#include "rowname.h"
 #include "runtool.h"
+#include "scratchfolder.h"
 
 namespace velmira {
 namespace {
 
+using test::RowName;
 using test::ScratchFolder;
 
 const std::string kTool = VELMIRA_QUERY_PATH;
@@ -88,11 +90,6 @@ TEST_P(ToolUsageTest, ExplainsInOneLineAndExitsTwo)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "velmira-query: " + GetParam().err + "\n");
     EXPECT_EQ(run.exitCode, 2);
-}
-
-std::string RowName(const testing::TestParamInfo<ToolRow>& info)
-{
-    return info.param.name;
 }
 
 const std::string kBakara = "line\tblack\tElif lam mim (1)\n"
@@ -222,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                     f.Write("cgi-bin/indexler/sureisimleri.txt", names + "EK SURE\r\n");
                     f.Write("cgi-bin/sureler/115.txt", "ek\r\n");
                 }}),
-    RowName);
+    RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, ToolFoundNothingTest,
@@ -243,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "",
                 [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/Tre3", ""); }}),
-    RowName);
+    RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, ToolFailedTest,
@@ -308,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [](const ScratchFolder& f) {
                                 f.Write("cgi-bin/indexler/kelimeindex.txt", "bozuk|\xFE/1\r\n");
                             }}),
-    RowName);
+    RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, ToolUsageTest,
@@ -369,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "cannot change to directory 'nowhere': No such file or directory"},
         ToolRow{
             "DirectoryOptionWithoutDirectory", {"-C"}, "", "option -C needs a directory (see velmira-query --help)"}),
-    RowName);
+    RowName());
 
 // --json: one object per verse, entry or node, then the closing object, and
 // the exit status of each outcome.
@@ -476,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "File not found.\n",
                 [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/2.txt"); }}),
-    [](const testing::TestParamInfo<JsonRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 // Without -C the tool looks where the reader looks: the working directory,
 // then $XDG_DATA_HOME/velmira or ~/.local/share/velmira.
@@ -546,7 +543,7 @@ INSTANTIATE_TEST_SUITE_P(Tool, ToolDataLocationTest,
                                                      "line\tdefault\tA: xdg\nline\tdefault\t \n", 0},
                                          LocationRow{"NoneNamesBothFolders", false, false, false, "", 2},
                                          LocationRow{"NoneNamesXdgFolder", false, false, true, "", 2}),
-                         [](const testing::TestParamInfo<LocationRow>& info) { return std::string(info.param.name); });
+                         RowName());
 
 // -C wins: a folder without data is an error, not a reason to look elsewhere.
 TEST(ToolDataLocation, DirectoryOptionWins)

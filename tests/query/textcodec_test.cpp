@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/textcodec.h"
+#include "rowname.h"
 
 namespace velmira {
 namespace {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LetterRow{"Searching", "Aran\xFDyor", "Aranıyor"},
                     LetterRow{"TooShort", "3 harften k\xFDsa kelime aratamazs\xFDn\xFDz!",
                               "3 harften kısa kelime aratamazsınız!"}),
-    [](const testing::TestParamInfo<LetterRow>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // The seven bytes Windows-1254 leaves undefined keep their value as a code point.
 class UndefinedByteTest : public testing::TestWithParam<unsigned> {};
@@ -114,9 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Unrepresentable, UnrepresentableTest,
                                          UnrepresentableRow{"FullwidthA", "\xEF\xBC\xA1"}, // no look-alike
                                          UnrepresentableRow{"MinusSign", "\xE2\x88\x92"},
                                          UnrepresentableRow{"C1ControlNot1254", "\xC2\x80"}), // U+0080
-                         [](const testing::TestParamInfo<UnrepresentableRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::RowName());
 
 TEST(TextCodec, MalformedUtf8GivesNothing)
 {

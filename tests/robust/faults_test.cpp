@@ -28,6 +28,7 @@
 #include "descriptors.h"
 #include "openrecorder.h"
 #include "recordingdisplay.h"
+#include "rowname.h"
 #include "unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_EQ(::mkfifo((r / "cgi-bin/indexler/Tre1").c_str(), 0644), 0);
                   },
                   [](MainCommands& c) { c.WordTreeMode(); }, "Cannot open file cgi-bin/indexler/Tre1."}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 // A fault the test makes in a child process: the child may give up root or
 // lower its limits without touching the test runner. The child runs the command,
@@ -382,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     std::string("2\0/1", 4),
                                     std::string("'2") + '\0' + "' is not a valid integer value.",
                                     {}}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 } // namespace
 } // namespace velmira::test

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "datacopy.h"
+#include "rowname.h"
 #include "runtool.h"
 #include "scratchfolder.h"
 #include "unprivileged.h"
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const fs::path& r) { WriteIndex(r, std::string("yol|2\0/1\r\n", 10)); },
                                 {"word", "yol"},
                                 std::string("'2") + '\0' + "' is not a valid integer value."}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST_F(QueryFaults, FileWithoutReadPermission)
 {
