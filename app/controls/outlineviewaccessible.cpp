@@ -3,14 +3,12 @@
 
 #include "app/controls/outlineviewaccessible.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QItemSelection>
 #include <QPointer>
 #include <QTreeView>
 
 #include "app/controls/outlineview.h"
+#include "platform/atspi.h"
 
 namespace velmira {
 namespace {
@@ -123,23 +121,6 @@ QAccessibleInterface* NodeOf(QTreeView* view, const QModelIndex& index)
 {
     auto* tree = dynamic_cast<OutlineViewAccessible*>(QAccessible::queryAccessibleInterface(view));
     return tree ? tree->Node(index) : nullptr;
-}
-
-// The toolkit's bridge keeps its connection to the accessibility bus under
-// this name; a signal sent on it comes from the program's own bus name, as
-// the bridge's signals do.
-const char* const kBridgeConnection = "a11y";
-
-void SendBusStateChange(QAccessibleInterface* node, const char* state, bool on)
-{
-    QDBusConnection bus(QString::fromLatin1(kBridgeConnection));
-    if (!bus.isConnected())
-        return;
-    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(node));
-    QDBusMessage message =
-        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
-    message << QString::fromLatin1(state) << int(on) << 0 << QVariant::fromValue(QDBusVariant(0)) << QVariantMap();
-    bus.send(message);
 }
 
 } // namespace
@@ -266,8 +247,8 @@ void NotifyExpanded(QTreeView* view, const QModelIndex& index, bool expanded)
     changed.collapsed = true;
     QAccessibleStateChangeEvent event(node, changed);
     QAccessible::updateAccessibility(&event);
-    SendBusStateChange(node, "expanded", expanded);
-    SendBusStateChange(node, "collapsed", !expanded);
+    SendAtspiStateChange(node, "expanded", expanded);
+    SendAtspiStateChange(node, "collapsed", !expanded);
 }
 
 } // namespace velmira

@@ -4,9 +4,8 @@
 #include "app/resultpane/resulttext.h"
 
 #include <algorithm>
-#include <array>
 
-#include "platform/textcodec.h"
+#include "core/codepage1254.h"
 
 namespace velmira {
 
@@ -23,32 +22,13 @@ QColor ColourOfLine(LineColour colour, const QColor& paneDefault)
     return paneDefault;
 }
 
-namespace {
-
-// The character of each data byte: the code page has one character per byte.
-const std::array<char16_t, 256>& CharOfByte()
-{
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> chars{};
-        for (int b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            const QString text = FromData(std::string_view(&byte, 1));
-            chars[static_cast<std::size_t>(b)] = text.size() == 1 ? text.at(0).unicode() : u'\uFFFD';
-        }
-        return chars;
-    }();
-    return table;
-}
-
-} // namespace
-
 QString CharactersOf(std::string_view bytes)
 {
-    const auto& table = CharOfByte();
+    // The code page has one character per byte.
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char byte : bytes)
-        *out++ = QChar(table[static_cast<unsigned char>(byte)]);
+        *out++ = QChar(CodePointOfByte(static_cast<unsigned char>(byte)));
     return text;
 }
 

@@ -61,8 +61,6 @@ public:
     // message box) lets the window repaint while the command still runs.
     void Flush();
 
-    static QColor ColourOf(LineColour colour, const QColor& paneDefault) { return ColourOfLine(colour, paneDefault); }
-
     // Every line the pane holds, in order, with its colour, copied.
     std::vector<ResultLine> Lines() const { return text_.Lines(); }
     int LineCount() const { return text_.LineCount(); }

@@ -96,7 +96,7 @@ QList<ShownLine> Expected(const std::vector<ResultLine>& lines, const QColor& pa
     QList<ShownLine> expected;
     for (const ResultLine& line : lines) {
         const QString text = FromData(line.text);
-        expected.append({text, ResultView::ColourOf(line.colour, paneDefault)});
+        expected.append({text, ColourOfLine(line.colour, paneDefault)});
     }
     return expected;
 }

@@ -76,7 +76,7 @@ void FillTextEdit(QPlainTextEdit& edit, const std::vector<ResultLine>& lines)
     int inBlock = 0;
     for (const ResultLine& line : lines) {
         QTextCharFormat format;
-        format.setForeground(ResultView::ColourOf(line.colour, edit.palette().color(QPalette::Text)));
+        format.setForeground(ColourOfLine(line.colour, edit.palette().color(QPalette::Text)));
         QString text = FromData(line.text);
         text += ++inBlock < 16 ? QChar(QChar::LineSeparator) : QChar(u'\n');
         inBlock %= 16;
