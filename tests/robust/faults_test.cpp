@@ -228,51 +228,74 @@ ChildReport RunInChild(const fs::path& folder, const std::function<void(MainComm
     return parsed;
 }
 
-TEST(Robust, FileWithoutReadPermission)
+// The child reads sura 2 with the fault in place, then sura 1 after it: the
+// box text of each, and the count the second left.
+struct ChildFaultCase {
+    std::string name;
+    Change change;
+    std::function<void(MainCommands&)> before; // the fault, in the child
+    std::function<void()> after;               // its end, before the second command
+    std::string boxText;
+};
+
+void PrintTo(const ChildFaultCase& c, std::ostream* os)
 {
-    const ReadOnlyDataCopy copy(
-        [](const fs::path& r) { fs::permissions(r / "cgi-bin/sureler/2.txt", fs::perms::none); });
-    const ChildReport report = RunInChild(
-        copy.Root(),
-        [](MainCommands&) {
-            if (!DropRootRights())
-                throw std::runtime_error("cannot become an unprivileged user");
-        },
-        ReadSuraAt(1), [] {});
-    EXPECT_EQ(report.first, "File access denied.");
+    *os << c.name;
+}
+
+class ChildFaultTest : public ::testing::TestWithParam<ChildFaultCase> {};
+
+TEST_P(ChildFaultTest, GivesItsMessageAndTheNextCommandWorks)
+{
+    const ChildFaultCase& c = GetParam();
+    const ReadOnlyDataCopy copy(c.change);
+    const ChildReport report = RunInChild(copy.Root(), c.before, ReadSuraAt(1), c.after);
+    EXPECT_EQ(report.first, c.boxText);
     EXPECT_EQ(report.second, "(no failure)");
     EXPECT_EQ(report.count, "7 ayet");
     EXPECT_EQ(copy.Verify(), "");
 }
 
-// The limit is set just above the descriptors in use, so the command's own open
-// is the one refused; with the limit back, the next command works. A command
-// that works and one that fails run first: UBSan's type checks need a pipe the
-// first time they meet a type, and with no descriptor left they would report a
-// false fault.
-TEST(Robust, TooManyOpenFiles)
+void BecomeUnprivileged(MainCommands&)
 {
-    const ReadOnlyDataCopy copy;
-    rlimit saved{};
-    const ChildReport report = RunInChild(
-        copy.Root(),
-        [&](MainCommands& commands) {
-            commands.ReadSura(0, "Fatiha");
-            BoxTextOf([&] { commands.ReadSura(114, "none"); });
-            ::getrlimit(RLIMIT_NOFILE, &saved);
-            const int lowestFree = ::dup(0);
-            ::close(lowestFree);
-            rlimit low = saved;
-            low.rlim_cur = static_cast<rlim_t>(lowestFree);
-            if (::setrlimit(RLIMIT_NOFILE, &low) != 0)
-                throw std::runtime_error("cannot lower the limit");
-        },
-        ReadSuraAt(1), [&] { ::setrlimit(RLIMIT_NOFILE, &saved); });
-    EXPECT_EQ(report.first, "Too many open files.");
-    EXPECT_EQ(report.second, "(no failure)");
-    EXPECT_EQ(report.count, "7 ayet");
-    EXPECT_EQ(copy.Verify(), "");
+    if (!DropRootRights())
+        throw std::runtime_error("cannot become an unprivileged user");
 }
+
+// The limit is set just above the descriptors in use, so the command's own open
+// is the one refused. A command that works and one that fails run first:
+// UBSan's type checks need a pipe the first time they meet a type, and with no
+// descriptor left they would report a false fault.
+void UseUpTheDescriptors(MainCommands& commands)
+{
+    commands.ReadSura(0, "Fatiha");
+    BoxTextOf([&] { commands.ReadSura(114, "none"); });
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        throw std::runtime_error("cannot lower the limit");
+}
+
+// With the limit back, the next command works.
+void RaiseTheLimitAgain()
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Robust, ChildFaultTest,
+    ::testing::Values(
+        ChildFaultCase{"FileWithoutReadPermission",
+                       [](const fs::path& r) { fs::permissions(r / "cgi-bin/sureler/2.txt", fs::perms::none); },
+                       BecomeUnprivileged, [] {}, "File access denied."},
+        ChildFaultCase{"TooManyOpenFiles", {}, UseUpTheDescriptors, RaiseTheLimitAgain, "Too many open files."}),
+    RowName());
 
 // A damaged index range runs "-" lines past the end of the sura file until the
 // pane's capacity stops it; the lines before stay, the header and count keep

@@ -85,6 +85,10 @@ struct ToolFault {
     Change change;
     std::vector<std::string> arguments;
     std::string error;
+    std::function<void()> inChild = {}; // the fault of the system, in the tool's process before it starts
+    // The sanitizers' runtime needs descriptors of its own (a pipe for each new
+    // type check), so a case that takes them all runs in the plain build only.
+    bool takesEveryDescriptor = false;
 };
 
 void PrintTo(const ToolFault& c, std::ostream* os)
@@ -97,9 +101,15 @@ class QueryFaultTable : public QueryFaults, public ::testing::WithParamInterface
 TEST_P(QueryFaultTable, ReportsTheErrorAndExitsTwo)
 {
     const ToolFault& c = GetParam();
+#ifdef VELMIRA_SANITIZED
+    if (c.takesEveryDescriptor)
+        GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own; the plain build runs this case, and "
+                        "robust.Robust/ChildFaultTest.GivesItsMessageAndTheNextCommandWorks/TooManyOpenFiles runs "
+                        "sanitized";
+#endif
     {
         const ReadOnlyDataCopy copy(c.change);
-        const ToolRun run = Query(copy, c.arguments);
+        const ToolRun run = Query(copy, c.arguments, c.inChild);
         EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{c.error}) << run.out << run.err;
         EXPECT_EQ(copy.Verify(), "");
@@ -109,6 +119,32 @@ TEST_P(QueryFaultTable, ReportsTheErrorAndExitsTwo)
 
 const std::string k300Blanks(300, ' ');
 
+void BecomeUnprivileged()
+{
+    if (!DropRootRights())
+        ::_exit(126);
+}
+
+// Every descriptor below the limit but one is taken before the program starts.
+// Loading the program and start-up use that one at a time; the word lookup holds
+// it for the index, so the sura file of the first reference is refused.
+void UseUpTheDescriptors()
+{
+    constexpr int kLimit = 64;
+    const int null = ::open("/dev/null", O_RDONLY);
+    for (int fd = 3; fd < kLimit - 1; ++fd) {
+        if (::fcntl(fd, F_GETFD) < 0)
+            ::dup2(null, fd);
+    }
+    for (int fd = kLimit - 1; fd < 1024; ++fd)
+        ::close(fd);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = kLimit;
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        ::_exit(126);
+}
+
 void WriteIndex(const fs::path& root, const std::string& lines)
 {
     WriteFile(root / "cgi-bin/indexler/kelimeindex.txt", lines);
@@ -116,95 +152,51 @@ void WriteIndex(const fs::path& root, const std::string& lines)
 
 INSTANTIATE_TEST_SUITE_P(
     Robust, QueryFaultTable,
-    ::testing::Values(ToolFault{"DataFolderMissing",
-                                [](const fs::path& r) { fs::remove_all(r / "cgi-bin"); },
-                                {"sura", "1"},
-                                "Invalid filename."},
-                      ToolFault{"SuraFolderMissing",
-                                [](const fs::path& r) { fs::remove_all(r / "cgi-bin/sureler"); },
-                                {"sura", "2"},
-                                "Invalid filename."},
-                      ToolFault{"SuraFileMissing",
-                                [](const fs::path& r) { fs::remove(r / "cgi-bin/sureler/2.txt"); },
-                                {"sura", "2"},
-                                "File not found."},
-                      ToolFault{"OutlineFileMissing",
-                                [](const fs::path& r) { fs::remove(r / "cgi-bin/indexler/Tre2"); },
-                                {"outline", "tre2"},
-                                "Cannot open file cgi-bin/indexler/Tre2."},
-                      ToolFault{"ReferenceOf300BlanksAndANumber",
-                                [](const fs::path& r) { WriteIndex(r, "uzun|" + k300Blanks + "2/1\r\n"); },
-                                {"word", "uzun"},
-                                "Invalid filename."},
-                      ToolFault{"ReferenceToTheParentFolder",
-                                [](const fs::path& r) { WriteIndex(r, "yol|../2/1\r\n"); },
-                                {"word", "yol"},
-                                "'..' is not a valid integer value."},
-                      ToolFault{"ReferenceClimbingInTheVerseText",
-                                [](const fs::path& r) { WriteIndex(r, "yol|2/../../x\r\n"); },
-                                {"word", "yol"},
-                                "'../../x' is not a valid integer value."},
-                      ToolFault{"ReferenceToAnAbsolutePath",
-                                [](const fs::path& r) { WriteIndex(r, "yol|/etc/passwd/1\r\n"); },
-                                {"word", "yol"},
-                                "'' is not a valid integer value."},
-                      // The message quotes the field whole, NUL byte included.
-                      ToolFault{"NulInAReference",
-                                [](const fs::path& r) { WriteIndex(r, std::string("yol|2\0/1\r\n", 10)); },
-                                {"word", "yol"},
-                                std::string("'2") + '\0' + "' is not a valid integer value."}),
+    ::testing::Values(
+        ToolFault{"DataFolderMissing",
+                  [](const fs::path& r) { fs::remove_all(r / "cgi-bin"); },
+                  {"sura", "1"},
+                  "Invalid filename."},
+        ToolFault{"SuraFolderMissing",
+                  [](const fs::path& r) { fs::remove_all(r / "cgi-bin/sureler"); },
+                  {"sura", "2"},
+                  "Invalid filename."},
+        ToolFault{"SuraFileMissing",
+                  [](const fs::path& r) { fs::remove(r / "cgi-bin/sureler/2.txt"); },
+                  {"sura", "2"},
+                  "File not found."},
+        ToolFault{"OutlineFileMissing",
+                  [](const fs::path& r) { fs::remove(r / "cgi-bin/indexler/Tre2"); },
+                  {"outline", "tre2"},
+                  "Cannot open file cgi-bin/indexler/Tre2."},
+        ToolFault{"ReferenceOf300BlanksAndANumber",
+                  [](const fs::path& r) { WriteIndex(r, "uzun|" + k300Blanks + "2/1\r\n"); },
+                  {"word", "uzun"},
+                  "Invalid filename."},
+        ToolFault{"ReferenceToTheParentFolder",
+                  [](const fs::path& r) { WriteIndex(r, "yol|../2/1\r\n"); },
+                  {"word", "yol"},
+                  "'..' is not a valid integer value."},
+        ToolFault{"ReferenceClimbingInTheVerseText",
+                  [](const fs::path& r) { WriteIndex(r, "yol|2/../../x\r\n"); },
+                  {"word", "yol"},
+                  "'../../x' is not a valid integer value."},
+        ToolFault{"ReferenceToAnAbsolutePath",
+                  [](const fs::path& r) { WriteIndex(r, "yol|/etc/passwd/1\r\n"); },
+                  {"word", "yol"},
+                  "'' is not a valid integer value."},
+        // The message quotes the field whole, NUL byte included.
+        ToolFault{"NulInAReference",
+                  [](const fs::path& r) { WriteIndex(r, std::string("yol|2\0/1\r\n", 10)); },
+                  {"word", "yol"},
+                  std::string("'2") + '\0' + "' is not a valid integer value."},
+        ToolFault{"FileWithoutReadPermission",
+                  [](const fs::path& r) { fs::permissions(r / "cgi-bin/sureler/2.txt", fs::perms::none); },
+                  {"sura", "2"},
+                  "File access denied.",
+                  BecomeUnprivileged},
+        ToolFault{"TooManyOpenFiles", {}, {"word", "deniz"}, "Too many open files.", UseUpTheDescriptors, true}),
     RowName());
-
-TEST_F(QueryFaults, FileWithoutReadPermission)
-{
-    {
-        const ReadOnlyDataCopy copy(
-            [](const fs::path& r) { fs::permissions(r / "cgi-bin/sureler/2.txt", fs::perms::none); });
-        const ToolRun run = Query(copy, {"sura", "2"}, [] {
-            if (!DropRootRights())
-                ::_exit(126);
-        });
-        EXPECT_EQ(run.exitCode, 2) << run.err;
-        EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{"File access denied."})
-            << run.out << run.err;
-        EXPECT_EQ(copy.Verify(), "");
-    }
-    ExpectNextRunWorks();
-}
-
-// Every descriptor below the limit but one is taken before the program starts.
-// Loading the program and start-up use that one at a time; the word lookup holds
-// it for the index, so the sura file of the first reference is refused.
-TEST_F(QueryFaults, TooManyOpenFiles)
-{
-#ifdef VELMIRA_SANITIZED
-    GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own (a pipe for each new type check); "
-                    "the plain build runs this case, and robust.Robust.TooManyOpenFiles runs sanitized";
-#endif
-    {
-        const ReadOnlyDataCopy copy;
-        const ToolRun run = Query(copy, {"word", "deniz"}, [] {
-            constexpr int kLimit = 64;
-            const int null = ::open("/dev/null", O_RDONLY);
-            for (int fd = 3; fd < kLimit - 1; ++fd) {
-                if (::fcntl(fd, F_GETFD) < 0)
-                    ::dup2(null, fd);
-            }
-            for (int fd = kLimit - 1; fd < 1024; ++fd)
-                ::close(fd);
-            rlimit limit{};
-            ::getrlimit(RLIMIT_NOFILE, &limit);
-            limit.rlim_cur = kLimit;
-            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
-                ::_exit(126);
-        });
-        EXPECT_EQ(run.exitCode, 2) << run.err;
-        EXPECT_EQ(Records(run.out + run.err, "error"), std::vector<std::string>{"Too many open files."})
-            << run.out << run.err;
-        EXPECT_EQ(copy.Verify(), "");
-    }
-    ExpectNextRunWorks();
-}
 
 // The tool's panes have the reader's capacity: a damaged range stops at a
 // million lines with the pane's error.
