@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +30,7 @@
 #include "app/unit1.h"
 #include "core/failure.h"
 #include "core/lookups.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ public:
     {
         namespace fs = std::filesystem;
         const fs::path from = fs::path(VELMIRA_DATA_DIR) / "cgi-bin";
-        root_ = fs::path(dir_.path().toStdString());
+        root_ = dir_.Path();
         fs::copy(from, root_ / "cgi-bin", fs::copy_options::recursive);
         std::ofstream index(root_ / "cgi-bin/indexler/kelimeindex.txt", std::ios::binary | std::ios::trunc);
         index << "tasma|2/1-2000000000\r\n";
@@ -99,7 +99,7 @@ public:
     std::string Root() const { return root_.string(); }
 
 private:
-    QTemporaryDir dir_;
+    velmira::test::ScratchFolder dir_;
     std::filesystem::path root_;
 };
 
