@@ -4,8 +4,8 @@
 #include "app/readerwindow.h"
 
 #include "app/accessibility/announcer.h"
+#include "app/controls/skinpalette.h"
 #include "app/resultpane/resultview.h"
-#include "app/skinpalette.h"
 #include "app/skinsetup.h"
 #include "platform/programfonts.h"
 #include "skin/kontroltasiyici.h"

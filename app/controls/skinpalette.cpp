@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmira developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/skinpalette.h"
+#include "app/controls/skinpalette.h"
 
 #include <QWidget>
 #include <array>

@@ -12,11 +12,6 @@
 
 namespace velmira::test {
 
-std::string Cp(const char* utf8)
-{
-    return *ToData(QString::fromUtf8(utf8));
-}
-
 namespace {
 
 // The window's control of that name; a missing one stops the test run.

@@ -23,6 +23,7 @@
 #include "app/unit2.h"
 #include "boxcloser.h"
 #include "core/result.h"
+#include "datatextliteral.h"
 #include "readerdata.h"
 #include "recordingpane.h"
 #include "scratchfolder.h"
@@ -30,9 +31,6 @@
 #include "skin/kontroltasiyici.h"
 
 namespace velmira::test {
-
-// Windows-1254 bytes of a UTF-8 literal.
-std::string Cp(const char* utf8);
 
 // The working directory is an empty folder while it lives.
 class EmptyFolder {

@@ -15,10 +15,10 @@
 #include "app/controls/outlineview.h"
 #include "app/controls/searchbox.h"
 #include "app/controls/suralistbox.h"
-#include "app/startup/applicationsetup.h"
 #include "core/outline.h"
 #include "core/paths.h"
-#include "fixture.h"
+#include "platform/programlook.h"
+#include "readerdata.h"
 
 using namespace velmira;
 using namespace velmira::test;
@@ -102,7 +102,7 @@ private slots:
 void ControlsTest::initTestCase()
 {
     // The program's style: its expand buttons are where the trees are clicked.
-    SetUpApplication(*qApp);
+    SetUpProgramLook(*qApp);
 }
 
 void ControlsTest::suraListChoosesWithTheLeftButton_data()

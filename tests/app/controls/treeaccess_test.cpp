@@ -11,9 +11,11 @@
 #include <QtTest>
 
 #include "app/controls/outlineview.h"
-#include "app/startup/applicationsetup.h"
+#include "app/controls/outlineviewaccessible.h"
 #include "core/outline.h"
-#include "fixture.h"
+#include "datatextliteral.h"
+#include "platform/programlook.h"
+#include "scratchfolder.h"
 
 using namespace velmira;
 using namespace velmira::test;
@@ -102,7 +104,8 @@ private slots:
 
 void TreeAccessTest::initTestCase()
 {
-    SetUpApplication(*qApp);
+    SetUpProgramLook(*qApp);
+    QAccessible::installFactory([](const QString&, QObject* object) { return OutlineViewInterface(object); });
 }
 
 void TreeAccessTest::hiddenHeaderIsNotAChild()

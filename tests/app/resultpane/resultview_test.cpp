@@ -15,12 +15,14 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include "app/controls/skinpalette.h"
 #include "app/resultpane/resultview.h"
-#include "app/skinpalette.h"
-#include "app/startup/applicationsetup.h"
-#include "fixture.h"
+#include "app/resultpane/resultviewaccessible.h"
+#include "datatextliteral.h"
+#include "picturebound.h"
 #include "platform/datatext.h"
 #include "platform/programfonts.h"
+#include "platform/programlook.h"
 #include "platform/textcodec.h"
 
 using namespace velmira;
@@ -148,7 +150,8 @@ private slots:
 
 void ResultViewTest::initTestCase()
 {
-    SetUpApplication(*qApp);
+    SetUpProgramLook(*qApp);
+    QAccessible::installFactory([](const QString&, QObject* object) { return ResultViewInterface(object); });
 }
 
 void ResultViewTest::drawsAsTheTextPaneDid_data()
