@@ -6,12 +6,13 @@
 // another machine's antialiasing needs.
 
 #include <QFile>
+#include <QDir>
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "picturebound.h"
+#include "scratchfolder.h"
 #include "skin/picturenames.h"
 #include "skin/skinpictures.h"
 #include "tools/skingen/jpegwriter.h"
@@ -206,17 +207,17 @@ void SkinPicturesTest::generatorDrawsCommittedPictures()
 {
     if (!TahomaPresent())
         QSKIP("the committed pictures are lettered in the Tahoma clone of fonts-wine");
-    QTemporaryDir out;
-    QVERIFY(out.isValid());
+    const velmira::test::ScratchFolder out;
+    const QDir outDir(QString::fromStdString(out.Path().string()));
     QProcess generator;
-    generator.start(QStringLiteral(VELMIRA_SKINGEN), {out.path()});
+    generator.start(QStringLiteral(VELMIRA_SKINGEN), {outDir.path()});
     QVERIFY(generator.waitForFinished(60000));
     QCOMPARE(generator.exitCode(), 0);
 
     QStringList failures;
     for (const velmira::SkinBlob& entry : velmira::kSkinBlobs) {
         const QString name = QString::fromLatin1(entry.name.data(), entry.name.size());
-        const QImage made(out.filePath(name));
+        const QImage made(outDir.filePath(name));
         const QImage committed = QImage::fromData(BlobJpeg(entry.blob), "JPEG");
         QVERIFY2(!made.isNull() && !committed.isNull(), qPrintable(name));
         const velmira::test::PictureDifference difference = velmira::test::ComparePictures(made, committed);

@@ -9,15 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
 
 #include "app/startup/builderprogress.h"
 #include "app/startup/readercommandline.h"
 #include "core/datalocation.h"
+#include "rowname.h"
+#include "scratchfolder.h"
 
 namespace velmira {
 namespace {
@@ -109,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"2/255", "--word", "rahmet"},
                        ReaderAction::Run,
                        "'2/255': only one verse, word, topic or search can be opened"}),
-    [](const testing::TestParamInfo<CommandLineRow>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // --- the data folder ----------------------------------------------------------
 
@@ -142,66 +141,48 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderRow{"DefaultUnderHome", "", "/home/u", "/home/u/.local/share/velmira"},
                     FolderRow{"RelativeDataHomeIgnored", "rel/data", "/home/u", "/home/u/.local/share/velmira"},
                     FolderRow{"RelativeHomeIsNoFolder", "", "home", nullptr}, FolderRow{"NothingSet", "", "", nullptr}),
-    [](const testing::TestParamInfo<FolderRow>& info) { return std::string(info.param.name); });
+    test::RowName());
 
-class Scratch {
-public:
-    Scratch()
-    {
-        std::string pattern = (fs::temp_directory_path() / "velmira-startup-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~Scratch()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    fs::path Folder(const std::string& name, bool withData) const
-    {
-        const fs::path folder = path_ / name;
-        fs::create_directories(withData ? folder / "cgi-bin" : folder);
-        return folder;
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+// A folder in the scratch folder, with a data folder inside or without one.
+fs::path Folder(const test::ScratchFolder& scratch, const std::string& name, bool withData)
+{
+    const fs::path folder = scratch.Path() / name;
+    fs::create_directories(withData ? folder / "cgi-bin" : folder);
+    return folder;
+}
 
 TEST(DataFolder, WorkingDirectoryWithDataStays)
 {
-    Scratch scratch;
-    const fs::path here = scratch.Folder("here", true);
-    const DataFolderChoice choice = ChooseDataFolder(here, scratch.Folder("user", true));
+    const test::ScratchFolder scratch;
+    const fs::path here = Folder(scratch, "here", true);
+    const DataFolderChoice choice = ChooseDataFolder(here, Folder(scratch, "user", true));
     EXPECT_TRUE(choice.found);
     EXPECT_FALSE(choice.changeTo.has_value());
 }
 
 TEST(DataFolder, ChangesToTheUsersFolderOnlyWhenHereHasNone)
 {
-    Scratch scratch;
-    const fs::path user = scratch.Folder("user", true);
-    const DataFolderChoice choice = ChooseDataFolder(scratch.Folder("here", false), user);
+    const test::ScratchFolder scratch;
+    const fs::path user = Folder(scratch, "user", true);
+    const DataFolderChoice choice = ChooseDataFolder(Folder(scratch, "here", false), user);
     EXPECT_TRUE(choice.found);
     EXPECT_EQ(choice.changeTo, user);
 }
 
 TEST(DataFolder, AFileNamedCgiBinIsNoDataFolder)
 {
-    Scratch scratch;
-    const fs::path user = scratch.Folder("user", false);
+    const test::ScratchFolder scratch;
+    const fs::path user = Folder(scratch, "user", false);
     std::ofstream(user / "cgi-bin") << "x";
-    const DataFolderChoice choice = ChooseDataFolder(scratch.Folder("here", false), user);
+    const DataFolderChoice choice = ChooseDataFolder(Folder(scratch, "here", false), user);
     EXPECT_FALSE(choice.found);
     EXPECT_FALSE(choice.changeTo.has_value());
 }
 
 TEST(DataFolder, NoneFoundNamesEveryFolderAndTheCommandThatFillsThem)
 {
-    Scratch scratch;
-    const fs::path here = scratch.Folder("here", false);
+    const test::ScratchFolder scratch;
+    const fs::path here = Folder(scratch, "here", false);
     const fs::path user = scratch.Path() / "user-never-built";
     const DataFolderChoice choice = ChooseDataFolder(here, user);
     EXPECT_FALSE(choice.found);
@@ -214,8 +195,8 @@ TEST(DataFolder, NoneFoundNamesEveryFolderAndTheCommandThatFillsThem)
 
 TEST(DataFolder, WithoutAHomeOnlyTheWorkingDirectoryIsLookedIn)
 {
-    Scratch scratch;
-    const fs::path here = scratch.Folder("here", false);
+    const test::ScratchFolder scratch;
+    const fs::path here = Folder(scratch, "here", false);
     const DataFolderChoice choice = ChooseDataFolder(here, std::nullopt);
     EXPECT_FALSE(choice.found);
     EXPECT_EQ(choice.lookedIn, std::vector<fs::path>{here});
@@ -261,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StageRow{"ForeignLine", "npm notice fetching and building", BuilderStage::None},
                     StageRow{"PrefixNotAtStart", "note velmira-data: building", BuilderStage::None},
                     StageRow{"NoStageWord", "velmira-data: the data folder is up to date", BuilderStage::None}),
-    [](const testing::TestParamInfo<StageRow>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(BuilderOutput, PiecesCutAnywhereMakeWholeLinesAndTheStageOnlyMovesOn)
 {
