@@ -32,6 +32,13 @@ if [ -f "$build/man/velmira.1" ]; then
     [ -f "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page.1"
   done
 fi
+# The builder's package beside it, every module of it, and the builder finds it.
+for module in "$source"/tools/dataset/velmira_dataset/*.py; do
+  [ -f "$prefix/share/velmira/tools/dataset/velmira_dataset/$(basename "$module")" ] \
+    || fail "velmira_dataset/$(basename "$module") is not installed"
+done
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$prefix/share/velmira/tools/dataset/build_data.py" --help >/dev/null \
+  || fail "the installed builder does not start"
 [ ! -e "$prefix/share/velmira/data" ] || fail "a data folder under the prefix, which users cannot fill"
 
 entry=$prefix/share/applications/$id.desktop
