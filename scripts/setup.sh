@@ -24,6 +24,7 @@ test=(
   clang libclang-rt-14-dev clang-format
   reuse appstream desktop-file-utils scdoc man-db
   poppler-utils unzip  # a printed PDF's text, a saved OpenDocument file's content
+  locales  # the Turkish locale the screen reader test speaks in
 )
 package=(
   dpkg-dev debhelper lintian devscripts libjpeg-dev
@@ -42,11 +43,30 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [ "$status" = installed ] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "setup: installing ${missing[*]}" >&2
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# Orca speaks its own words in the language of the locale it runs in, and the
+# screen reader test listens in Turkish: tr_TR.UTF-8 must exist. Generated
+# once; a machine that has it is left as it is.
+turkish_locale() {
+  locale -a 2>/dev/null | grep -ix 'tr_TR\.utf-\?8' >/dev/null
+}
+if [ "$set_name" != run ] && ! turkish_locale; then
+  echo "setup: generating the locale tr_TR.UTF-8" >&2
+  if grep -q '^# *tr_TR\.UTF-8 UTF-8' /etc/locale.gen; then
+    $sudo sed -i 's/^# *\(tr_TR\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  elif ! grep -q '^tr_TR\.UTF-8 UTF-8' /etc/locale.gen; then
+    echo 'tr_TR.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  fi
+  # Only the missing locales: the ones already there are kept as they are.
+  $sudo locale-gen --keep-existing >/dev/null
+  turkish_locale || { echo "setup: locale-gen did not make tr_TR.UTF-8" >&2; exit 1; }
+fi
