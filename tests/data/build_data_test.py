@@ -231,6 +231,49 @@ class Definitions(unittest.TestCase):
         self.assertEqual(outline, ["Kişiler", "\tCennet", "\tPeygamberler", "\t\tİbrahim", "\t\tMusa",
                                    "Yerler", "\tIrmak"])
 
+    # Suras of 2, 9 and 3 verses; 2/2-4 and 2/8-9 are shared paragraphs,
+    # so the lines of 2/3, 2/4 and 2/9 are our pointers.
+    COUNTS = [2, 9, 3]
+    POINTERS = frozenset({(2, 3), (2, 4), (2, 9)})
+
+    def test_topic_passages(self):
+        rows = [
+            ("a verse beside the forms", "musa 3/2", "1|Musa|1/2|2/7|3/2", 1),
+            ("a range", "musa 3/2-3", "1|Musa|1/2|2/7|3/2-3", 2),
+            ("a verse a form lists already stands once", "musa 2/7", "1|Musa|1/2|2/7", 0),
+            ("a range ended inside a paragraph", "ibrahim 2/1-3", "1|Musa|2/1-2|3/1", 2),
+            ("a range over a paragraph lists it once", "ibrahim 2/1-5", "1|Musa|2/1-2|2/5|3/1", 3),
+            ("a range begun inside a paragraph", "ibrahim 2/4-5", "1|Musa|2/2|2/5|3/1", 2),
+            ("passages without forms", "2/8-9 1/1", "1|Musa|1/1|2/8", 2),
+        ]
+        for name, items, line, added in rows:
+            with self.subTest(name):
+                path = self.write(f"Kişiler\n\tMusa: {items}\n")
+                report = {}
+                index, _, _ = build_topic_index(path, VERSES, self.COUNTS, self.POINTERS, report)
+                self.assertEqual(index, [line])
+                self.assertEqual(report, {"Musa": added})
+
+    def test_bad_passages_fail(self):
+        rows = [
+            ("no such sura", "musa 4/1", "4/1: the text has no sura 4"),
+            ("sura nought", "musa 0/1", "0/1: the text has no sura 0"),
+            ("past the sura's end", "musa 3/2-4", "3/2-4: sura 3 has verses 1 to 3"),
+            ("verse nought", "musa 2/0-2", "2/0-2: sura 2 has verses 1 to 9"),
+            ("range backwards", "musa 2/5-3", "2/5-3: the range ends before it begins"),
+            ("only pointer lines", "musa 2/3-4",
+             "2/3-4 names only pointer lines of ours; the paragraph stands at 2/2"),
+            ("only one pointer line", "musa 2/9", "2/9 names only pointer lines of ours; the paragraph stands at 2/8"),
+            ("open range", "musa 2/5-", "'2/5-' is not a verse or a range like 62/9 or 3/121-129"),
+            ("two ranges in one", "musa 2/1-2-3", "'2/1-2-3' is not a verse or a range like 62/9 or 3/121-129"),
+        ]
+        for name, items, message in rows:
+            with self.subTest(name):
+                path = self.write(f"Kişiler\n\tMusa: {items}\n")
+                with self.assertRaises(BuildError) as caught:
+                    build_topic_index(path, VERSES, self.COUNTS, self.POINTERS)
+                self.assertEqual(str(caught.exception), f"{path}:2: {message}")
+
     def test_bad_definitions_fail(self):
         rows = [
             ("key without verse", build_word_index, "Harun: harun\nİsa: =ırmaklar -ırmaklar\n",
@@ -378,7 +421,8 @@ class Source(unittest.TestCase):
                 ("silent without --verbose", [], None),
                 ("report on stderr with --verbose", ["--verbose"],
                  ["build_data: 6236 verses, 6122 of them pointing to a shared paragraph, 1 keys, 1 topics, ",
-                  "build_data: word index: 1 keys, "]),
+                  "build_data: word index: 1 keys, ",
+                  "build_data: topic index: 1 topics, 0 list a single verse, 0 at most two; "]),
             ]
             built = []
             for name, options, report in rows:

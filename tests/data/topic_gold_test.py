@@ -46,7 +46,7 @@ class TopicGold(unittest.TestCase):
             ("all relevant", "Diriliş\t22/6\t+\nHuriler\t55/72\t+\n", [], 0),
             ("an unlisted wrong verse is a guard, not a fault", "Diriliş\t22/6\t+\nDiriliş\t6/122\t-\n", [], 0),
             ("a listed wrong verse", "Diriliş\t22/6\t+\nHuriler\t44/54\t-\n",
-             ["relevance 50.0% is below 95%", "listed but not about it: Huriler 44/54"], 1),
+             ["relevance 50.0% is below 97%", "listed but not about it: Huriler 44/54"], 1),
             ("a missed verse", "Huriler\t55/72\t+\nHuriler\t56/22\t+\n",
              ["recall 50.0% is below 95%", "about it but not listed: Huriler 56/22"], 1),
         ]

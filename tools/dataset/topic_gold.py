@@ -10,7 +10,7 @@ topic lists is the recall. Exit status 0 when both reach their bounds, 1
 when not (the rows at fault are printed), 2 on unreadable input, 77 when
 there is no built data set to measure.
 
-    topic_gold.py CGI_BIN [GOLD] [--relevance 0.95] [--recall 0.95] [--rows 150]
+    topic_gold.py CGI_BIN [GOLD] [--relevance 0.97] [--recall 0.95] [--rows 150]
 """
 
 import argparse
@@ -90,7 +90,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("cgi_bin")
     parser.add_argument("gold", nargs="?", default=os.path.join(HERE, "konular-gold.tsv"))
-    parser.add_argument("--relevance", type=float, default=0.95)
+    parser.add_argument("--relevance", type=float, default=0.97)
     parser.add_argument("--recall", type=float, default=0.95)
     parser.add_argument("--rows", type=int, default=150, help="fewest judged rows the index must list")
     args = parser.parse_args(argv)

@@ -31,8 +31,10 @@ def build(tarball, definitions, out):
     key_words = {}
     word_index, word_outline, keys = build_word_index(
         os.path.join(definitions, "kelimeler.txt"), vocabulary, key_words)
+    passage_report = {}
     topic_index, topic_outline, topics = build_topic_index(
-        os.path.join(definitions, "konular.txt"), vocabulary)
+        os.path.join(definitions, "konular.txt"), vocabulary,
+        [len(lines) for lines in texts], pointers, passage_report)
     entries, letters = build_dictionary(os.path.join(definitions, "sozluk.txt"),
                                         [len(lines) for lines in texts])
 
@@ -60,4 +62,4 @@ def build(tarball, definitions, out):
     }
     for name, lines in files.items():
         write_lines(os.path.join(index_dir, name), lines, name)
-    return report(texts, pointers, vocabulary, key_words, keys, topics, entries, letters)
+    return report(texts, pointers, vocabulary, key_words, keys, topics, entries, letters, passage_report)

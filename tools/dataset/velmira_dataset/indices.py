@@ -5,7 +5,7 @@ topic index (konuindex.txt and its tree Tre2) from konular.txt, and the
 developer's report on what they reach."""
 
 from . import BuildError
-from .datafolder import MAX_INDEX_LINES, references, verse_count
+from .datafolder import MAX_INDEX_LINES, parse_reference, references, verse_count
 from .definitions import definition_lines, split_definition
 from .forms import Forms
 from .turkish import CAPITALS, first_capital, sort_key
@@ -45,9 +45,55 @@ def build_word_index(path, vocabulary, key_words=None):
     return index, outline, keys
 
 
-def build_topic_index(path, vocabulary):
+def meaning_place(ref, pointers):
+    """Where the meaning of a verse stands: the verse itself, or for a verse
+    whose line is our pointer, the first verse of its shared paragraph."""
+    n, k = ref
+    while (n, k) in pointers:
+        k -= 1
+    return n, k
+
+
+def passage_verses(field, verse_counts, pointers, where):
+    """The places a passage ("3/121-129" or "62/9") of a topic lists, each
+    verse at the line where its meaning stands."""
+    parsed = parse_reference(field)
+    if parsed is None:
+        raise BuildError(f"{where}: {field!r} is not a verse or a range like 62/9 or 3/121-129")
+    sura, first, last = parsed
+    if not 1 <= sura <= len(verse_counts):
+        raise BuildError(f"{where}: {field}: the text has no sura {sura}")
+    if first > last:
+        raise BuildError(f"{where}: {field}: the range ends before it begins")
+    if first < 1 or last > verse_counts[sura - 1]:
+        raise BuildError(f"{where}: {field}: sura {sura} has verses 1 to {verse_counts[sura - 1]}")
+    places = {(sura, k) for k in range(first, last + 1)}
+    if places <= pointers:
+        # Naming only lines of our own would hide where the meaning is.
+        paragraph = meaning_place((sura, first), pointers)
+        raise BuildError(f"{where}: {field} names only pointer lines of ours; "
+                         f"the paragraph stands at {paragraph[0]}/{paragraph[1]}")
+    return {meaning_place(place, pointers) for place in places}
+
+
+def topic_verses(items, vocabulary, verse_counts, pointers, where):
+    """A topic's verses: where its forms stand and the verses of its passages;
+    how many come from the passages alone."""
+    passages = [item for item in items if item[:1].isdigit()]
+    forms = [item for item in items if not item[:1].isdigit()]
+    verses = Forms(forms, where).verses(vocabulary) if forms else set()
+    from_passages = set()
+    for field in passages:
+        if verse_counts is None:
+            raise BuildError(f"{where}: {field}: passages need the text's verse counts")
+        from_passages |= passage_verses(field, verse_counts, pointers, where)
+    return verses | from_passages, len(from_passages - verses)
+
+
+def build_topic_index(path, vocabulary, verse_counts=None, pointers=frozenset(), passage_report=None):
     """The topic file is an outline indented by tabs: headings without forms,
-    topics (the leaves) with "name: forms"."""
+    topics (the leaves) with "name: forms and passages". passage_report, when
+    given, is filled with how many verses each topic owes to its passages alone."""
     nodes = []  # (level, text, forms or None, where)
     for number, line in definition_lines(path):
         where = f"{path}:{number}"
@@ -84,7 +130,9 @@ def build_topic_index(path, vocabulary):
             raise BuildError(f"{where}: {name!r}: a topic needs a heading")
         outline.append("\t" * level + name)
         if items is not None:
-            verses = Forms(items, where).verses(vocabulary)
+            verses, added = topic_verses(items, vocabulary, verse_counts, pointers, where)
+            if passage_report is not None:
+                passage_report[name] = added
             if not verses:
                 raise BuildError(f"{where}: topic {name!r} occurs in no verse")
             topics[name] = references(verses)
@@ -175,15 +223,30 @@ def index_report(vocabulary, key_words, keys):
             f"most {forms[-1]}")
 
 
-def report(texts, pointers, vocabulary, key_words, keys, topics, entries, letters):
+def topic_report(topics, passage_report):
+    """What the builder prints about the topic index: how many topics list
+    only one or two verses, their median size, and what the passages add."""
+    counts = sorted(verse_count(fields) for fields in topics.values())
+    single = sum(count == 1 for count in counts)
+    two = sum(count <= 2 for count in counts)
+    added = passage_report or {}
+    with_passages = sorted((name for name, extra in added.items() if extra),
+                           key=lambda name: -added[name])
+    return (f"topic index: {len(topics)} topics, {single} list a single verse, {two} at most two; "
+            f"verses per topic: median {counts[len(counts) // 2]}, "
+            f"mean {sum(counts) / len(counts):.1f}, most {counts[-1]}; "
+            f"passages add {sum(added.values())} verses to {len(with_passages)} topics")
+
+
+def report(texts, pointers, vocabulary, key_words, keys, topics, entries, letters, passage_report=None):
     """The lines the builder prints for the developer with --verbose: what was
-    built, then the word index's reach."""
+    built, then the word index's and the topic index's reach."""
     largest = max(list(keys.items()) + list(topics.items()),
                   key=lambda item: verse_count(item[1]))
-    single_topics = sum(verse_count(fields) == 1 for fields in topics.values())
     return [f"{sum(map(len, texts))} verses, {len(pointers)} of them pointing to a shared "
             f"paragraph, {len(keys)} keys, {len(topics)} topics, "
             f"{len(entries)} dictionary entries in {len(letters)} letters; "
             f"largest reference list: {largest[0]} ({verse_count(largest[1])} verses "
-            f"in {len(largest[1])} fields); {single_topics} topics list a single verse",
-            index_report(vocabulary, key_words, keys)]
+            f"in {len(largest[1])} fields)",
+            index_report(vocabulary, key_words, keys),
+            topic_report(topics, passage_report)]
