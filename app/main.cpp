@@ -30,6 +30,7 @@
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "core/datalocation.h"
+#include "po/language.h"
 #include "velmiraversion.h"
 
 namespace {
@@ -64,7 +65,8 @@ velmira::DataFolderChoice FindDataFolder(bool quiet)
             Write(STDERR_FILENO, velmira::MissingDataMessage(choice));
     } else if (choice.changeTo && ::chdir(choice.changeTo->c_str()) != 0) {
         Write(STDERR_FILENO,
-              "velmira: cannot change to " + choice.changeTo->string() + ": " + std::strerror(errno) + "\n");
+              "velmira: " + velmira::Tr("cannot change to %1: %2", {choice.changeTo->string(), std::strerror(errno)})
+                  + "\n");
     }
     return choice;
 }
@@ -84,15 +86,16 @@ bool PrepareData(const velmira::DataFolderChoice& missing)
 
 int main(int argc, char** argv)
 {
+    velmira::SetUpMessageLanguage();
     const auto parsed = velmira::ParseReaderCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* usage = std::get_if<velmira::ReaderUsageError>(&parsed)) {
-        Write(STDERR_FILENO, "velmira: " + usage->message + " (see velmira --help)\n");
+        Write(STDERR_FILENO, "velmira: " + velmira::Tr("%1 (see velmira --help)", {usage->message}) + "\n");
         return 2;
     }
     const velmira::ReaderCommandLine& commandLine = std::get<velmira::ReaderCommandLine>(parsed);
     switch (commandLine.action) {
     case velmira::ReaderAction::Help:
-        Write(STDOUT_FILENO, velmira::kReaderUsage);
+        Write(STDOUT_FILENO, velmira::ReaderUsage());
         return 0;
     case velmira::ReaderAction::Version:
         Write(STDOUT_FILENO, "velmira " + std::string(velmira::kVersion) + "\n");

@@ -9,6 +9,7 @@
 #include "core/lookups.h"
 #include "core/versereference.h"
 #include "platform/textcodec.h"
+#include "po/language.h"
 
 namespace velmira {
 namespace {
@@ -17,10 +18,10 @@ OpenResult OpenVerse(TForm1& form, const std::string& text)
 {
     const std::optional<std::string> data = Utf8ToData(text);
     if (!data)
-        return {"'" + text + "' has letters the data does not know", -1};
+        return {Tr("'%1' has letters the data does not know", {text}), -1};
     const std::vector<std::string>& names = form.Commands().SuraList();
     if (names.empty())
-        return {"the sura names could not be read, so '" + text + "' cannot be opened", -1};
+        return {Tr("the sura names could not be read, so '%1' cannot be opened", {text}), -1};
     const auto parsed = ParseVerseReference(*data, names);
     if (const auto* error = std::get_if<VerseReferenceError>(&parsed))
         return {FromData(error->message).toStdString(), -1};
@@ -29,8 +30,8 @@ OpenResult OpenVerse(TForm1& form, const std::string& text)
         return {}; // the read failed and its error box has been shown
     const int count = form.VerseCount();
     if (reference.firstVerse > count) {
-        return {"sura " + std::to_string(reference.sura) + " has " + std::to_string(count) + " verses, not "
-                    + std::to_string(reference.firstVerse),
+        return {Tr("sura %1 has %2 verses, not %3",
+                   {std::to_string(reference.sura), std::to_string(count), std::to_string(reference.firstVerse)}),
                 -1};
     }
     return {{}, reference.firstVerse - 1};
@@ -46,18 +47,16 @@ OpenResult OpenInTree(TForm1& form, const std::string& text, bool topic)
     case NodeLookup::NoNode:
         break;
     }
-    return {std::string(topic ? "no topic '" : "no word '") + text
-                + (topic ? "' in the topic tree" : "' in the word tree"),
-            -1};
+    return {topic ? Tr("no topic '%1' in the topic tree", {text}) : Tr("no word '%1' in the word tree", {text}), -1};
 }
 
 OpenResult OpenSearch(TForm1& form, const std::string& text)
 {
     const std::optional<std::string> data = Utf8ToData(text);
     if (!data)
-        return {"'" + text + "' has letters the data does not know", -1};
+        return {Tr("'%1' has letters the data does not know", {text}), -1};
     if (SearchTooShort(*data))
-        return {"'" + text + "' is too short to search for: 3 letters or more", -1};
+        return {Tr("'%1' is too short to search for: 3 letters or more", {text}), -1};
     form.Search(QString::fromUtf8(text));
     return {};
 }

@@ -14,6 +14,7 @@ run=(
   qt6-base-dev libjpeg62-turbo-dev
   python3 python3-snowballstemmer fonts-wine scdoc qt6-svg-dev
   qt6-translations-l10n  # the toolkit's own dialogs and menus in Turkish
+  gettext  # msgfmt, which compiles the command lines' Turkish messages
 )
 test=(
   libgtest-dev libbenchmark-dev

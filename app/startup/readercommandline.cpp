@@ -9,18 +9,22 @@
 #include <optional>
 #include <string_view>
 
+#include "po/language.h"
+
 namespace velmira {
 
-const char* const kReaderUsage =
-    "usage: velmira [--help] [--version] [VERSE | --word WORD | --topic TOPIC | --search WORD]\n"
-    "               [Qt options such as -platform NAME, -style NAME, -qwindowgeometry GEOMETRY]\n"
-    "Starts the reader in the data folder cgi-bin of the working directory, or else of\n"
-    "$XDG_DATA_HOME/velmira (~/.local/share/velmira), which velmira-data fills.\n"
-    "\n"
-    "  VERSE          opens the sura at that verse, selected: 2/255, 2:255 or \"Bakara 255\"\n"
-    "  --word WORD    opens the word tree at WORD and lists its verses\n"
-    "  --topic TOPIC  opens the topic tree at TOPIC and lists its verses\n"
-    "  --search WORD  searches the translation for WORD (3 letters or more)\n";
+std::string ReaderUsage()
+{
+    return Tr("usage: velmira [--help] [--version] [VERSE | --word WORD | --topic TOPIC | --search WORD]\n"
+              "               [Qt options such as -platform NAME, -style NAME, -qwindowgeometry GEOMETRY]\n"
+              "Starts the reader in the data folder cgi-bin of the working directory, or else of\n"
+              "$XDG_DATA_HOME/velmira (~/.local/share/velmira), which velmira-data fills.\n"
+              "\n"
+              "  VERSE          opens the sura at that verse, selected: 2/255, 2:255 or \"Bakara 255\"\n"
+              "  --word WORD    opens the word tree at WORD and lists its verses\n"
+              "  --topic TOPIC  opens the topic tree at TOPIC and lists its verses\n"
+              "  --search WORD  searches the translation for WORD (3 letters or more)\n");
+}
 
 namespace {
 
@@ -90,9 +94,9 @@ std::variant<ReaderCommandLine, ReaderUsageError> ParseReaderCommandLine(const s
     auto request = [&](StartKind kind, const std::string& text,
                        const std::string& option) -> std::optional<ReaderUsageError> {
         if (result.start.kind != StartKind::None)
-            return ReaderUsageError{"'" + option + "': only one verse, word, topic or search can be opened"};
+            return ReaderUsageError{Tr("'%1': only one verse, word, topic or search can be opened", {option})};
         if (Blank(text))
-            return ReaderUsageError{"option '" + option + "' needs a value"};
+            return ReaderUsageError{Tr("option '%1' needs a value", {option})};
         result.start = StartRequest{kind, text};
         return std::nullopt;
     };
@@ -123,18 +127,18 @@ std::variant<ReaderCommandLine, ReaderUsageError> ParseReaderCommandLine(const s
             continue;
         if (Contains(kValueOptions, name)) {
             if (i + 1 == arguments.size())
-                return ReaderUsageError{"option '" + arguments[i] + "' needs a value"};
+                return ReaderUsageError{Tr("option '%1' needs a value", {arguments[i]})};
             ++i;
             continue;
         }
         if (std::any_of(kJoinedOptions.begin(), kJoinedOptions.end(),
                         [&](std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; }))
             continue;
-        return ReaderUsageError{"unknown option '" + arguments[i] + "'"};
+        return ReaderUsageError{Tr("unknown option '%1'", {arguments[i]})};
     }
     if (!verse.empty()) {
         if (!LooksLikeVerse(verse))
-            return ReaderUsageError{"'" + verse + "' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")"};
+            return ReaderUsageError{Tr("'%1' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")", {verse})};
         if (auto error = request(StartKind::Verse, verse, verse))
             return *error;
     }

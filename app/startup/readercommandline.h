@@ -37,6 +37,7 @@ struct ReaderUsageError {
 [[nodiscard]] std::variant<ReaderCommandLine, ReaderUsageError>
 ParseReaderCommandLine(const std::vector<std::string>& arguments);
 
-extern const char* const kReaderUsage;
+// The --help text, in the user's language.
+[[nodiscard]] std::string ReaderUsage();
 
 } // namespace velmira

@@ -23,6 +23,8 @@
 #   NAME: checking quran-json@3.1.2    the download against its integrity hash
 #   NAME: building OUTDIR/cgi-bin
 #   NAME: ready OUTDIR/cgi-bin         the last line of a run that succeeded
+# in English, or in the user's language where the catalogue has it (the
+# reader's first-start window reads both; app/startup/builderprogress.h).
 # --verbose adds, after the building line, the builder's report on what it
 # built and how much of the text the word index reaches (lines beginning
 # "build_data: "); it is for developers, so scripts/data.sh passes it and
@@ -32,6 +34,22 @@
 set -euo pipefail
 
 name=${VELMIRA_DATA_NAME:-data}
+# Messages in the user's language (velmira-data points TEXTDOMAINDIR at the
+# catalogue beside it); English where gettext or the catalogue is missing.
+# %1, %2 ... are filled in, so that a translation may order them as it needs.
+export TEXTDOMAIN=velmira
+t() {
+  local text=$1 i=1 value key
+  shift
+  if command -v gettext >/dev/null 2>&1; then text=$(gettext -- "$text"); fi
+  for value in "$@"; do
+    key=%$i
+    text=${text//"$key"/"$value"}
+    i=$((i + 1))
+  done
+  printf '%s\n' "$text"
+}
+usage() { echo "$(t 'usage: %1 [--force] [--quiet] [--verbose] OUTDIR' "$0")" >&2; exit 2; }
 force=false
 quiet=false
 verbose=false
@@ -41,16 +59,13 @@ for argument in "$@"; do
     --force) force=true ;;
     --quiet) quiet=true ;;
     --verbose) verbose=true ;;
-    -*) echo "usage: $0 [--force] [--quiet] [--verbose] OUTDIR" >&2; exit 2 ;;
+    -*) usage ;;
     *)
-      if [ -n "$outdir" ]; then echo "usage: $0 [--force] [--quiet] [--verbose] OUTDIR" >&2; exit 2; fi
+      if [ -n "$outdir" ]; then usage; fi
       outdir=$argument ;;
   esac
 done
-if [ -z "$outdir" ]; then
-  echo "usage: $0 [--force] [--quiet] [--verbose] OUTDIR" >&2
-  exit 2
-fi
+[ -n "$outdir" ] || usage
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 
@@ -63,18 +78,20 @@ tarball=$cache/$package-$version.tgz
 stamp=$outdir/cgi-bin.stamp
 manifest=$outdir/cgi-bin.manifest
 
-say() { $quiet || echo "$name: $*" >&2; }
-fail() { echo "$name: $*" >&2; exit 1; }
+# A stage or progress line, and a failure: a message and what fills it in.
+say() { $quiet || echo "$name: $(t "$@")" >&2; }
+fail() { echo "$name: $(t "$@")" >&2; exit 1; }
 
 # A program the build cannot do without, and the Debian package that has it.
 need() {
   local program=$1 package=$2 why=$3
   if ! command -v "$program" >/dev/null 2>&1; then
-    echo "$name: $program is needed $why but is not installed; install the Debian package \"$package\" (apt install $package)" >&2
+    echo "$name: $(t '%1 is needed %2 but is not installed; install the Debian package "%3" (apt install %3)' \
+      "$program" "$why" "$package")" >&2
     exit 3
   fi
 }
-need python3 python3 "to check and build the data folder"
+need python3 python3 "$(t 'to check and build the data folder')"
 # Debian's own Python, where Debian's modules (the stemmer) are installed, even
 # when another python3 comes first in PATH.
 python=python3
@@ -85,7 +102,8 @@ need_module() {
   local module=$1 package=$2
   if grep -qE "^[[:space:]]*(import|from)[[:space:]]+$module\b" "$here/build_data.py" "$here"/velmira_dataset/*.py \
      && ! "$python" -c "import $module" 2>/dev/null; then
-    echo "$name: the Python module $module is needed to build the data folder but is not installed; install the Debian package \"$package\" (apt install $package)" >&2
+    echo "$name: $(t 'the Python module %1 is needed to build the data folder but is not installed; install the Debian package "%2" (apt install %2)' \
+      "$module" "$package")" >&2
     exit 3
   fi
 }
@@ -94,7 +112,8 @@ need_module() {
 writable() {
   local folder=$1 probe
   if ! mkdir -p "$folder" 2>/dev/null || ! probe=$(mktemp -d "$folder/.velmira-probe.XXXXXX" 2>/dev/null); then
-    echo "$name: cannot write to the folder $folder; make it writable for you, or remove it so that it is made again" >&2
+    echo "$name: $(t 'cannot write to the folder %1; make it writable for you, or remove it so that it is made again' \
+      "$folder")" >&2
     exit 4
   fi
   rmdir "$probe"
@@ -129,7 +148,8 @@ PY
 }
 
 # Prints one line per file of the manifest that is missing or changed under
-# OUTDIR; prints nothing when all are there as built.
+# OUTDIR, "missing|unreadable|changed<TAB>path[<TAB>why]"; prints nothing when
+# all are there as built.
 verify_manifest() {
   python3 - "$outdir" "$manifest" <<'PY'
 import hashlib, os, sys
@@ -140,42 +160,49 @@ for row in open(manifest, encoding="utf-8"):
     try:
         data = open(full, "rb").read()
     except FileNotFoundError:
-        print(f"{full} is missing")
+        print(f"missing\t{full}")
         continue
     except OSError as err:
-        print(f"{full} cannot be read ({err.strerror})")
+        print(f"unreadable\t{full}\t{err.strerror}")
         continue
     if len(data) != int(size) or hashlib.sha256(data).hexdigest() != digest:
-        print(f"{full} has changed")
+        print(f"changed\t{full}")
 PY
 }
 
 # Is the folder as it was built? Says why not.
 up_to_date() {
   [ -d "$outdir/cgi-bin" ] || return 1
-  say "verifying $outdir/cgi-bin"
+  say 'verifying %1' "$outdir/cgi-bin"
   if [ ! -f "$stamp" ] || [ ! -f "$manifest" ]; then
-    say "$outdir/cgi-bin was not built here or its build did not finish, so it is built again"
+    say '%1 was not built here or its build did not finish, so it is built again' "$outdir/cgi-bin"
     return 1
   fi
   if [ "$(stamp_text)" != "$(cat "$stamp")" ]; then
-    say "$outdir/cgi-bin is out of date, so it is built again"
+    say '%1 is out of date, so it is built again' "$outdir/cgi-bin"
     return 1
   fi
   local problems
   if ! problems=$(verify_manifest) || [ -n "$problems" ]; then
     local count
     count=$(printf '%s\n' "$problems" | wc -l)
-    printf '%s\n' "$problems" | head -n 3 | while IFS= read -r problem; do say "$problem"; done
-    [ "$count" -le 3 ] || say "and $((count - 3)) more"
-    say "$outdir/cgi-bin is not as it was built, so it is built again"
+    printf '%s\n' "$problems" | head -n 3 | while IFS=$'\t' read -r what path why; do
+      case $what in
+        missing) say '%1 is missing' "$path" ;;
+        unreadable) say '%1 cannot be read (%2)' "$path" "$why" ;;
+        changed) say '%1 has changed' "$path" ;;
+        *) $quiet || echo "$name: $what" >&2 ;;
+      esac
+    done
+    [ "$count" -le 3 ] || say 'and %1 more' "$((count - 3))"
+    say '%1 is not as it was built, so it is built again' "$outdir/cgi-bin"
     return 1
   fi
   return 0
 }
 
 if ! $force && up_to_date; then
-  say "ready $outdir/cgi-bin"
+  say 'ready %1' "$outdir/cgi-bin"
   exit 0
 fi
 writable "$outdir"
@@ -184,36 +211,36 @@ need_module snowballstemmer python3-snowballstemmer
 # Fetch the package with npm unless the cache already holds the right one.
 # npm's own cache is a folder of its own beside the download, removed after
 # the fetch, so that one copy of the package is kept; no update notice.
-say "fetching $package@$version"
+say 'fetching %1' "$package@$version"
 if [ ! -f "$tarball" ] || [ "$(integrity_of "$tarball")" != "$integrity" ]; then
-  need npm npm "to fetch the translation"
+  need npm npm "$(t 'to fetch the translation')"
   writable "$cache"
   rm -f "$tarball"
   npm_cache=$(mktemp -d "$cache/.npm.XXXXXX")
   if ! (cd "$cache" && NO_UPDATE_NOTIFIER=1 npm pack --loglevel=error --no-update-notifier --no-fund --no-audit \
           --cache "$npm_cache" "$package@$version" >/dev/null); then
     rm -rf "$npm_cache"
-    fail "npm could not fetch $package@$version (see npm's message above)"
+    fail "npm could not fetch %1 (see npm's message above)" "$package@$version"
   fi
   rm -rf "$npm_cache"
 fi
-say "checking $package@$version"
+say 'checking %1' "$package@$version"
 actual=$(integrity_of "$tarball")
 if [ "$actual" != "$integrity" ]; then
-  echo "$name:   expected $integrity" >&2
-  echo "$name:   got      $actual" >&2
+  echo "$name:   $(t 'expected %1' "$integrity")" >&2
+  echo "$name:   $(t 'got      %1' "$actual")" >&2
   rm -f "$tarball"
-  fail "$tarball does not match the pinned integrity hash"
+  fail '%1 does not match the pinned integrity hash' "$tarball"
 fi
 
-say "building $outdir/cgi-bin"
+say 'building %1' "$outdir/cgi-bin"
 work=$(mktemp -d "$outdir/.cgi-bin.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 builder=("$python" "$here/build_data.py")
 if $verbose && ! $quiet; then
   builder+=(--verbose)
 fi
-"${builder[@]}" "$tarball" "$work/cgi-bin" >&2 || fail "the build failed (see the message above)"
+"${builder[@]}" "$tarball" "$work/cgi-bin" >&2 || fail 'the build failed (see the message above)'
 write_manifest "$work" >"$work/manifest"
 
 # Swap the new folder in; the stamp comes last, so an interrupted swap rebuilds.
@@ -224,4 +251,4 @@ fi
 mv "$work/cgi-bin" "$outdir/cgi-bin"
 mv "$work/manifest" "$manifest"
 stamp_text >"$stamp"
-say "ready $outdir/cgi-bin"
+say 'ready %1' "$outdir/cgi-bin"

@@ -6,17 +6,22 @@
 #include <array>
 #include <utility>
 
+#include "po/language.h"
+
 namespace velmira {
 
-const char* const kQueryUsage = "usage: velmira-query [-C DIR] [--porcelain | --json] [--raw] COMMAND ARG\n"
-                                "       velmira-query --help | --version\n"
-                                "COMMAND: sura N | verse REF | word TEXT | topic TEXT | search TEXT | letter TEXT\n"
-                                "         | outline tre1|tre2|tre3 | check\n"
-                                "REF: 2/255, 2:255, 2/5-7 or a sura name and a verse (Bakara 255).\n"
-                                "Runs one of the reader's commands on the data folder cgi-bin of DIR, else of\n"
-                                "the working directory, else of $XDG_DATA_HOME/velmira (~/.local/share/velmira).\n"
-                                "--json writes JSON Lines: one object per verse, entry or node, then a closing one.\n"
-                                "Exit status: 0 listed something, 1 found nothing, 2 bad input or a data error.\n";
+std::string QueryUsage()
+{
+    return Tr("usage: velmira-query [-C DIR] [--porcelain | --json] [--raw] COMMAND ARG\n"
+              "       velmira-query --help | --version\n"
+              "COMMAND: sura N | verse REF | word TEXT | topic TEXT | search TEXT | letter TEXT\n"
+              "         | outline tre1|tre2|tre3 | check\n"
+              "REF: 2/255, 2:255, 2/5-7 or a sura name and a verse (Bakara 255).\n"
+              "Runs one of the reader's commands on the data folder cgi-bin of DIR, else of\n"
+              "the working directory, else of $XDG_DATA_HOME/velmira (~/.local/share/velmira).\n"
+              "--json writes JSON Lines: one object per verse, entry or node, then a closing one.\n"
+              "Exit status: 0 listed something, 1 found nothing, 2 bad input or a data error.\n");
+}
 
 namespace {
 
@@ -54,9 +59,9 @@ std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::s
             request.raw = true;
         } else if (option == "-C") {
             if (i + 1 == arguments.size())
-                return UsageError{"option -C needs a directory"};
+                return UsageError{Tr("option -C needs a directory")};
             if (arguments[++i].empty())
-                return UsageError{"option -C needs a directory"};
+                return UsageError{Tr("option -C needs a directory")};
             request.directories.push_back(arguments[i]);
         } else if (option.size() > 2 && option.compare(0, 2, "-C") == 0) {
             request.directories.push_back(option.substr(2));
@@ -70,13 +75,13 @@ std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::s
             ++i;
             break;
         } else if (!option.empty() && option[0] == '-') {
-            return UsageError{"unknown option '" + option + "'"};
+            return UsageError{Tr("unknown option '%1'", {option})};
         } else {
             break;
         }
     }
     if (i == arguments.size())
-        return UsageError{"missing command (sura, verse, word, topic, search, letter, outline or check)"};
+        return UsageError{Tr("missing command (sura, verse, word, topic, search, letter, outline or check)")};
     const std::string& name = arguments[i++];
     const CommandName* found = nullptr;
     for (const CommandName& command : kCommands) {
@@ -84,25 +89,25 @@ std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::s
             found = &command;
     }
     if (!found)
-        return UsageError{"unknown command '" + name + "'"};
+        return UsageError{Tr("unknown command '%1'", {name})};
     request.command = found->command;
     if (found->takesArgument) {
         if (i == arguments.size())
-            return UsageError{std::string(found->name) + " needs an argument"};
+            return UsageError{Tr("%1 needs an argument", {found->name})};
         request.argument = arguments[i++];
         // "verse Bakara 255" as well as "verse 'Bakara 255'".
         for (; request.command == QueryCommand::Verse && i < arguments.size(); ++i)
             request.argument += " " + arguments[i];
     }
     if (i != arguments.size())
-        return UsageError{"unexpected argument '" + arguments[i] + "' after " + found->name};
+        return UsageError{Tr("unexpected argument '%1' after %2", {arguments[i], found->name})};
     if (request.porcelain && request.json)
-        return UsageError{"--porcelain and --json do not go together"};
+        return UsageError{Tr("--porcelain and --json do not go together")};
     if (request.raw && request.json)
-        return UsageError{"--json writes UTF-8, so it does not go with --raw"};
+        return UsageError{Tr("--json writes UTF-8, so it does not go with --raw")};
     if (request.command == QueryCommand::Outline && request.argument != "tre1" && request.argument != "tre2"
         && request.argument != "tre3")
-        return UsageError{"outline takes tre1, tre2 or tre3, not '" + request.argument + "'"};
+        return UsageError{Tr("outline takes tre1, tre2 or tre3, not '%1'", {request.argument})};
     return request;
 }
 

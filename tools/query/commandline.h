@@ -31,6 +31,7 @@ struct UsageError {
 
 std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::string>& arguments);
 
-extern const char* const kQueryUsage;
+// The --help text, in the user's language.
+[[nodiscard]] std::string QueryUsage();
 
 } // namespace velmira

@@ -30,6 +30,7 @@
 #include "core/paths.h"
 #include "core/versereference.h"
 #include "querydisplay.h"
+#include "po/language.h"
 #include "recordwriter.h"
 #include "tools/check/check.h"
 #include "velmiraversion.h"
@@ -113,8 +114,9 @@ int RunVerse(const QueryRequest& request, const std::string& argument, const Mai
         const int lines = LinesOf(reference.sura);
         if (reference.lastVerse > lines) {
             writer.Abandon();
-            return UsageFailure("sura " + std::to_string(reference.sura) + " has " + std::to_string(lines)
-                                + " verses, so there is no verse " + std::to_string(reference.lastVerse));
+            return UsageFailure(
+                Tr("sura %1 has %2 verses, so there is no verse %3",
+                   {std::to_string(reference.sura), std::to_string(lines), std::to_string(reference.lastVerse)}));
         }
         state.verseCount = 0;
         display.Pane().Clear();
@@ -144,8 +146,8 @@ std::optional<std::size_t> EntryNumber(const std::string& text)
 std::string NotAnEntry(const std::string& argument, std::size_t entries)
 {
     if (entries == 0)
-        return "the sura list is empty, so there is no entry '" + argument + "'";
-    return "sura takes an entry of the sura list, 1 to " + std::to_string(entries) + ", not '" + argument + "'";
+        return Tr("the sura list is empty, so there is no entry '%1'", {argument});
+    return Tr("sura takes an entry of the sura list, 1 to %1, not '%2'", {std::to_string(entries), argument});
 }
 
 // sura, verse, word, topic and search: the main window's start-up, then one
@@ -159,7 +161,7 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
         entry = EntryNumber(argument);
         if (!entry) {
             writer.Abandon();
-            return UsageFailure("sura takes the number of an entry of the sura list, not '" + argument + "'");
+            return UsageFailure(Tr("sura takes the number of an entry of the sura list, not '%1'", {argument}));
         }
     }
     try {
@@ -264,7 +266,7 @@ bool FindDataFolder()
     std::error_code error;
     const std::filesystem::path here = std::filesystem::current_path(error);
     if (error) {
-        UsageFailure("cannot tell the working directory: " + error.message());
+        UsageFailure(Tr("cannot tell the working directory: %1", {error.message()}));
         return false;
     }
     const char* xdgDataHome = std::getenv("XDG_DATA_HOME");
@@ -277,7 +279,7 @@ bool FindDataFolder()
         return false;
     }
     if (choice.changeTo && ::chdir(choice.changeTo->c_str()) != 0) {
-        UsageFailure("cannot change to directory '" + choice.changeTo->string() + "': " + std::strerror(errno));
+        UsageFailure(Tr("cannot change to directory '%1': %2", {choice.changeTo->string(), std::strerror(errno)}));
         return false;
     }
     return true;
@@ -287,10 +289,11 @@ int Run(const std::vector<std::string>& arguments)
 {
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* usage = std::get_if<UsageError>(&parsed))
-        return UsageFailure(usage->message + " (see velmira-query --help)");
+        return UsageFailure(Tr("%1 (see velmira-query --help)", {usage->message}));
     const QueryRequest& request = std::get<QueryRequest>(parsed);
     if (request.command == QueryCommand::Help) {
-        (void)!::write(STDOUT_FILENO, kQueryUsage, std::strlen(kQueryUsage));
+        const std::string usage = QueryUsage();
+        (void)!::write(STDOUT_FILENO, usage.data(), usage.size());
         return kListed;
     }
     if (request.command == QueryCommand::Version) {
@@ -301,17 +304,17 @@ int Run(const std::vector<std::string>& arguments)
     // Texts come from single-line controls in the windows; a line break would
     // also split a porcelain record.
     if (request.argument.find_first_of("\r\n") != std::string::npos)
-        return UsageFailure("the argument cannot hold a line break");
+        return UsageFailure(Tr("the argument cannot hold a line break"));
     std::string argument = request.argument;
     if (!request.raw) {
         const std::optional<std::string> data = DataFromUtf8(argument);
         if (!data)
-            return UsageFailure("the argument '" + argument + "' cannot be written in Windows-1254");
+            return UsageFailure(Tr("the argument '%1' cannot be written in Windows-1254", {argument}));
         argument = *data;
     }
     for (const std::string& directory : request.directories) {
         if (::chdir(directory.c_str()) != 0)
-            return UsageFailure("cannot change to directory '" + directory + "': " + std::strerror(errno));
+            return UsageFailure(Tr("cannot change to directory '%1': %2", {directory, std::strerror(errno)}));
     }
     if (request.directories.empty() && !FindDataFolder())
         return kTrouble;
@@ -337,7 +340,7 @@ int Run(const std::vector<std::string>& arguments)
     // Output that did not reach its file is a failure, not a result.
     if (writer.WriteError() != 0) {
         const std::string line =
-            "velmira-query: cannot write the output: " + std::string(std::strerror(writer.WriteError())) + "\n";
+            "velmira-query: " + Tr("cannot write the output: %1", {std::strerror(writer.WriteError())}) + "\n";
         (void)!::write(STDERR_FILENO, line.data(), line.size());
         return kTrouble;
     }
@@ -349,5 +352,6 @@ int Run(const std::vector<std::string>& arguments)
 
 int main(int argc, char** argv)
 {
+    velmira::SetUpMessageLanguage();
     return velmira::Run(std::vector<std::string>(argv + 1, argv + argc));
 }
