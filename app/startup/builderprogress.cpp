@@ -18,6 +18,22 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
+// The line without its paths: a folder named "build" or "check" names no stage.
+std::string WithoutPaths(std::string_view text)
+{
+    std::string kept;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (word.find('/') == std::string_view::npos)
+            kept.append(word);
+        kept += ' ';
+        start = end + 1;
+    }
+    return kept;
+}
+
 bool Mentions(std::string_view text, std::initializer_list<std::string_view> words)
 {
     return std::any_of(words.begin(), words.end(),
@@ -36,27 +52,34 @@ BuilderStage StageOfBuilderLine(std::string_view line)
     if (prefix == kPrefixes.end())
         return BuilderStage::None;
     rest.remove_prefix(prefix->size());
+    const std::string words = WithoutPaths(rest);
     // The first word that names a stage wins: "building ... after checking" builds.
     struct Word {
         std::string_view word;
         BuilderStage stage;
     };
     // Verifying an old folder against its manifest comes before the stages.
-    constexpr std::array<Word, 4> kWords{{{"fetch", BuilderStage::Fetch},
+    // The Turkish stage lines put the verb last, in the present tense that
+    // only they use ("... oluşturuluyor"; "yeniden oluşturulacak" is no stage).
+    constexpr std::array<Word, 7> kWords{{{"fetch", BuilderStage::Fetch},
                                           {"download", BuilderStage::Fetch},
                                           {"check", BuilderStage::Check},
-                                          {"build", BuilderStage::Build}}};
+                                          {"build", BuilderStage::Build},
+                                          {"indiriliyor", BuilderStage::Fetch},
+                                          {"denetleniyor", BuilderStage::Check},
+                                          {"oluşturuluyor", BuilderStage::Build}}};
     std::size_t first = std::string_view::npos;
     BuilderStage stage = BuilderStage::None;
     for (const Word& word : kWords) {
-        const std::size_t at = rest.find(word.word);
+        const std::size_t at = words.find(word.word);
         if (at < first) {
             first = at;
             stage = word.stage;
         }
     }
     // Lines that report a failure name no stage the builder has reached.
-    if (Mentions(rest, {"could not", "cannot", "can't", "failed", "error", "does not match", "not installed"}))
+    if (Mentions(words, {"could not", "cannot", "can't", "failed", "error", "does not match", "not installed",
+                         "başarısız", "indiremedi", "uyuşmuyor", "kurulu değil", "yazılamıyor", "hata"}))
         return BuilderStage::None;
     return stage;
 }

@@ -18,7 +18,9 @@ enum class BuilderStage { None, Fetch, Check, Build };
 
 // The stage a line announces, or None for any other line. Only the builder's
 // own lines count ("velmira-data: ..." and the data scripts' "data: ..."), in
-// any wording that names the stage: fetch or download, check, build.
+// any wording that names the stage: fetch or download, check, build, or the
+// builder's Turkish verbs indiriliyor, denetleniyor, oluşturuluyor. Paths in
+// the line name no stage.
 [[nodiscard]] BuilderStage StageOfBuilderLine(std::string_view line);
 
 // Collects the builder's output as it comes, in pieces cut anywhere, and keeps

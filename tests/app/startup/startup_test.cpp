@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -15,6 +17,7 @@
 #include "app/startup/builderprogress.h"
 #include "app/startup/readercommandline.h"
 #include "core/datalocation.h"
+#include "po/language.h"
 #include "rowname.h"
 #include "scratchfolder.h"
 
@@ -241,7 +244,25 @@ INSTANTIATE_TEST_SUITE_P(
                              BuilderStage::None},
                     StageRow{"ForeignLine", "npm notice fetching and building", BuilderStage::None},
                     StageRow{"PrefixNotAtStart", "note velmira-data: building", BuilderStage::None},
-                    StageRow{"NoStageWord", "velmira-data: the data folder is up to date", BuilderStage::None}),
+                    StageRow{"NoStageWord", "velmira-data: the data folder is up to date", BuilderStage::None},
+                    StageRow{"FolderNamedAfterAStageIsNoStage", "velmira-data: verifying /home/build/check/cgi-bin",
+                             BuilderStage::None},
+                    StageRow{"StageWordBesideAPathCounts", "data: building /srv/fetch/cgi-bin", BuilderStage::Build},
+                    StageRow{"TurkishFetch", "velmira-data: quran-json@3.1.2 indiriliyor", BuilderStage::Fetch},
+                    StageRow{"TurkishCheck", "velmira-data: quran-json@3.1.2 denetleniyor", BuilderStage::Check},
+                    StageRow{"TurkishBuild", "velmira-data: /home/ayşe/.local/share/velmira/cgi-bin oluşturuluyor",
+                             BuilderStage::Build},
+                    StageRow{"TurkishRebuildNoticeIsNoStage",
+                             "velmira-data: /h/.local/share/velmira/cgi-bin güncel değil; yeniden oluşturulacak",
+                             BuilderStage::None},
+                    StageRow{"TurkishFailedFetchNamesNoStage",
+                             "velmira-data: npm quran-json@3.1.2 paketini indiremedi (npm'in yukarıdaki iletisine "
+                             "bakın)",
+                             BuilderStage::None},
+                    StageRow{"TurkishUnwritableFolderNamesNoStage",
+                             "velmira-data: /h/v klasörüne yazılamıyor; klasörü kendiniz için yazılabilir yapın ya da "
+                             "yeniden oluşturuluyor",
+                             BuilderStage::None}),
     test::RowName());
 
 TEST(BuilderOutput, PiecesCutAnywhereMakeWholeLinesAndTheStageOnlyMovesOn)
@@ -256,6 +277,169 @@ TEST(BuilderOutput, PiecesCutAnywhereMakeWholeLinesAndTheStageOnlyMovesOn)
     EXPECT_EQ(output.Stage(), BuilderStage::None);
     EXPECT_TRUE(output.LastLines().empty());
 }
+
+// --- the messages in both languages ---------------------------------------------
+
+// The messages' language for one test: English in the C locale, Turkish in
+// tr_TR.UTF-8, read from the catalogue the build put beside the test program.
+class MessageLanguage {
+public:
+    static bool Use(const char* locale)
+    {
+        // LANGUAGE would win over the locale chosen here.
+        ::unsetenv("LANGUAGE");
+        SetUpMessageLanguage();
+        return std::setlocale(LC_MESSAGES, locale) != nullptr;
+    }
+    ~MessageLanguage() { std::setlocale(LC_MESSAGES, "C"); }
+};
+
+constexpr const char* kTurkishLocale = "tr_TR.UTF-8";
+constexpr const char* kNoTurkish = "the locale tr_TR.UTF-8 is missing (scripts/setup.sh test generates it)";
+
+struct MessageRow {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string english;
+    std::string turkish;
+};
+
+void PrintTo(const MessageRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ReaderUsageMessageTest : public testing::TestWithParam<MessageRow> {
+protected:
+    static std::string Message()
+    {
+        const auto parsed = ParseReaderCommandLine(GetParam().arguments);
+        return std::holds_alternative<ReaderUsageError>(parsed) ? std::get<ReaderUsageError>(parsed).message
+                                                                : "(accepted)";
+    }
+    MessageLanguage language_;
+};
+
+TEST_P(ReaderUsageMessageTest, InEnglish)
+{
+    ASSERT_TRUE(MessageLanguage::Use("C"));
+    EXPECT_EQ(Message(), GetParam().english);
+}
+
+TEST_P(ReaderUsageMessageTest, InTurkish)
+{
+    if (!MessageLanguage::Use(kTurkishLocale))
+        GTEST_SKIP() << kNoTurkish;
+    EXPECT_EQ(Message(), GetParam().turkish);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, ReaderUsageMessageTest,
+    testing::Values(MessageRow{"UnknownOption",
+                               {"--porcelain"},
+                               "unknown option '--porcelain'",
+                               "bilinmeyen seçenek '--porcelain'"},
+                    MessageRow{"QtOptionWithoutItsValue",
+                               {"-platform"},
+                               "option '-platform' needs a value",
+                               "'-platform' seçeneği bir değer ister"},
+                    MessageRow{"StartOptionWithoutItsValue",
+                               {"--word="},
+                               "option '--word' needs a value",
+                               "'--word' seçeneği bir değer ister"},
+                    MessageRow{"NoVerseReference",
+                               {"Bakara"},
+                               "'Bakara' is no verse reference (such as 2/255, 2:255 or \"Bakara 255\")",
+                               "'Bakara' bir ayet gösterimi değil (2/255, 2:255 ya da \"Bakara 255\" gibi yazılır)"},
+                    MessageRow{"TwoRequests",
+                               {"--word", "rahmet", "--search", "nur"},
+                               "'--search': only one verse, word, topic or search can be opened",
+                               "'--search': yalnızca bir ayet, kelime, konu ya da arama açılabilir"}),
+    test::RowName());
+
+// The help text follows the language too; its options stay as they are typed.
+class ReaderHelpTest : public testing::Test {
+protected:
+    MessageLanguage language_;
+};
+
+TEST_F(ReaderHelpTest, EnglishHelp)
+{
+    ASSERT_TRUE(MessageLanguage::Use("C"));
+    EXPECT_EQ(ReaderUsage().substr(0, ReaderUsage().find('\n')),
+              "usage: velmira [--help] [--version] [VERSE | --word WORD | --topic TOPIC | --search WORD]");
+}
+
+TEST_F(ReaderHelpTest, TurkishHelp)
+{
+    if (!MessageLanguage::Use(kTurkishLocale))
+        GTEST_SKIP() << kNoTurkish;
+    const std::string usage = ReaderUsage();
+    EXPECT_EQ(usage.substr(0, usage.find('\n')),
+              "kullanım: velmira [--help] [--version] [AYET | --word KELİME | --topic KONU | --search KELİME]");
+    for (const char* option : {"--word", "--topic", "--search", "-platform", "cgi-bin", "velmira-data"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+// velmira-data's stage lines as the catalogue writes them, in both languages:
+// the first-start window's bar follows either.
+struct BuilderMessageRow {
+    const char* name;
+    const char* english; // the builder's message, %1 the folder or package
+    const char* argument;
+    BuilderStage stage;
+};
+
+void PrintTo(const BuilderMessageRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class BuilderMessageTest : public testing::TestWithParam<BuilderMessageRow> {
+protected:
+    static BuilderStage StageOfMessage()
+    {
+        return StageOfBuilderLine("velmira-data: " + Tr(GetParam().english, {GetParam().argument}));
+    }
+    MessageLanguage language_;
+};
+
+TEST_P(BuilderMessageTest, EnglishLine)
+{
+    ASSERT_TRUE(MessageLanguage::Use("C"));
+    EXPECT_EQ(StageOfMessage(), GetParam().stage);
+}
+
+TEST_P(BuilderMessageTest, TurkishLine)
+{
+    if (!MessageLanguage::Use(kTurkishLocale))
+        GTEST_SKIP() << kNoTurkish;
+    ASSERT_NE(Tr(GetParam().english), GetParam().english) << "no Turkish for this line";
+    EXPECT_EQ(StageOfMessage(), GetParam().stage);
+}
+
+constexpr const char* kFolder = "/home/a/.local/share/velmira/cgi-bin";
+constexpr const char* kPackage = "quran-json@3.1.2";
+
+INSTANTIATE_TEST_SUITE_P(
+    Builder, BuilderMessageTest,
+    testing::Values(
+        BuilderMessageRow{"Verifying", "verifying %1", kFolder, BuilderStage::None},
+        BuilderMessageRow{"Fetching", "fetching %1", kPackage, BuilderStage::Fetch},
+        BuilderMessageRow{"Checking", "checking %1", kPackage, BuilderStage::Check},
+        BuilderMessageRow{"Building", "building %1", kFolder, BuilderStage::Build},
+        BuilderMessageRow{"Ready", "ready %1", kFolder, BuilderStage::None},
+        BuilderMessageRow{"OutOfDate", "%1 is out of date, so it is built again", kFolder, BuilderStage::None},
+        BuilderMessageRow{"NotAsBuilt", "%1 is not as it was built, so it is built again", kFolder, BuilderStage::None},
+        BuilderMessageRow{"FetchFailed", "npm could not fetch %1 (see npm's message above)", kPackage,
+                          BuilderStage::None},
+        BuilderMessageRow{"DownloadChanged", "%1 does not match the pinned integrity hash",
+                          "/home/a/.cache/velmira/quran-json/quran-json-3.1.2.tgz", BuilderStage::None},
+        BuilderMessageRow{"FolderNotWritable",
+                          "cannot write to the folder %1; make it writable for you, or remove it so that "
+                          "it is made again",
+                          kFolder, BuilderStage::None}),
+    test::RowName());
 
 } // namespace
 } // namespace velmira
