@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <functional>
+#include <locale.h>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -677,6 +680,212 @@ TEST(ToolCheck, ChangesNothingInTheFolder)
     const auto before = Snapshot(folder.Path() / "cgi-bin");
     test::RunTool(kTool, {"-C", folder.Path().string(), "check"}, folder.Path());
     EXPECT_EQ(Snapshot(folder.Path() / "cgi-bin"), before);
+}
+
+// --- the messages' language ---------------------------------------------------
+
+constexpr const char* kTurkishLocale = "tr_TR.UTF-8";
+constexpr const char* kNoTurkish = "the locale tr_TR.UTF-8 is missing (scripts/setup.sh test generates it)";
+
+bool TurkishLocaleExists()
+{
+    const locale_t turkish = ::newlocale(LC_ALL_MASK, kTurkishLocale, static_cast<locale_t>(nullptr));
+    if (turkish == static_cast<locale_t>(nullptr))
+        return false;
+    ::freelocale(turkish);
+    return true;
+}
+
+// The tool runs with LC_ALL set to the locale given and no LANGUAGE, which
+// would win over it; the test's own environment comes back afterwards.
+class ToolLocale {
+public:
+    explicit ToolLocale(const char* locale) : lcAll_(Saved("LC_ALL")), language_(Saved("LANGUAGE"))
+    {
+        ::setenv("LC_ALL", locale, 1);
+        ::unsetenv("LANGUAGE");
+    }
+    ~ToolLocale()
+    {
+        Restore("LC_ALL", lcAll_);
+        Restore("LANGUAGE", language_);
+    }
+    ToolLocale(const ToolLocale&) = delete;
+    ToolLocale& operator=(const ToolLocale&) = delete;
+
+private:
+    static std::optional<std::string> Saved(const char* name)
+    {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& value)
+    {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    std::optional<std::string> lcAll_;
+    std::optional<std::string> language_;
+};
+
+struct LanguageRow {
+    const char* name;
+    std::vector<std::string> arguments; // after "-C <folder>"
+    std::string english;                // the line on stderr after "velmira-query: "
+    std::string turkish;
+};
+
+void PrintTo(const LanguageRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ToolMessageTest : public testing::TestWithParam<LanguageRow> {
+protected:
+    test::ToolRun Run(const char* locale)
+    {
+        test::WriteReaderData(folder_);
+        std::vector<std::string> arguments = {"-C", folder_.Path().string()};
+        arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+        const ToolLocale language(locale);
+        return test::RunTool(kTool, arguments, folder_.Path());
+    }
+
+    ScratchFolder folder_;
+};
+
+TEST_P(ToolMessageTest, InEnglish)
+{
+    const test::ToolRun run = Run("C");
+    EXPECT_EQ(run.err, "velmira-query: " + GetParam().english + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+TEST_P(ToolMessageTest, InTurkish)
+{
+    if (!TurkishLocaleExists())
+        GTEST_SKIP() << kNoTurkish;
+    const test::ToolRun run = Run(kTurkishLocale);
+    EXPECT_EQ(run.err, "velmira-query: " + GetParam().turkish + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, ToolMessageTest,
+    testing::Values(LanguageRow{"UnknownCommand",
+                                {"read", "1"},
+                                "unknown command 'read' (see velmira-query --help)",
+                                "bilinmeyen komut 'read' (bkz. velmira-query --help)"},
+                    LanguageRow{"MissingArgument",
+                                {"word"},
+                                "word needs an argument (see velmira-query --help)",
+                                "word bir argüman ister (bkz. velmira-query --help)"},
+                    LanguageRow{"ArgumentAfterTheCommand",
+                                {"sura", "1", "2"},
+                                "unexpected argument '2' after sura (see velmira-query --help)",
+                                "sura komutundan sonra beklenmeyen argüman '2' (bkz. velmira-query --help)"},
+                    LanguageRow{
+                        "JsonAndRaw",
+                        {"--json", "--raw", "sura", "1"},
+                        "--json writes UTF-8, so it does not go with --raw (see velmira-query --help)",
+                        "--json UTF-8 yazar, bu yüzden --raw ile birlikte kullanılamaz (bkz. velmira-query --help)"},
+                    LanguageRow{"VerseBeyondTheSura",
+                                {"verse", "2/9"},
+                                "sura 2 has 7 verses, so there is no verse 9",
+                                "2. surede 7 ayet var, bu yüzden 9. ayet yok"},
+                    LanguageRow{"SuraEntryBeyondTheList",
+                                {"sura", "999"},
+                                "sura takes an entry of the sura list, 1 to 114, not '999'",
+                                "sura, sure listesinden 1 ile 114 arasında bir madde alır, '999' değil"},
+                    LanguageRow{"SuraEntryNotANumber",
+                                {"sura", "bir"},
+                                "sura takes the number of an entry of the sura list, not 'bir'",
+                                "sura, sure listesindeki bir maddenin numarasını alır, 'bir' değil"},
+                    LanguageRow{"ArgumentOutsideTheCodePage",
+                                {"search", "rahmet✓"},
+                                "the argument 'rahmet✓' cannot be written in Windows-1254",
+                                "'rahmet✓' argümanı Windows-1254 ile yazılamıyor"}),
+    RowName());
+
+// What scripts read never changes with the language: porcelain records, JSON
+// objects and exit statuses are the same byte for byte, data errors included.
+struct SameOutputRow {
+    const char* name;
+    std::vector<std::string> arguments; // after "-C <folder>"
+    std::function<void(const ScratchFolder&)> prepare = {};
+};
+
+void PrintTo(const SameOutputRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ToolOutputLanguageTest : public testing::TestWithParam<SameOutputRow> {
+protected:
+    test::ToolRun Run(const char* locale)
+    {
+        ScratchFolder folder;
+        test::WriteReaderData(folder);
+        if (GetParam().prepare)
+            GetParam().prepare(folder);
+        std::vector<std::string> arguments = {"-C", folder.Path().string()};
+        arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+        const ToolLocale language(locale);
+        return test::RunTool(kTool, arguments, folder.Path());
+    }
+};
+
+TEST_P(ToolOutputLanguageTest, SameInTurkishAsInEnglish)
+{
+    if (!TurkishLocaleExists())
+        GTEST_SKIP() << kNoTurkish;
+    const test::ToolRun english = Run("C");
+    const test::ToolRun turkish = Run(kTurkishLocale);
+    EXPECT_FALSE(english.out.empty());
+    EXPECT_EQ(turkish.out, english.out);
+    EXPECT_EQ(turkish.exitCode, english.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tool, ToolOutputLanguageTest,
+                         testing::Values(SameOutputRow{"PorcelainSura", {"--porcelain", "sura", "2"}},
+                                         SameOutputRow{"PorcelainSearch", {"--porcelain", "search", "rahmet"}},
+                                         SameOutputRow{"PorcelainNothingFound", {"--porcelain", "search", "yok"}},
+                                         SameOutputRow{
+                                             "PorcelainDataError",
+                                             {"--porcelain", "sura", "2"},
+                                             [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/2.txt"); }},
+                                         SameOutputRow{"JsonWord", {"--json", "word", "rahmet"}},
+                                         SameOutputRow{"JsonTooShort", {"--json", "search", "ra"}},
+                                         SameOutputRow{"JsonCheck", {"--json", "check"}},
+                                         SameOutputRow{"PorcelainCheck", {"--porcelain", "check"}}),
+                         RowName());
+
+TEST(ToolHelp, FollowsTheLanguage)
+{
+    ScratchFolder folder;
+    const auto english = [&] {
+        const ToolLocale language("C");
+        return test::RunTool(kTool, {"--help"}, folder.Path());
+    }();
+    EXPECT_TRUE(english.out.starts_with("usage: velmira-query [-C DIR] [--porcelain | --json] [--raw] COMMAND ARG\n"))
+        << english.out;
+    if (!TurkishLocaleExists())
+        GTEST_SKIP() << kNoTurkish;
+    const auto turkish = [&] {
+        const ToolLocale language(kTurkishLocale);
+        return test::RunTool(kTool, {"--help"}, folder.Path());
+    }();
+    EXPECT_TRUE(
+        turkish.out.starts_with("kullanım: velmira-query [-C DİZİN] [--porcelain | --json] [--raw] KOMUT ARGÜMAN\n"))
+        << turkish.out;
+    EXPECT_EQ(turkish.exitCode, 0);
+    // The commands and options are typed as they are in any language.
+    for (const char* word : {"--porcelain", "--json", "--raw", "sura N", "outline tre1|tre2|tre3", "check"})
+        EXPECT_NE(turkish.out.find(word), std::string::npos) << word;
 }
 
 } // namespace
