@@ -173,11 +173,18 @@ void ResultView::SetSelection(int anchor, int position)
     Notify(oldPosition, oldSelection);
 }
 
+int ResultView::LastCaret() const
+{
+    // The end of the last line's text: past its newline there is no row to
+    // read, and a reader would call the caret's line blank.
+    return LineCount() == 0 ? 0 : CharacterCount() - 1;
+}
+
 void ResultView::MoveCaret(int position, bool keepAnchor)
 {
     const int oldPosition = position_;
     const std::pair<int, int> oldSelection = SelectionRange();
-    position_ = std::clamp(position, 0, CharacterCount());
+    position_ = std::clamp(position, 0, LastCaret());
     if (!keepAnchor)
         anchor_ = position_;
     EnsureVisible(position_);
@@ -312,10 +319,19 @@ int ResultView::MoveVertically(int offset, int rows)
         return 0;
     int index = LineOf(std::min(offset, CharacterCount() - 1));
     const QTextLayout* layout = &layout_.Layout(index);
-    int inLine = std::min(offset, CharacterCount() - 1) - text_.LineStart(index);
-    int row = layout->lineForTextPosition(inLine).lineNumber();
-    if (desiredX_ < 0)
-        desiredX_ = layout->lineAt(row).cursorToX(inLine);
+    int row = 0;
+    if (offset >= CharacterCount()) {
+        // Past the last newline (a selection of everything ends there): the
+        // row under the last one, at its start.
+        row = layout->lineCount();
+        if (desiredX_ < 0)
+            desiredX_ = 0;
+    } else {
+        const int inLine = offset - text_.LineStart(index);
+        row = layout->lineForTextPosition(inLine).lineNumber();
+        if (desiredX_ < 0)
+            desiredX_ = layout->lineAt(row).cursorToX(inLine);
+    }
     row += rows;
     while (row < 0 && index > 0) {
         layout = &layout_.Layout(--index);
@@ -328,7 +344,7 @@ int ResultView::MoveVertically(int offset, int rows)
     if (row < 0)
         return 0;
     if (row >= layout->lineCount())
-        return CharacterCount();
+        return LastCaret();
     const QTextLine line = layout->lineAt(row);
     int target = line.xToCursor(desiredX_);
     // A caret at a wrapped row's end belongs to the next row; keep it on this one.
@@ -535,7 +551,7 @@ void ResultView::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_End:
         if (control) {
-            target = CharacterCount();
+            target = LastCaret();
         } else {
             // Before the line's newline on its last row, before the row's
             // last character (where the next row begins) on the others.

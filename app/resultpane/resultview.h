@@ -152,6 +152,8 @@ private:
     int LayoutWidth() const;
     qreal LineTop(int index) const;
     void UpdateScrollRange();
+    // The last place the keys put the caret: before the last line's newline.
+    int LastCaret() const;
     int MoveVertically(int offset, int rows);
     int WordStart(int offset) const;
     int WordEnd(int offset) const;

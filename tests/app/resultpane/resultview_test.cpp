@@ -118,6 +118,55 @@ int InkedHeight(const QImage& image)
     return first < 0 ? 0 : last - first + 1;
 }
 
+// The pane's contents the caret tests walk, by name.
+std::vector<ResultLine> CaretFixture(const QString& name)
+{
+    if (name == "verses ending in a wrapped line") {
+        std::vector<ResultLine> lines = SampleLines(6);
+        lines.push_back({Cp("Son satır: göklerin ve yerin Rabbi, ikisinin arasındakilerin de Rabbi olan, "
+                            "doğunun ve batının sahibi; uzun, birkaç satıra sarılır (7)"),
+                         LineColour::Black});
+        return lines;
+    }
+    if (name == "entries with a blank line between them")
+        return {{Cp("AHİRET: Öbür dünya."), LineColour::Default},
+                {" ", LineColour::Default},
+                {Cp("AHLAK: Huy."), LineColour::Default},
+                {" ", LineColour::Default},
+                {"", LineColour::Default}};
+    return {{"tek", LineColour::Black}};
+}
+
+// The rows as laid out, one after another from the top, with their ranges.
+struct Row {
+    int start;
+    int end;
+    QString text;
+};
+
+QList<Row> LaidOutRows(QAccessibleTextInterface& text)
+{
+    QList<Row> rows;
+    int offset = 0;
+    while (offset < text.characterCount()) {
+        Row row{};
+        row.text = text.textAtOffset(offset, QAccessible::LineBoundary, &row.start, &row.end);
+        rows << row;
+        offset = std::max(row.end, offset + 1);
+    }
+    return rows;
+}
+
+// The row the caret is on: the first that ends after it (a blank line's row
+// is given from its newline, but its space belongs to it too).
+int CaretRow(const QList<Row>& rows, int caret)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (caret < rows[i].end)
+            return caret >= (i > 0 ? rows[i - 1].end : 0) ? i : -1;
+    return -1;
+}
+
 QAccessibleTextInterface* TextOf(ResultView& view)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
@@ -139,6 +188,10 @@ private slots:
     void blankEntryLineIsReadBlank_data();
     void blankEntryLineIsReadBlank();
     void caretAndSelectionAreRead();
+    void caretWalksEveryRow_data();
+    void caretWalksEveryRow();
+    void caretEndsOnTheLastRow_data();
+    void caretEndsOnTheLastRow();
     void keyboardSelectsAndCopies();
     void linesAndSelectLine();
     void contextMenuIsTurkishAndExtensible();
@@ -404,6 +457,102 @@ void ResultViewTest::caretAndSelectionAreRead()
     QCOMPARE(view.selectedText(), view.LineText(0).mid(2, 7));
 }
 
+void ResultViewTest::caretWalksEveryRow_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("down"); // else up, from Ctrl+End
+    for (const char* fixture : {"verses ending in a wrapped line", "entries with a blank line between them"}) {
+        QTest::addRow("Down from the top, %s", fixture) << QString::fromLatin1(fixture) << true;
+        QTest::addRow("Up from Ctrl+End, %s", fixture) << QString::fromLatin1(fixture) << false;
+    }
+}
+
+void ResultViewTest::caretWalksEveryRow()
+{
+    // Each Down or Up puts the caret on the next row as laid out, none
+    // skipped, and the caret stays on the first or the last row at the ends.
+    QFETCH(QString, fixture);
+    QFETCH(bool, down);
+    ResultView view;
+    Dress(view, TahomaFont(9, true), QSize(342, 421));
+    Fill(view, CaretFixture(fixture));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setFocus();
+    QAccessibleTextInterface* text = TextOf(view);
+    const QList<Row> rows = LaidOutRows(*text);
+    QVERIFY(rows.size() > view.LineCount() || fixture.startsWith("entries"));
+    if (!down)
+        QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    int expected = down ? 0 : static_cast<int>(rows.size()) - 1;
+    QCOMPARE(CaretRow(rows, text->cursorPosition()), expected);
+    for (qsizetype step = 0; step < rows.size() + 1; ++step) {
+        QTest::keyClick(&view, down ? Qt::Key_Down : Qt::Key_Up);
+        expected = std::clamp(expected + (down ? 1 : -1), 0, static_cast<int>(rows.size()) - 1);
+        const int caret = text->cursorPosition();
+        QVERIFY2(CaretRow(rows, caret) == expected, qPrintable(QString("step %1: caret %2 on row %3, not %4 (%5)")
+                                                                   .arg(step)
+                                                                   .arg(caret)
+                                                                   .arg(CaretRow(rows, caret))
+                                                                   .arg(expected)
+                                                                   .arg(rows[expected].text)));
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end), rows[expected].text);
+    }
+}
+
+void ResultViewTest::caretEndsOnTheLastRow_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("from");   // top, end or everything (all selected)
+    QTest::addColumn<bool>("atTextEnd"); // else anywhere on the last row
+    const int control = Qt::ControlModifier;
+    const int none = Qt::NoModifier;
+    const QString verses = QStringLiteral("verses ending in a wrapped line");
+    QTest::newRow("Ctrl+End") << verses << int(Qt::Key_End) << control << "top" << true;
+    QTest::newRow("Ctrl+End, one line") << "one line" << int(Qt::Key_End) << control << "top" << true;
+    QTest::newRow("Ctrl+End on an empty last line")
+        << "entries with a blank line between them" << int(Qt::Key_End) << control << "top" << true;
+    QTest::newRow("Right past the end") << verses << int(Qt::Key_Right) << none << "end" << true;
+    QTest::newRow("Ctrl+Right past the end") << verses << int(Qt::Key_Right) << control << "end" << true;
+    QTest::newRow("Down past the end") << verses << int(Qt::Key_Down) << none << "end" << true;
+    QTest::newRow("Up from all selected") << verses << int(Qt::Key_Up) << none << "everything" << false;
+}
+
+void ResultViewTest::caretEndsOnTheLastRow()
+{
+    // The keys never leave the caret past the last newline, where a reader
+    // finds no row and says the line is blank; Up from a selection of
+    // everything comes to the last row.
+    QFETCH(QString, fixture);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, from);
+    QFETCH(bool, atTextEnd);
+    ResultView view;
+    Dress(view, TahomaFont(9, true), QSize(342, 421));
+    Fill(view, CaretFixture(fixture));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setFocus();
+    QAccessibleTextInterface* text = TextOf(view);
+    const QList<Row> rows = LaidOutRows(*text);
+    if (from == "end")
+        QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    else if (from == "everything")
+        view.selectAll();
+    QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const int caret = text->cursorPosition();
+    if (atTextEnd)
+        QCOMPARE(caret, text->characterCount() - 1);
+    QCOMPARE(CaretRow(rows, caret), rows.size() - 1);
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end), rows.last().text);
+    QCOMPARE(end, text->characterCount());
+}
+
 void ResultViewTest::keyboardSelectsAndCopies()
 {
     ResultView view;
@@ -420,8 +569,9 @@ void ResultViewTest::keyboardSelectsAndCopies()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ab cd\n(X/1)"));
     QTest::keyClick(&view, Qt::Key_Home);
     QCOMPARE(view.selectedText(), QString());
+    // To the end of the last line's text; Ctrl+A takes its newline too.
     QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
-    QCOMPARE(view.selectedText(), QStringLiteral("(X/1)\n"));
+    QCOMPARE(view.selectedText(), QStringLiteral("(X/1)"));
     // Typing changes nothing.
     QTest::keyClicks(&view, "xyz");
     QCOMPARE(view.toPlainText(), QStringLiteral("ab cd\n(X/1)\n"));
