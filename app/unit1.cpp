@@ -143,6 +143,8 @@ void TForm1::CreateControls()
     JpgButton6->OnClick = [this](QObject*) { AraBtnClick(); };
     for (TJpgButton* button : {JpgButton1, JpgButton2, JpgButton3, JpgButton4, Label2, JpgButton5, JpgButton6})
         ResolveImageSource(button);
+    // The mode buttons are one radio group to the arrow keys.
+    AddArrowKeys({JpgButton1, JpgButton2, JpgButton3});
 
     setTabOrder(TreeView1, ListBox1);
     setTabOrder(ListBox1, TreeView2);
@@ -376,6 +378,11 @@ void TForm1::SetBrowsingMode(BrowsingMode mode)
     ListBox1->setVisible(mode == BrowsingMode::SuraList);
     TreeView1->setVisible(mode == BrowsingMode::WordTree);
     TreeView2->setVisible(mode == BrowsingMode::TopicTree);
+    // The list shown is the mode a reader hears checked, also before any of
+    // the buttons has been pressed down.
+    SetShownChecked(*JpgButton1, mode == BrowsingMode::SuraList);
+    SetShownChecked(*JpgButton2, mode == BrowsingMode::WordTree);
+    SetShownChecked(*JpgButton3, mode == BrowsingMode::TopicTree);
 }
 
 void TForm1::FillSuraList(const std::vector<std::string>& entries)

@@ -5,6 +5,7 @@
 // without data, each command's effects on header, plate, count, hint and pane,
 // the failures and user messages, the mode buttons' radio group and dragging.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QToolTip>
@@ -160,6 +161,8 @@ private slots:
     void editedNodeLabelIsLookedUp();
     void hintShowsAfterDelay();
     void closeReleasesTheModeTabFirst();
+    void modeShownIsReadChecked_data();
+    void modeShownIsReadChecked();
     void tabPressedIntoAnErrorBoxIsNotLeftHeld();
     void dragging_data();
     void dragging();
@@ -573,6 +576,85 @@ private:
 };
 
 } // namespace
+
+void MainWindowTest::modeShownIsReadChecked_data()
+{
+    // Steps: a button's name clicks it; "right:NAME" or "left:NAME" gives it
+    // the focus and presses the arrow key there.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("checked"); // the mode button a reader hears checked
+    QTest::addColumn<QString>("down");    // the button drawn down, none for ""
+    QTest::addColumn<QString>("focus");   // the button with the focus, none for ""
+    QTest::newRow("at start the sura list's, none drawn down") << ""
+                                                               << "sureler"
+                                                               << ""
+                                                               << "";
+    QTest::newRow("Kelimeler clicked") << "kelimeler"
+                                       << "kelimeler"
+                                       << "kelimeler"
+                                       << "";
+    QTest::newRow("Konular, then Sureler clicked") << "konular;sureler"
+                                                   << "sureler"
+                                                   << "sureler"
+                                                   << "";
+    QTest::newRow("Right from Sureler presses Kelimeler") << "right:sureler"
+                                                          << "kelimeler"
+                                                          << "kelimeler"
+                                                          << "kelimeler";
+    QTest::newRow("Right from Kelimeler presses Konular") << "kelimeler;right:kelimeler"
+                                                          << "konular"
+                                                          << "konular"
+                                                          << "konular";
+    QTest::newRow("Left from Sureler comes round to Konular") << "left:sureler"
+                                                              << "konular"
+                                                              << "konular"
+                                                              << "konular";
+    QTest::newRow("Right from Konular comes round to Sureler") << "konular;right:konular"
+                                                               << "sureler"
+                                                               << "sureler"
+                                                               << "sureler";
+}
+
+void MainWindowTest::modeShownIsReadChecked()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, checked);
+    QFETCH(QString, down);
+    QFETCH(QString, focus);
+    DataFolder data{WindowData()};
+    BoxCloser boxes;
+    TForm1 form;
+    const MainControls c(form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QMap<QString, TJpgButton*> buttons{
+        {"sureler", c.sureler}, {"kelimeler", c.kelimeler}, {"konular", c.konular}};
+    for (const QString& step : steps.split(';', Qt::SkipEmptyParts)) {
+        const QStringList parts = step.split(':');
+        if (parts.size() == 1) {
+            Click(buttons[step]);
+            continue;
+        }
+        buttons[parts[1]]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(buttons[parts[1]], parts[0] == "right" ? Qt::Key_Right : Qt::Key_Left);
+    }
+    QVERIFY(boxes.Boxes().isEmpty());
+    for (auto at = buttons.cbegin(); at != buttons.cend(); ++at) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(at.value());
+        QCOMPARE(face->role(), QAccessible::RadioButton);
+        QVERIFY2(bool(face->state().checked) == (at.key() == checked), qPrintable(at.key()));
+        QCOMPARE(at.value()->Durum() == drAsagida, at.key() == down);
+    }
+    // The list the checked button stands for is the one shown.
+    QCOMPARE(c.suraList->isVisible(), checked == "sureler");
+    QCOMPARE(c.wordTree->isVisible(), checked == "kelimeler");
+    QCOMPARE(c.topicTree->isVisible(), checked == "konular");
+    if (!focus.isEmpty()) {
+        QCOMPARE(QApplication::focusWidget(), buttons[focus]);
+        QVERIFY(buttons[focus]->FocusMarkShown());
+    }
+}
 
 void MainWindowTest::closeReleasesTheModeTabFirst()
 {

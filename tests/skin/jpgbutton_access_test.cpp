@@ -105,6 +105,65 @@ QAccessibleInterface* Face(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget);
 }
 
+// A shown, active window with a radio group of three, A, B and C, none down,
+// and an edit line that has the focus.
+struct GroupStage {
+    QWidget window;
+    QLineEdit* edit;
+    QStringList log;
+    QList<LoggingButton*> buttons;
+
+    GroupStage()
+    {
+        window.resize(400, 100);
+        edit = new QLineEdit(&window);
+        edit->setGeometry(10, 60, 100, 20);
+        for (const char* name : {"A", "B", "C"}) {
+            auto* b = new LoggingButton(QString::fromLatin1(name), &log, &window);
+            b->move(10 + 90 * static_cast<int>(buttons.size()), 10);
+            b->SetGorunum(Solid(75, 25, Qt::blue).get());
+            b->SetKlik(Solid(75, 25, Qt::yellow).get());
+            b->SetButonTarzi(btEtkilesimli);
+            buttons << b;
+        }
+        AddArrowKeys({buttons[0], buttons[1], buttons[2]});
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("window not active");
+        edit->setFocus(Qt::OtherFocusReason);
+        log.clear();
+    }
+
+    LoggingButton* Named(const QString& name) const
+    {
+        for (LoggingButton* b : buttons)
+            if (b->name == name)
+                return b;
+        return nullptr;
+    }
+
+    // Which buttons a reader hears checked, by name.
+    QString Checked() const
+    {
+        QString names;
+        for (LoggingButton* b : buttons)
+            if (Face(b)->state().checked)
+                names += b->name;
+        return names;
+    }
+
+    void Click(LoggingButton* b)
+    {
+        const QPoint at = b->mapTo(&window, QPoint(30, 12));
+        QTest::mouseMove(window.windowHandle(), QPoint(395, 95));
+        QTest::mouseMove(window.windowHandle(), at);
+        log.clear();
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
+    }
+};
+
 } // namespace
 
 class JpgButtonAccessTest : public QObject {
@@ -166,6 +225,127 @@ private slots:
         stage.PressAndRelease(Way::Mouse);
         QVERIFY(Face(stage.button)->state().checked);
         QVERIFY(!Face(stage.radio)->state().checked);
+    }
+
+    // A group with none down reads the button shown as checked; once one is
+    // down, the buttons down are, whatever is shown. The pictures stay.
+    void shownButtonIsCheckedWhileNoneIsDown_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("down"); // set down before, in order
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("none down, none shown") << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("none down, A shown") << "A"
+                                            << ""
+                                            << "A";
+        QTest::newRow("none down, C shown") << "C"
+                                            << ""
+                                            << "C";
+        QTest::newRow("B down while A is shown") << "A"
+                                                 << "B"
+                                                 << "B";
+        QTest::newRow("B down, then C down") << "B"
+                                             << "BC"
+                                             << "C";
+    }
+    void shownButtonIsCheckedWhileNoneIsDown()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, down);
+        QFETCH(QString, checked);
+        GroupStage stage;
+        const QImage before = stage.buttons[0]->grab().toImage();
+        stage.log.clear();
+        for (LoggingButton* b : stage.buttons)
+            SetShownChecked(*b, shown.contains(b->name));
+        QCOMPARE(stage.buttons[0]->grab().toImage(), before);
+        QCOMPARE(stage.log, QStringList{"A:paint"}); // the grab's own
+        for (QChar name : down)
+            stage.Named(name)->SetDurum(drAsagida);
+        QCOMPARE(stage.Checked(), checked);
+        for (LoggingButton* b : stage.buttons)
+            QVERIFY(Face(b)->state().checkable);
+    }
+
+    // Left and Up, Right and Down press the neighbour as a click does (the
+    // same repaints and events), then give it the focus with its mark.
+    void arrowKeysPressTheNeighbour_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("disabled");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Right to the next") << "A" << int(Qt::Key_Right) << ""
+                                           << "B";
+        QTest::newRow("Down to the next") << "B" << int(Qt::Key_Down) << ""
+                                          << "C";
+        QTest::newRow("Left to the one before") << "C" << int(Qt::Key_Left) << ""
+                                                << "B";
+        QTest::newRow("Up to the one before") << "B" << int(Qt::Key_Up) << ""
+                                              << "A";
+        QTest::newRow("Right past the last comes round") << "C" << int(Qt::Key_Right) << ""
+                                                         << "A";
+        QTest::newRow("Left before the first comes round") << "A" << int(Qt::Key_Left) << ""
+                                                           << "C";
+        QTest::newRow("a disabled one is passed over") << "A" << int(Qt::Key_Right) << "B"
+                                                       << "C";
+    }
+    void arrowKeysPressTheNeighbour()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, disabled);
+        QFETCH(QString, to);
+        QStringList clickLog;
+        {
+            GroupStage clicked;
+            clicked.Named(from)->SetDurum(drAsagida);
+            clicked.Click(clicked.Named(to));
+            clickLog = clicked.log;
+        }
+        GroupStage stage;
+        stage.Named(from)->SetDurum(drAsagida);
+        if (!disabled.isEmpty())
+            stage.Named(disabled)->SetEnabled(false);
+        stage.Named(from)->setFocus(Qt::TabFocusReason);
+        stage.log.clear();
+        QTest::keyClick(stage.Named(from), Qt::Key(key));
+        QCOMPARE(stage.Named(to)->Durum(), drAsagida);
+        QCOMPARE(stage.Checked(), to);
+        QCOMPARE(QApplication::focusWidget(), stage.Named(to));
+        QVERIFY(stage.Named(to)->FocusMarkShown());
+        QVERIFY(!stage.Named(to)->MouseHeld());
+        QVERIFY(clickLog.contains(to + ":OnClick"));
+        // The click's own log first, then only the focus marks' repaints.
+        QVERIFY2(stage.log.mid(0, clickLog.size()) == clickLog,
+                 qPrintable(stage.log.join(' ') + " against " + clickLog.join(' ')));
+        for (const QString& entry : stage.log.mid(clickLog.size()))
+            QVERIFY2(entry.endsWith(":paint"), qPrintable(stage.log.join(' ')));
+    }
+
+    // The arrows with a modifier, and other keys, press nothing.
+    void arrowKeysWithModifiersPassOn_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Left") << int(Qt::Key_Left) << int(Qt::ShiftModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+        QTest::newRow("Home") << int(Qt::Key_Home) << int(Qt::NoModifier);
+    }
+    void arrowKeysWithModifiersPassOn()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        GroupStage stage;
+        stage.buttons[1]->setFocus(Qt::TabFocusReason);
+        stage.log.clear();
+        QTest::keyClick(stage.buttons[1], Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY2(stage.log.isEmpty(), qPrintable(stage.log.join(' ')));
+        QCOMPARE(QApplication::focusWidget(), stage.buttons[1]);
+        QCOMPARE(stage.Checked(), QString());
     }
 
     void disabledFlagIsReported()
