@@ -33,6 +33,9 @@ void SetUpMessageLanguage(const std::filesystem::path& localeFolder)
     std::setlocale(LC_MESSAGES, "");
     ::bindtextdomain(kDomain, localeFolder.c_str());
     ::bind_textdomain_codeset(kDomain, "UTF-8");
+    // The C library's own messages (strerror) come in the same language;
+    // without a UTF-8 LC_CTYPE they would lose their Turkish letters.
+    ::bind_textdomain_codeset("libc", "UTF-8");
 }
 
 std::string Tr(const char* english)

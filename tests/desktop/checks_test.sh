@@ -44,7 +44,19 @@ case $case in
       [ -z "$out" ] || fail "man --warnings on $page.1: $out"
       LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$build/man/$page.1" 2>/dev/null | grep -q "^NAME" || fail "$page.1 has no NAME section"
     done
-    echo "velmira.1, velmira-query.1 and velmira-data.1 render without warnings"
+    # The Turkish pages beside them: they render cleanly too, and each names
+    # every option and command word its English page names.
+    for page in velmira velmira-query velmira-data; do
+      turkish=$build/man/tr/$page.1
+      [ -f "$turkish" ] || fail "no Turkish page man/tr/$page.1 built"
+      out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$turkish" 2>&1 >/dev/null) || fail "man tr/$page: $out"
+      [ -z "$out" ] || fail "man --warnings on tr/$page.1: $out"
+      LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$turkish" 2>/dev/null | grep -q "^ADI" || fail "tr/$page.1 has no ADI section"
+      while read -r word; do
+        grep -qF -- "$word" "$source/man/tr/$page.1.scd" || fail "tr/$page.1 does not name $word, as $page.1 does"
+      done < <(grep -o '\*-[-a-zA-Z]*\*' "$source/man/$page.1.scd" | sort -u)
+    done
+    echo "velmira.1, velmira-query.1 and velmira-data.1 render without warnings, in English and in Turkish"
     ;;
   *)
     fail "unknown check $case"
