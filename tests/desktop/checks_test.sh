@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Velmira developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The checks a distribution runs on the tree, one per call:
-#   checks_test.sh reuse|appstream|desktop_entry|manpages SOURCE BUILD
+#   checks_test.sh reuse|appstream|desktop_entry|manpages|catalogue SOURCE BUILD
 # A missing checker skips (exit 77); the test set-up installs them all.
 set -euo pipefail
 case=$1
@@ -57,6 +57,37 @@ case $case in
       done < <(grep -o '\*-[-a-zA-Z]*\*' "$source/man/$page.1.scd" | sort -u)
     done
     echo "velmira.1, velmira-query.1 and velmira-data.1 render without warnings, in English and in Turkish"
+    ;;
+  catalogue)
+    # Every message the programs pass through the catalogue has a Turkish
+    # translation that keeps each %1, %2 ... of the English.
+    need xgettext
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    cd "$source"
+    mapfile -t cxx < <(grep -rl --include='*.cpp' --include='*.h' '\bTr(' app tools po | sort)
+    [ ${#cxx[@]} -gt 0 ] || fail "no message found in the sources"
+    xgettext --language=C++ --from-code=UTF-8 -k -kTr --no-location -o "$work/cxx.pot" "${cxx[@]}"
+    xgettext --language=Shell --from-code=UTF-8 -k -kt -ksay -kfail --no-location -o "$work/sh.pot" \
+      tools/dataset/velmira-data.in tools/dataset/build-data.sh
+    msgcat -o "$work/all.pot" "$work/cxx.pot" "$work/sh.pot"
+    msgcmp --use-untranslated po/tr.po "$work/all.pot" || fail "po/tr.po lacks messages the programs use"
+    msgfmt --check --statistics -o /dev/null po/tr.po 2>"$work/statistics" || fail "$(cat "$work/statistics")"
+    grep -Eq 'untranslated|fuzzy' "$work/statistics" && fail "po/tr.po: $(cat "$work/statistics")"
+    msgattrib --no-obsolete po/tr.po | python3 -c '
+import re, sys
+text = sys.stdin.read()
+def unquote(block):
+    return "".join(re.findall(r"\"((?:[^\"\\]|\\.)*)\"", block))
+bad = []
+for msgid, msgstr in re.findall(r"^msgid ((?:\".*\"\n)+)msgstr ((?:\".*\"\n?)+)", text, re.M):
+    english, turkish = unquote(msgid), unquote(msgstr)
+    if english and set(re.findall(r"%[1-9]", english)) != set(re.findall(r"%[1-9]", turkish)):
+        bad.append(english)
+for english in bad:
+    print("the translation of \"" + english + "\" does not keep its %1, %2 ...")
+sys.exit(1 if bad else 0)' || fail "placeholders lost in po/tr.po"
+    echo "po/tr.po translates every message of the programs, with its placeholders"
     ;;
   *)
     fail "unknown check $case"

@@ -49,4 +49,22 @@ run "${programs[0]}" -platform offscreen -style Windows -qwindowgeometry 650x550
 [ "$status" = 0 ] && [ "$out" = "velmira $version" ] || fail "Qt options and --version: $status $out $err"
 run "${programs[0]}" -platform
 [ "$status" = 2 ] || fail "-platform without a value exited $status"
+# The same in Turkish where the locale exists (a package build's chroot may
+# lack it; language_test.sh checks every message there): the help and the
+# one-line refusal in Turkish, --version and the exit statuses unchanged.
+if locale -a 2>/dev/null | grep -qix 'tr_TR\.utf-\?8'; then
+  for program in "${programs[@]}"; do
+    name=$(basename "$program")
+    run env -u LANGUAGE LC_ALL=tr_TR.UTF-8 "$program" --help
+    [ "$status" = 0 ] || fail "$name --help in Turkish exited $status: $err"
+    [[ $out == "kullanım: $name "* ]] || fail "$name --help in Turkish printed: $out"
+    run env -u LANGUAGE LC_ALL=tr_TR.UTF-8 "$program" --version
+    [ "$status" = 0 ] && [ "$out" = "$name $version" ] || fail "$name --version in Turkish: $status '$out'"
+    run env -u LANGUAGE LC_ALL=tr_TR.UTF-8 "$program" --no-such-option
+    [ "$status" = 2 ] || fail "$name --no-such-option in Turkish exited $status, expected 2"
+    [[ $err == "$name: bilinmeyen "*"'--no-such-option' (bkz. $name --help)" ]] || fail "$name in Turkish: $err"
+  done
+else
+  echo "no locale tr_TR.UTF-8 here: the Turkish messages are not checked"
+fi
 echo "velmira, velmira-query and velmira-data answer --help and --version and reject a wrong option"
