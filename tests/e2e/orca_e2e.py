@@ -12,6 +12,11 @@ dictionary letter, one row of the result pane under flat review, and the
 window's title; in the word tree, a node, its opening and where-am-I on the
 node below it; in the dictionary pane, the blank line between two entries. Orca
 that never comes up fails the test, saying so.
+
+Orca and the reader run in Turkish (tr_TR.UTF-8) with espeak-ng's Turkish
+voice, as a Turkish reader hears them: Orca's own words (role, state, "blank")
+are Turkish, the program's texts are its own. A machine without that locale
+fails the test, saying so (scripts/setup.sh generates it).
 """
 
 import os
@@ -26,6 +31,42 @@ from run_e2e import Failed, Session, data_folder, drive, finish, parse_args, pol
 
 NULL_SOUND = 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n'
 
+# The locale Orca and the reader run in; Orca takes its words and the language
+# of its voice from it.
+LOCALE = "tr_TR.UTF-8"
+VOICE_LANGUAGE = "tr"
+
+# Orca 43.1's own words as it speaks them in Turkish, from its catalogue
+# (orca.mo) and AT-SPI's role names (at-spi2-core.mo) on Debian 12, by the
+# English word they translate. Turkish has one word, "boşluk", for both an
+# empty line ("blank") and the space character ("space"); a line holding only
+# a space is still told apart, as Orca's log then holds the space itself.
+ORCA_WORDS = {
+    "Screen reader on.": "Ekran okuyucusu açık.",
+    "frame": "çerçeve",
+    "tree": "ağaç",
+    "selected": "seçili",  # a radio button's states
+    "not selected": "seçili değil",
+    "expanded": "genişletilmiş",
+    "blank": "boşluk",
+    "white space": "beyaz boşluk",
+}
+
+
+def said(english):
+    """Orca's word for english in the locale the harness runs it in."""
+    return ORCA_WORDS[english]
+
+
+def locale_missing():
+    """Says so when the system lacks LOCALE; true then."""
+    names = subprocess.run(["locale", "-a"], capture_output=True, timeout=20).stdout.decode(errors="replace")
+    wanted = LOCALE.lower().replace("utf-8", "utf8")
+    if any(name.lower().replace("utf-8", "utf8") == wanted for name in names.split()):
+        return False
+    print(f"the locale {LOCALE} is missing, so Orca would not speak Turkish (scripts/setup.sh generates it)")
+    return True
+
 
 class Speech:
     """Orca's SPEECH OUTPUT lines, read from its debug log as they come."""
@@ -34,15 +75,23 @@ class Speech:
         self.path = path
         self.seen = 0  # lines already handed out by since()
 
-    def lines(self):
+    def text(self):
         try:
             with open(self.path, "rb") as log:
-                text = log.read().decode(errors="replace")
+                return log.read().decode(errors="replace").replace("\r", "")
         except FileNotFoundError:
-            return []
+            return ""
+
+    def lines(self):
         # A spoken text may hold line breaks.
-        text = text.replace("\r", "")
+        text = self.text()
         return [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*?)'\s*\[?\{", text, re.S)]
+
+    def languages(self):
+        """The languages of the voice each utterance went out in, as Orca
+        logs them: (Orca's, speech-dispatcher's)."""
+        return re.findall(r"^\s*ORCA rate .*?, language (\S*), .*\n\s*SD rate .*?, language (\S*)\s*$",
+                          self.text(), re.M)
 
     def mark(self):
         self.seen = len(self.lines())
@@ -64,16 +113,19 @@ def private_home(work):
     home = os.path.join(work, "home")
     config = os.path.join(home, ".config", "speech-dispatcher")
     shutil.copytree("/etc/speech-dispatcher", config, symlinks=True)
+    # espeak-ng's voice in the harness's language, into a null sound device.
     with open(os.path.join(config, "speechd.conf"), "a") as conf:
         conf.write('\nAudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
                    'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\n'
-                   'DefaultLanguage "tr"\n')
+                   f'DefaultLanguage "{VOICE_LANGUAGE}"\n')
     with open(os.path.join(home, ".asoundrc"), "w") as asound:
         asound.write(NULL_SOUND)
     return home
 
 
 def start(session):
+    if locale_missing():
+        raise Failed(f"no locale {LOCALE} on this machine")
     work = session.work
     home = private_home(work)
     env = session.env
@@ -81,7 +133,7 @@ def start(session):
                XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                XDG_CACHE_HOME=os.path.join(home, ".cache"), GSETTINGS_BACKEND="memory",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0",
-               LANG="C.UTF-8", LC_ALL="C.UTF-8")
+               LANG=LOCALE, LC_ALL=LOCALE, LANGUAGE=VOICE_LANGUAGE)
     # A private session bus: the accessibility bus and speech-dispatcher hang on it.
     bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -95,13 +147,51 @@ def start(session):
     session.start_helper(["speech-dispatcher", "-s", "-t", "0"], log="speech-dispatcher.log")
     # Orca writes its debug log through a terminal, so that it is not buffered.
     session.orca_log = os.path.join(work, "orca.log")
-    session.start_helper(["script", "-q", "-f", "-c", "orca --debug-file=/dev/tty", session.orca_log],
-                         log="orca-stdout.log")
+    orca = session.start_helper(["script", "-q", "-f", "-c", "orca --debug-file=/dev/tty", session.orca_log],
+                                env=alone_on_the_machine(env, work), log="orca-stdout.log")
     session.speech = Speech(session.orca_log)
-    session.speech.wait_for("that it is on", lambda line: "Screen reader on" in line, timeout=90)
+    on = said("Screen reader on.").rstrip(".")
+
+    def is_on():
+        return any(on in line for line in session.speech.since())
+    try:
+        poll("Orca to be on", lambda: is_on() or orca.poll() is not None, timeout=90, interval=0.2)
+    except Failed:
+        raise Failed(f"Orca did not speak that it is on; it spoke {session.speech.since()}")
+    if not is_on():  # Orca ended: its own words, not its debug lines, say why
+        with open(os.path.join(work, "orca-stdout.log"), errors="replace") as out:
+            words = [line.strip() for line in out if line.strip() and not re.match(r"\d\d:\d\d:\d\d\.\d+ - ", line)]
+        raise Failed(f"Orca ended before it was on, saying {' '.join(words[-3:])!r}")
+    expect_voice(session.speech)
     # Orca's review keys are those of the keypad with Num Lock off.
     numlock_off(session)
     session.start_reader()
+
+
+def alone_on_the_machine(env, work):
+    """Orca's environment, where it sees no other Orca. It refuses to start
+    beside any Orca of the same user on the machine (it asks pgrep), even one
+    of another test's private session, so it is given a pgrep that finds none
+    of them."""
+    folder = os.path.join(work, "bin")
+    os.makedirs(folder, exist_ok=True)
+    pgrep = os.path.join(folder, "pgrep")
+    real = shutil.which("pgrep", path=env.get("PATH")) or "/usr/bin/pgrep"
+    with open(pgrep, "w") as script:
+        script.write(f'#!/bin/sh\ncase " $* " in *" -x orca "*) exit 1 ;; esac\nexec {real} "$@"\n')
+    os.chmod(pgrep, 0o755)
+    return dict(env, PATH=folder + os.pathsep + env.get("PATH", os.defpath))
+
+
+def expect_voice(speech):
+    """Orca speaks every utterance so far with the Turkish voice: both it and
+    speech-dispatcher say so. Gives the languages."""
+    languages = poll("the language of Orca's voice", speech.languages, timeout=10, interval=0.2)
+    for orca, dispatcher in languages:
+        if orca != VOICE_LANGUAGE or dispatcher.split("-")[0] != VOICE_LANGUAGE:
+            raise Failed(f"Orca spoke in {orca!r} through speech-dispatcher's {dispatcher!r}, "
+                         f"not in {VOICE_LANGUAGE!r}")
+    return languages[0]
 
 
 def numlock_off(session):
@@ -132,7 +222,7 @@ def scenario(s):
     s.window("Velmira")
     heard = {}
     # The window comes up as a frame, with the focus in the sura list.
-    heard["window"] = expect_spoken(s, "the window", "Velmira frame", timeout=45)
+    heard["window"] = expect_spoken(s, "the window", f"Velmira {said('frame')}", timeout=45)
     heard["list"] = expect_spoken(s, "the sura list", "Sureler", timeout=20)
 
     # The controls by Tab: the pane, the search box and the buttons.
@@ -164,8 +254,10 @@ def scenario(s):
     s.speech.mark()
     focus_named(s, "Kelimeler")
     key(s, "space")
-    expect_spoken(s, "the button going down", "selected")
-    focus_until(s, "the word tree", lambda line: "tree" in line.lower())
+    heard["button down"] = s.speech.wait_for(
+        f"the button going down ({said('selected')!r})",
+        lambda line: said("selected") in line and said("not selected") not in line)
+    focus_until(s, "the word tree", lambda line: said("tree") in line.lower())
     nodes = [r for r in s.query("outline", "tre1") if r[0] == "node"]
     word = nodes[1][3]
     header, count = header_and_count(s, "word", word)
@@ -178,7 +270,7 @@ def scenario(s):
     heard["tree node"] = s.speech.wait_for(f"the heading {heading!r}", lambda line: line.startswith(heading))
     s.speech.mark()
     key(s, "Right")
-    heard["branch opened"] = expect_spoken(s, "the heading opening", "expanded")
+    heard["branch opened"] = expect_spoken(s, "the heading opening", said("expanded"))
     key(s, "Down")
     s.speech.mark()
     key(s, "KP_Enter")
@@ -219,6 +311,8 @@ def scenario(s):
     heard["blank line"] = blank_line(s)
     key(s, "Escape")
 
+    heard["voice"] = "Orca %s, speech-dispatcher %s" % expect_voice(s.speech)
+
     for what, line in heard.items():
         print(f"Orca spoke, {what}: {line}")
 
@@ -233,9 +327,9 @@ def blank_line(s):
         s.speech.mark()
         key(s, "Down")
         line = s.speech.wait_for("the next row", lambda line: True)
-        if line.strip(" .") == "blank":
+        if line.strip(" .") == said("blank"):
             return line
-        if not line.strip() or line.strip(" .") in ("space", "white space"):
+        if not line.strip() or line.strip(" .") in ("space", "white space", said("white space")):
             raise Failed(f"the blank line was read as {line!r}")
     raise Failed(f"no blank line among the first rows; Orca spoke {s.speech.since()}")
 
