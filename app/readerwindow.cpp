@@ -34,6 +34,9 @@ Announcer* ReaderWindow::AddAnnouncerAndZoomKeys(TKontrolTasiyici& container, Re
 {
     auto* announcer = new Announcer(&container);
     AddZoomKeys(*this, pane);
+    // The text's new size is heard, not only the keys.
+    connect(&pane, &ResultView::ZoomChanged, announcer,
+            [announcer](int percent) { announcer->Announce(QString::fromUtf8("Yazı boyutu yüzde %1").arg(percent)); });
     return announcer;
 }
 

@@ -38,7 +38,7 @@ protected:
     // background drag the window. Named "background".
     TKontrolTasiyici* MakeBackground(int captionLine, std::string_view picture);
     // The announcer on the container and the zoom keys of the pane, once the
-    // window's controls exist.
+    // window's controls exist; the announcer tells each new zoom.
     Announcer* AddAnnouncerAndZoomKeys(TKontrolTasiyici& container, ResultView& pane);
     // Centres the window on the desktop the first time it is shown.
     void PlaceOnFirstShow();

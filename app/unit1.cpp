@@ -187,15 +187,33 @@ bool TForm1::RunPaneCommand(const std::function<void()>& command)
     });
 }
 
-void TForm1::AnnounceResult()
+QString TForm1::HeaderAndCount() const
 {
-    // An empty result says nothing, as before; an error has its box.
     if (Label1->text().isEmpty())
-        return;
+        return {};
     QString words = Label1->text();
     if (!Label4->text().isEmpty())
         words += QStringLiteral(", ") + Label4->text();
-    announcer_->Announce(words);
+    return words;
+}
+
+void TForm1::AnnounceResult(bool settle)
+{
+    // An empty result says nothing, as before; an error has its box.
+    const QString words = HeaderAndCount();
+    if (words.isEmpty())
+        return;
+    if (settle)
+        announcer_->AnnounceWhenSettled(words);
+    else
+        announcer_->Announce(words);
+}
+
+void TForm1::DescribePane()
+{
+    const QString words = HeaderAndCount();
+    if (RichEdit1->accessibleDescription() != words)
+        RichEdit1->setAccessibleDescription(words);
 }
 
 void TForm1::SurelerBtnClick()
@@ -215,14 +233,14 @@ void TForm1::KonularBtnClick()
 
 void TForm1::ListBox1Click()
 {
-    ReadPickedSura();
+    ReadPickedSura(true);
 }
 
-bool TForm1::ReadPickedSura()
+bool TForm1::ReadPickedSura(bool settle)
 {
     const bool read =
         RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
-    AnnounceResult();
+    AnnounceResult(settle);
     return read;
 }
 
@@ -349,6 +367,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::SetHeader(const std::string& text)
 {
     Label1->SetText(FromData(text));
+    DescribePane();
 }
 
 void TForm1::SetHeaderHint(const std::string& text)
@@ -370,6 +389,7 @@ void TForm1::SetPlateVisible(bool visible)
 void TForm1::SetCount(const std::string& text)
 {
     Label4->SetText(FromData(text));
+    DescribePane();
 }
 
 void TForm1::SetBrowsingMode(BrowsingMode mode)

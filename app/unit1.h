@@ -126,10 +126,17 @@ private:
     NodeLookup LookUpNode(BrowsingMode mode, const QString& text);
     // The sura picked in the list read, the node picked in the mode's tree
     // listed, and what came announced; false when the command failed.
-    bool ReadPickedSura();
+    // settle: the pick came from a move in the list, which may come again at
+    // once; its words wait until the moves pause.
+    bool ReadPickedSura(bool settle = false);
     bool ListPickedNode(BrowsingMode mode);
     // Tells a screen reader the header and the count a lookup left on display.
-    void AnnounceResult();
+    void AnnounceResult(bool settle = false);
+    // The header and the count as one phrase, empty without a header.
+    QString HeaderAndCount() const;
+    // The result pane describes itself to a reader by the header and the count,
+    // so that they can be heard again at any time.
+    void DescribePane();
 
     // The controls, in creation order.
     TKontrolTasiyici* KontrolTasiyici1 = nullptr;

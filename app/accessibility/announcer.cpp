@@ -44,7 +44,6 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     setGeometry(0, 0, 0, 0);
     hide();
     timer_.setSingleShot(true);
-    timer_.setInterval(kDelayMs);
     connect(&timer_, &QTimer::timeout, this, [this] {
         hide();
         show();
@@ -54,13 +53,24 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
 
 void Announcer::Announce(const QString& text)
 {
+    Start(text, kDelayMs);
+}
+
+void Announcer::AnnounceWhenSettled(const QString& text)
+{
+    Start(text, kSettleMs);
+}
+
+void Announcer::Start(const QString& text, int delayMs)
+{
     if (text.isEmpty()) {
         timer_.stop();
         return;
     }
     text_ = text;
+    // Words already shown and not yet spoken go with the notification.
     hide();
-    timer_.start();
+    timer_.start(delayMs);
 }
 
 } // namespace velmira

@@ -29,17 +29,27 @@ public:
     // Speaks text shortly; a second call before then replaces the first.
     // Empty text cancels what has not been spoken yet.
     void Announce(const QString& text);
+    // The same for a command that comes again as fast as a key repeats (a
+    // move in a list): the words wait until the moves have paused, so that
+    // only the last move's are spoken, after the reader has named where the
+    // moves ended.
+    void AnnounceWhenSettled(const QString& text);
     // The words of the last announcement (what a reader reads as its name).
     const QString& Text() const { return text_; }
 
     // How long after the command the words are shown to a reader.
     static constexpr int kDelayMs = 150;
+    // How long the moves must pause before their words are shown; longer than
+    // a key's repeat and a quick hand's presses.
+    static constexpr int kSettleMs = 400;
 
 signals:
     // The words have just been shown to a reader.
     void Shown();
 
 private:
+    void Start(const QString& text, int delayMs);
+
     QString text_;
     QTimer timer_;
 };

@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader is told without the user moving: the header and the
-// count after each lookup, shown a moment later as a notification; nothing
-// after an empty result or an error; and the windows' roles and titles, the
-// plate's name.
+// count after each lookup, shown a moment later as a notification, and only
+// the last of fast moves in the sura list; nothing after an empty result or an
+// error; the zoom; the header and the count kept as the pane's description;
+// and the windows' roles and titles, the plate's name.
 
 #include <QAccessible>
 #include <QtTest>
 
 #include "app/accessibility/announcer.h"
+#include "app/resultpane/resultview.h"
 #include "app/startup/applicationsetup.h"
 #include "fixture.h"
 
@@ -48,6 +50,12 @@ private slots:
     void lookupsAreAnnounced_data();
     void lookupsAreAnnounced();
     void letterIsAnnouncedByItsFirstEntry();
+    void fastMovesInTheListAreCoalesced_data();
+    void fastMovesInTheListAreCoalesced();
+    void zoomIsAnnounced_data();
+    void zoomIsAnnounced();
+    void paneIsDescribedByHeaderAndCount_data();
+    void paneIsDescribedByHeaderAndCount();
     void windowsAreFrameAndDialog();
 };
 
@@ -125,6 +133,136 @@ void AnnounceTest::letterIsAnnouncedByItsFirstEntry()
     const DictionaryControls c(form);
     QCOMPARE(After(form, [&] { form.ShowLetter(QStringLiteral("A")); }),
              QStringList{QString::fromUtf8("Ahiret: öbür dünya")});
+}
+
+void AnnounceTest::fastMovesInTheListAreCoalesced_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("pauseMs"); // between presses
+    QTest::addColumn<int>("heard");   // announcements, the last one's words last
+    QTest::newRow("three Downs as a key repeats: the last only") << 3 << 30 << 1;
+    QTest::newRow("four quick Downs: the last only") << 4 << Announcer::kDelayMs + 50 << 1;
+    QTest::newRow("two Downs with a pause between: each") << 2 << Announcer::kSettleMs * 2 << 2;
+}
+
+void AnnounceTest::fastMovesInTheListAreCoalesced()
+{
+    QFETCH(int, presses);
+    QFETCH(int, pauseMs);
+    QFETCH(int, heard);
+    DataFolder data{WindowData()};
+    TForm1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const MainControls c(form);
+    c.suraList->setFocus(Qt::TabFocusReason);
+    QStringList headers;
+    const QStringList shown = After(form, [&] {
+        for (int i = 0; i < presses; ++i) {
+            if (i > 0)
+                QTest::qWait(pauseMs);
+            QTest::keyClick(c.suraList, Qt::Key_Down);
+            headers << c.header->text() + ", " + c.count->text();
+        }
+        QTest::qWait(Announcer::kSettleMs);
+    });
+    QCOMPARE(c.suraList->currentRow(), presses - 1);
+    QCOMPARE(shown.size(), heard);
+    QCOMPARE(shown.last(), headers.last());
+    if (heard == presses)
+        QCOMPARE(shown, headers);
+}
+
+void AnnounceTest::zoomIsAnnounced_data()
+{
+    QTest::addColumn<bool>("dictionary");
+    QTest::addColumn<QList<int>>("keys"); // Ctrl with each
+    QTest::addColumn<QStringList>("expected");
+    const QList<int> in{Qt::Key_Plus};
+    QTest::newRow("Ctrl+plus") << false << in << QStringList{QString::fromUtf8("Yazı boyutu yüzde 110")};
+    QTest::newRow("three steps: the last size") << false << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Equal}
+                                                << QStringList{QString::fromUtf8("Yazı boyutu yüzde 150")};
+    QTest::newRow("Ctrl+0 after Ctrl+plus")
+        << false << QList<int>{Qt::Key_Plus, Qt::Key_0} << QStringList{QString::fromUtf8("Yazı boyutu yüzde 100")};
+    QTest::newRow("Ctrl+minus at the least: nothing") << false << QList<int>{Qt::Key_Minus} << QStringList{};
+    QTest::newRow("in the dictionary") << true << in << QStringList{QString::fromUtf8("Yazı boyutu yüzde 110")};
+}
+
+void AnnounceTest::zoomIsAnnounced()
+{
+    QFETCH(bool, dictionary);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, expected);
+    DataFolder data{WindowData()};
+    TForm1 form;
+    TForm2 form2;
+    QWidget* window = &form;
+    if (dictionary) {
+        form2.ShowWindow();
+        window = &form2;
+    } else {
+        form.show();
+    }
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* pane = window->findChild<ResultView*>();
+    QVERIFY(pane);
+    pane->setFocus(Qt::TabFocusReason);
+    QCOMPARE(After(*window,
+                   [&] {
+                       for (int key : keys)
+                           QTest::keyClick(pane, Qt::Key(key), Qt::ControlModifier);
+                   }),
+             expected);
+}
+
+void AnnounceTest::paneIsDescribedByHeaderAndCount_data()
+{
+    QTest::addColumn<QString>("steps"); // search:TEXT, sura:N, word:NODE, topics
+    QTest::addColumn<QString>("description");
+    QTest::newRow("search") << "search:rahmet" << QString::fromUtf8("rahmet KELİMESİNİN GEÇTİĞİ AYETLER, 3 ayet");
+    QTest::newRow("sura") << "sura:2" << QString::fromUtf8("BAKARA SURESİ, 5 ayet");
+    QTest::newRow("word") << "word:rahmet" << QString::fromUtf8("rahmet KELİMESİ İLE İLGİLİ AYETLER, 3 ayet");
+    QTest::newRow("the next lookup replaces it")
+        << "sura:2;search:rahmet" << QString::fromUtf8("rahmet KELİMESİNİN GEÇTİĞİ AYETLER, 3 ayet");
+    QTest::newRow("a new mode empties it with the display") << "sura:2;topics"
+                                                            << "";
+    QTest::newRow("a search without a hit empties it") << "sura:2;search:yokyok"
+                                                       << "";
+    QTest::newRow("at start: none") << ""
+                                    << "";
+}
+
+void AnnounceTest::paneIsDescribedByHeaderAndCount()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, description);
+    DataFolder data{WindowData()};
+    BoxCloser boxes;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const MainControls c(form);
+    for (const QString& step : steps.split(';', Qt::SkipEmptyParts)) {
+        const QString argument = step.section(':', 1);
+        if (step.startsWith("search"))
+            form.Search(argument);
+        else if (step.startsWith("sura"))
+            form.ReadSura(argument.toInt());
+        else if (step.startsWith("word"))
+            form.LookUpWord(argument);
+        else
+            form.Browse(BrowsingMode::TopicTree);
+    }
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(c.resultPane);
+    QCOMPARE(pane->text(QAccessible::Description), description);
+    // Its name, the window's title and what is drawn stay as they were.
+    QCOMPARE(pane->text(QAccessible::Name), QString::fromUtf8("Sonuçlar"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Velmira"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Name), QStringLiteral("Velmira"));
+    if (!description.isEmpty())
+        QCOMPARE(description, c.header->text() + ", " + c.count->text());
 }
 
 void AnnounceTest::windowsAreFrameAndDialog()
