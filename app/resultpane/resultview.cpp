@@ -520,6 +520,12 @@ void ResultView::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        ShowContextMenuAtCaret();
+        return;
+    }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool control = event->modifiers() & Qt::ControlModifier;
     int target = -1;
@@ -638,11 +644,41 @@ QMenu* ResultView::CreateContextMenu()
     return menu;
 }
 
-void ResultView::contextMenuEvent(QContextMenuEvent* event)
+void ResultView::ShowContextMenu(const QPoint& globalPos, bool current)
 {
+    if (menu_ && menu_->isVisible())
+        return;
     QMenu* menu = CreateContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    menu_ = menu;
+    menu->popup(globalPos);
+    if (!current)
+        return;
+    const QList<QAction*> actions = menu->actions();
+    const auto first =
+        std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->isEnabled() && !a->isSeparator(); });
+    if (first != actions.end())
+        menu->setActiveAction(*first);
+}
+
+void ResultView::ShowContextMenuAtCaret()
+{
+    const QRect caret = CharacterRect(std::min(position_, LastCaret()));
+    QPoint at = caret.isNull() ? QPoint(kMargin, kMargin) : caret.bottomLeft();
+    // A caret scrolled out of sight opens the menu at the pane's edge.
+    at.setY(std::clamp(at.y(), 0, viewport()->height() - 1));
+    ShowContextMenu(viewport()->mapToGlobal(at), true);
+}
+
+void ResultView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        ShowContextMenuAtCaret();
+        return;
+    }
+    // A reader hears the menu only once an entry is current; without one
+    // running, the menu opens as the toolkit's do.
+    ShowContextMenu(event->globalPos(), QAccessible::isActive());
 }
 
 void ResultView::focusInEvent(QFocusEvent* event)

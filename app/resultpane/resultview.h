@@ -20,6 +20,7 @@
 #include <QColor>
 #include <QKeySequence>
 #include <QList>
+#include <QPointer>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,10 @@ public:
     // The pane's context menu: "Kopyala" and "Tümünü Seç"; ExtendContextMenu
     // lets the window add its own entries before it shows. The caller owns it.
     QMenu* CreateContextMenu();
+    // Opens the context menu at the caret, its first entry that can be chosen
+    // current, as the Menu key and Shift+F10 do. Once open, it is not opened
+    // again.
+    void ShowContextMenuAtCaret();
 
 signals:
     void ExtendContextMenu(QMenu* menu);
@@ -158,6 +163,9 @@ private:
     int WordStart(int offset) const;
     int WordEnd(int offset) const;
     void MoveCaret(int position, bool keepAnchor);
+    // current: the first entry that can be chosen is made current, so that a
+    // reader speaks it.
+    void ShowContextMenu(const QPoint& globalPos, bool current);
     void Notify(int oldPosition, std::pair<int, int> oldSelection);
 
     ViewPane pane_;
@@ -173,6 +181,7 @@ private:
     int zoom_ = 100;
     int batchDepth_ = 0;
     bool changed_ = false;
+    QPointer<QMenu> menu_;
 };
 
 // The keys that zoom a pane, in the pane and anywhere in its window.

@@ -195,6 +195,10 @@ private slots:
     void keyboardSelectsAndCopies();
     void linesAndSelectLine();
     void contextMenuIsTurkishAndExtensible();
+    void contextMenuOpensAtTheCaret_data();
+    void contextMenuOpensAtTheCaret();
+    void otherKeysOpenNoMenu_data();
+    void otherKeysOpenNoMenu();
     void zoomEnlargesAndComesBack();
     void everyZoomKeyWorksAnywhereInTheWindow_data();
     void everyZoomKeyWorksAnywhereInTheWindow();
@@ -617,6 +621,92 @@ void ResultViewTest::contextMenuIsTurkishAndExtensible()
     menu.reset(view.CreateContextMenu());
     QVERIFY(menu->actions()[0]->isEnabled());
     QCOMPARE(menu->actions()[0]->shortcut(), QKeySequence(QKeySequence::Copy));
+}
+
+void ResultViewTest::contextMenuOpensAtTheCaret_data()
+{
+    // How the menu is asked for: "menu key" as the toolkit gives the key to
+    // the focused widget, "menu event" as the platform gives it (a keyboard
+    // context menu event), or "shift f10".
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<QString>("current"); // the entry a reader hears first
+    QTest::newRow("Menu key") << "menu key" << false << QString::fromUtf8("Tümünü Seç");
+    QTest::newRow("Menu key with a selection") << "menu key" << true << QStringLiteral("Kopyala");
+    QTest::newRow("keyboard menu event") << "menu event" << false << QString::fromUtf8("Tümünü Seç");
+    QTest::newRow("Shift+F10") << "shift f10" << true << QStringLiteral("Kopyala");
+    QTest::newRow("Menu key twice: one menu") << "menu key twice" << false << QString::fromUtf8("Tümünü Seç");
+}
+
+void ResultViewTest::contextMenuOpensAtTheCaret()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, selection);
+    QFETCH(QString, current);
+    ResultView view;
+    Dress(view, TahomaFont(9, true), QSize(342, 421));
+    Fill(view, SampleLines(8));
+    view.show();
+    QApplication::setActiveWindow(&view);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.setFocus();
+    // The caret down in the text, away from the pointer and the pane's corner.
+    const int caret = static_cast<int>(view.toPlainText().indexOf(view.LineText(6))) + 5;
+    view.SetSelection(selection ? caret - 3 : caret, caret);
+    if (how.startsWith("menu key")) {
+        QTest::keyClick(&view, Qt::Key_Menu);
+        if (how.endsWith("twice"))
+            QTest::keyClick(&view, Qt::Key_Menu);
+    } else if (how == "menu event") {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0), view.mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(&view, &event);
+    } else {
+        QTest::keyClick(&view, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(view.findChildren<QMenu*>().size(), 1);
+    const QString active = menu->activeAction() ? menu->activeAction()->text() : QString();
+    const QPoint at = menu->pos();
+    menu->close();
+    QCOMPARE(active, current);
+    const QRect box = view.CharacterRect(caret);
+    const QPoint expected = view.viewport()->mapToGlobal(box.bottomLeft());
+    QVERIFY2((at - expected).manhattanLength() <= 2, qPrintable(QString("menu at %1,%2, caret's row ends at %3,%4")
+                                                                    .arg(at.x())
+                                                                    .arg(at.y())
+                                                                    .arg(expected.x())
+                                                                    .arg(expected.y())));
+    // The caret and the selection stay.
+    QCOMPARE(view.CursorPosition(), caret);
+}
+
+void ResultViewTest::otherKeysOpenNoMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+F9") << int(Qt::Key_F9) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Menu") << int(Qt::Key_Menu) << int(Qt::ControlModifier);
+}
+
+void ResultViewTest::otherKeysOpenNoMenu()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ResultView view;
+    Dress(view, TahomaFont(9, true), QSize(342, 421));
+    Fill(view, SampleLines(2));
+    view.show();
+    QApplication::setActiveWindow(&view);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup)
+        popup->close();
+    QVERIFY(!popup);
 }
 
 void ResultViewTest::zoomEnlargesAndComesBack()
