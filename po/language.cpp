@@ -50,6 +50,11 @@ std::string Tr(const char* english, std::initializer_list<std::string_view> argu
 
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments)
 {
+    return FillIn(pattern, std::vector<std::string>(arguments.begin(), arguments.end()));
+}
+
+std::string FillIn(std::string_view pattern, const std::vector<std::string>& arguments)
+{
     std::string text;
     text.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -63,7 +68,7 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
             }
             const std::size_t index = static_cast<std::size_t>(next - '1');
             if (next >= '1' && next <= '9' && index < arguments.size()) {
-                text += *(arguments.begin() + index);
+                text += arguments[index];
                 ++i;
                 continue;
             }

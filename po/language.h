@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmira {
 
@@ -34,5 +35,6 @@ void SetUpMessageLanguage(const std::filesystem::path& localeFolder);
 
 // Replaces %1 to %9 in the pattern by the arguments; "%%" is one "%".
 [[nodiscard]] std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+[[nodiscard]] std::string FillIn(std::string_view pattern, const std::vector<std::string>& arguments);
 
 } // namespace velmira

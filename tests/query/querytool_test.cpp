@@ -888,5 +888,101 @@ TEST(ToolHelp, FollowsTheLanguage)
         EXPECT_NE(turkish.out.find(word), std::string::npos) << word;
 }
 
+// The checker's report as people read it, in both languages; its porcelain
+// and JSON forms are the same in both (ToolOutputLanguageTest).
+struct CheckLanguageRow {
+    const char* name;
+    std::function<void(const ScratchFolder&)> prepare;
+    std::vector<std::string> options; // before "check"
+    std::string english;              // the problem line, then the summary
+    std::string turkish;
+};
+
+void PrintTo(const CheckLanguageRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ToolCheckLanguageTest : public testing::TestWithParam<CheckLanguageRow> {
+protected:
+    test::ToolRun Run(const char* locale)
+    {
+        ScratchFolder folder;
+        WriteCleanData(folder);
+        GetParam().prepare(folder);
+        std::vector<std::string> arguments = {"-C", folder.Path().string()};
+        arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
+        arguments.push_back("check");
+        const ToolLocale language(locale);
+        return test::RunTool(kTool, arguments, folder.Path());
+    }
+};
+
+TEST_P(ToolCheckLanguageTest, InEnglish)
+{
+    const test::ToolRun run = Run("C");
+    EXPECT_EQ(run.out, GetParam().english);
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+TEST_P(ToolCheckLanguageTest, InTurkish)
+{
+    if (!TurkishLocaleExists())
+        GTEST_SKIP() << kNoTurkish;
+    const test::ToolRun run = Run(kTurkishLocale);
+    EXPECT_EQ(run.out, GetParam().turkish);
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+void NamesWithAnEmptyThird(const ScratchFolder& f)
+{
+    std::string names;
+    for (int n = 1; n <= 114; ++n)
+        names += (n == 3 ? std::string() : test::SuraName(n)) + "\r\n";
+    f.Write("cgi-bin/indexler/sureisimleri.txt", names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, ToolCheckLanguageTest,
+    testing::Values(
+        CheckLanguageRow{"EmptySuraName",
+                         NamesWithAnEmptyThird,
+                         {},
+                         "cgi-bin/indexler/sureisimleri.txt:3: empty sura name\n"
+                         "1 problem: 114 verses, 1 word keys, 1 topics, 1 dictionary entries.\n",
+                         "cgi-bin/indexler/sureisimleri.txt:3: boş sure adı\n"
+                         "1 sorun: 114 ayet, 1 kelime anahtarı, 1 konu, 1 sözlük maddesi.\n"},
+        CheckLanguageRow{
+            "VerseBeyondItsSura",
+            [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/kelimeindex.txt", "rahmet|2/5\r\n"); },
+            {},
+            "cgi-bin/indexler/kelimeindex.txt:1: reference \"2/5\": verse 5 is beyond the last line (1) of "
+            "cgi-bin/sureler/2.txt\n"
+            "1 problem: 114 verses, 1 word keys, 1 topics, 1 dictionary entries.\n",
+            "cgi-bin/indexler/kelimeindex.txt:1: \"2/5\" gösterimi: ayet 5, cgi-bin/sureler/2.txt dosyasının son "
+            "satırından (1) sonra geliyor\n"
+            "1 sorun: 114 ayet, 1 kelime anahtarı, 1 konu, 1 sözlük maddesi.\n"},
+        CheckLanguageRow{"DataLetterInATranslatedLine",
+                         [](const ScratchFolder& f) {
+                             f.Write("cgi-bin/indexler/Sozluk.txt", "Ahiret: \xF6te d\xFCnya\r\n\xD6te: x\r\n");
+                         },
+                         {},
+                         "cgi-bin/indexler/Sozluk.txt:2: letter \"Ö\" has no node in cgi-bin/indexler/Tre3\n"
+                         "1 problem: 114 verses, 1 word keys, 1 topics, 2 dictionary entries.\n",
+                         "cgi-bin/indexler/Sozluk.txt:2: \"Ö\" harfinin cgi-bin/indexler/Tre3 ağacında düğümü yok\n"
+                         "1 sorun: 114 ayet, 1 kelime anahtarı, 1 konu, 2 sözlük maddesi.\n"},
+        // --raw writes the data's bytes: the Turkish words in Windows-1254 too.
+        CheckLanguageRow{"RawInWindows1254",
+                         [](const ScratchFolder& f) {
+                             f.Write("cgi-bin/indexler/Sozluk.txt", "Ahiret: \xF6te d\xFCnya\r\n\xD6te: x\r\n");
+                         },
+                         {"--raw"},
+                         "cgi-bin/indexler/Sozluk.txt:2: letter \"\xD6\" has no node in cgi-bin/indexler/Tre3\n"
+                         "1 problem: 114 verses, 1 word keys, 1 topics, 2 dictionary entries.\n",
+                         "cgi-bin/indexler/Sozluk.txt:2: \"\xD6\" harfinin cgi-bin/indexler/Tre3 a\xF0"
+                         "ac\xFDnda d\xFC\xF0\xFCm\xFC yok\n"
+                         "1 sorun: 114 ayet, 1 kelime anahtar\xFD, 1 konu, 2 s\xF6zl\xFCk maddesi.\n"}),
+    RowName());
+
 } // namespace
 } // namespace velmira

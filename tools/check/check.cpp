@@ -14,11 +14,19 @@
 #include "core/outline.h"
 #include "core/paths.h"
 #include "core/strings.h"
+#include "po/language.h"
 
 namespace velmira {
 namespace {
 
 constexpr int kSuraCount = 114;
+
+// Marks an English pattern for the catalogue; the query tool translates it
+// when it shows the problem to people.
+constexpr const char* Phrase(const char* english)
+{
+    return english;
+}
 
 std::string Quoted(std::string_view text)
 {
@@ -74,9 +82,14 @@ public:
     CheckReport Run();
 
 private:
-    void Add(std::string_view file, int line, std::string what)
+    void Add(std::string_view file, int line, const char* pattern, std::vector<std::string> arguments = {})
     {
-        problems_.push_back({std::string(file), line, std::move(what)});
+        problems_.push_back({std::string(file), line, FillIn(pattern, arguments), {pattern, std::move(arguments)}});
+    }
+    // A data error's own message, as the reader's error box shows it.
+    void AddMessage(std::string_view file, int line, std::string message)
+    {
+        problems_.push_back({std::string(file), line, std::move(message)});
     }
 
     // The lines of a file as a reader that stops at AtEnd sees them; reports
@@ -112,7 +125,7 @@ std::optional<std::vector<std::string>> Checker::ReadLines(std::string_view path
             lines.push_back(file.NextLine());
         file.Finish();
     } catch (const Failure& failure) {
-        Add(path, 0, "cannot be read: " + failure.message());
+        Add(path, 0, Phrase("cannot be read: %1"), {failure.message()});
         return std::nullopt;
     }
     return lines;
@@ -145,12 +158,11 @@ void Checker::CheckNames()
     if (!lines)
         return;
     if (lines->size() != static_cast<std::size_t>(kSuraCount))
-        Add(path, 0,
-            "has " + NumberToText(static_cast<long long>(lines->size()))
-                + " lines; the reader takes exactly 114 sura names, one a line");
+        Add(path, 0, Phrase("has %1 lines; the reader takes exactly 114 sura names, one a line"),
+            {NumberToText(static_cast<long long>(lines->size()))});
     for (std::size_t i = 0; i < lines->size() && i < static_cast<std::size_t>(kSuraCount); ++i) {
         if ((*lines)[i].empty())
-            Add(path, static_cast<int>(i) + 1, "empty sura name");
+            Add(path, static_cast<int>(i) + 1, Phrase("empty sura name"));
     }
 }
 
@@ -160,9 +172,9 @@ void Checker::CheckSuras()
         const std::string path = SuraFilePath(NumberToText(n));
         const auto& [count, error] = SuraLines(path);
         if (count < 0)
-            Add(path, 0, "cannot be read: " + error);
+            Add(path, 0, Phrase("cannot be read: %1"), {error});
         else if (count == 0)
-            Add(path, 0, "has no verses");
+            Add(path, 0, Phrase("has no verses"));
         else
             verses_ += count;
     }
@@ -170,16 +182,16 @@ void Checker::CheckSuras()
 
 void Checker::CheckReference(std::string_view path, int line, const std::string& field)
 {
-    const std::string where = "reference " + Quoted(field) + ": ";
+    const std::string quoted = Quoted(field);
     if (field.empty()) {
-        Add(path, line, "empty reference field");
+        Add(path, line, Phrase("empty reference field"));
         return;
     }
     // Parsed in the order in which the lookup parses it, so the first
     // problem reported is the one the lookup would stop at.
     const int slash = FirstOccurrence("/", field);
     if (slash == 0) {
-        Add(path, line, where + "no \"/\" between sura and verse");
+        Add(path, line, Phrase("reference %1: no \"/\" between sura and verse"), {quoted});
         return;
     }
     const std::string suraText = Substring(field, 1, slash - 1);
@@ -188,17 +200,17 @@ void Checker::CheckReference(std::string_view path, int line, const std::string&
     try {
         sura = NumberFromText(suraText);
     } catch (const Failure& failure) {
-        Add(path, line, where + failure.message());
+        Add(path, line, Phrase("reference %1: %2"), {quoted, failure.message()});
         return;
     }
     if (sura < 1 || sura > kSuraCount) {
-        Add(path, line, where + "sura " + NumberToText(sura) + " is outside 1 to 114");
+        Add(path, line, Phrase("reference %1: sura %2 is outside 1 to 114"), {quoted, NumberToText(sura)});
         return;
     }
     const std::string suraPath = SuraFilePath(suraText);
     const auto& [count, error] = SuraLines(suraPath);
     if (count < 0) {
-        Add(path, line, where + "cannot open " + suraPath + ": " + error);
+        Add(path, line, Phrase("reference %1: cannot open %2: %3"), {quoted, suraPath, error});
         return;
     }
     const int dash = FirstOccurrence("-", verseText);
@@ -211,17 +223,16 @@ void Checker::CheckReference(std::string_view path, int line, const std::string&
         first = NumberFromText(firstText);
         last = NumberFromText(lastText);
     } catch (const Failure& failure) {
-        Add(path, line, where + failure.message());
+        Add(path, line, Phrase("reference %1: %2"), {quoted, failure.message()});
         return;
     }
     if (first < 1 || last < 1) {
-        Add(path, line, where + "verse " + NumberToText(first < 1 ? first : last) + " is below 1");
+        Add(path, line, Phrase("reference %1: verse %2 is below 1"), {quoted, NumberToText(first < 1 ? first : last)});
     } else if (last < first) {
-        Add(path, line, where + "reversed range: the reader lists nothing for it");
+        Add(path, line, Phrase("reference %1: reversed range: the reader lists nothing for it"), {quoted});
     } else if (last > count) {
-        Add(path, line,
-            where + "verse " + NumberToText(last) + " is beyond the last line (" + NumberToText(count) + ") of "
-                + suraPath);
+        Add(path, line, Phrase("reference %1: verse %2 is beyond the last line (%3) of %4"),
+            {quoted, NumberToText(last), NumberToText(count), suraPath});
     }
 }
 
@@ -243,16 +254,17 @@ IndexKeys Checker::CheckIndex(std::string_view path, bool topicIndex)
         const int bar = FirstOccurrence("|", rest);
         const std::string key = bar == 0 ? std::string() : Substring(rest, 1, bar - 1);
         if (number > kIndexLinesRead) {
-            Add(path, number, "key " + Quoted(key) + " is beyond line 2001 and can never be found");
+            Add(path, number, Phrase("key %1 is beyond line 2001 and can never be found"), {Quoted(key)});
             continue;
         }
         if (bar == 0) {
             Add(path, number,
-                topicIndex ? "fewer than two \"|\": no topic and no references" : "no \"|\": no key and no references");
+                topicIndex ? Phrase("fewer than two \"|\": no topic and no references")
+                           : Phrase("no \"|\": no key and no references"));
             continue;
         }
         if (key.empty())
-            Add(path, number, "empty key");
+            Add(path, number, Phrase("empty key"));
         keys.firstLine.emplace(key, number);
         for (const std::string& field : SplitFields(Substring(rest, bar + 1, static_cast<int>(rest.size()))))
             CheckReference(path, number, field);
@@ -267,11 +279,11 @@ std::optional<std::vector<std::pair<const OutlineNode*, int>>> Checker::LoadTree
         LoadOutline(tree, file);
     } catch (const Failure& failure) {
         if (tree.Empty()) { // a level error keeps at least the first line
-            Add(path, 0, failure.message());
+            AddMessage(path, 0, failure.message());
             return std::nullopt;
         }
         // A level error: the nodes before the bad line stay, as in the reader.
-        Add(path, LevelErrorLine(file), failure.message());
+        AddMessage(path, LevelErrorLine(file), failure.message());
     }
     std::vector<std::pair<const OutlineNode*, int>> nodes;
     tree.Visit([&nodes](const OutlineNode& node) { nodes.emplace_back(&node, static_cast<int>(nodes.size()) + 1); });
@@ -291,11 +303,11 @@ void Checker::CheckTree(std::string_view outlinePath, std::string_view indexPath
         if (keys.firstLine.count(node->text))
             reached.insert(node->text);
         else if (keys.readable)
-            Add(outlinePath, line, "leaf " + Quoted(node->text) + " is no key of " + std::string(indexPath));
+            Add(outlinePath, line, Phrase("leaf %1 is no key of %2"), {Quoted(node->text), std::string(indexPath)});
     }
     for (const auto& [key, line] : keys.firstLine) {
         if (!reached.count(key))
-            Add(indexPath, line, "key " + Quoted(key) + " is reached by no leaf of " + std::string(outlinePath));
+            Add(indexPath, line, Phrase("key %1 is reached by no leaf of %2"), {Quoted(key), std::string(outlinePath)});
     }
 }
 
@@ -319,14 +331,14 @@ void Checker::CheckDictionary()
         letters.insert(node->text);
         // A heading groups letters; only a leaf stands for a letter of its own.
         if (!node->hasChildren && !perLetter.count(node->text))
-            Add(outlinePath, line, "letter " + Quoted(node->text) + " has no entries in " + dictionaryPath);
+            Add(outlinePath, line, Phrase("letter %1 has no entries in %2"), {Quoted(node->text), dictionaryPath});
     }
     for (std::size_t i = 0; i < lines->size(); ++i) {
         const std::string letter = (*lines)[i].substr(0, 1);
         if (!letters.count(letter))
             Add(dictionaryPath, static_cast<int>(i) + 1,
-                letter.empty() ? "empty line: no letter of " + outlinePath + " lists it"
-                               : "letter " + Quoted(letter) + " has no node in " + outlinePath);
+                letter.empty() ? Phrase("empty line: no letter of %2 lists it") : Phrase("letter %1 has no node in %2"),
+                {Quoted(letter), outlinePath});
     }
 }
 
@@ -335,15 +347,15 @@ CheckReport Checker::Run()
     namespace fs = std::filesystem;
     std::error_code error;
     if (!fs::is_directory("cgi-bin", error)) {
-        Add("cgi-bin", 0, "no data folder in the working directory");
+        Add("cgi-bin", 0, Phrase("no data folder in the working directory"));
     } else {
         CheckNames();
         if (fs::is_directory("cgi-bin/sureler", error))
             CheckSuras();
         else
-            Add("cgi-bin/sureler", 0, "missing folder: no sura can be read");
+            Add("cgi-bin/sureler", 0, Phrase("missing folder: no sura can be read"));
         if (!fs::is_directory("cgi-bin/indexler", error)) {
-            Add("cgi-bin/indexler", 0, "missing folder: no index, outline or dictionary can be read");
+            Add("cgi-bin/indexler", 0, Phrase("missing folder: no index, outline or dictionary can be read"));
         } else {
             const IndexKeys words = CheckIndex(kWordIndexFile, false);
             CheckTree(kWordOutlineFile, kWordIndexFile, words);
@@ -355,11 +367,15 @@ CheckReport Checker::Run()
         }
     }
     CheckReport report;
-    report.summary = (problems_.empty() ? std::string("No problems")
-                                        : NumberToText(static_cast<long long>(problems_.size()))
-                                              + (problems_.size() == 1 ? " problem" : " problems"))
-                     + ": " + NumberToText(verses_) + " verses, " + NumberToText(wordKeys_) + " word keys, "
-                     + NumberToText(topics_) + " topics, " + NumberToText(entries_) + " dictionary entries.";
+    const char* summary =
+        problems_.empty() ? Phrase("No problems: %1 verses, %2 word keys, %3 topics, %4 dictionary entries.")
+                          : (problems_.size() == 1
+                                 ? Phrase("%5 problem: %1 verses, %2 word keys, %3 topics, %4 dictionary entries.")
+                                 : Phrase("%5 problems: %1 verses, %2 word keys, %3 topics, %4 dictionary entries."));
+    report.summaryText = {summary,
+                          {NumberToText(verses_), NumberToText(wordKeys_), NumberToText(topics_),
+                           NumberToText(entries_), NumberToText(static_cast<long long>(problems_.size()))}};
+    report.summary = FillIn(summary, report.summaryText.arguments);
     report.problems = std::move(problems_);
     return report;
 }

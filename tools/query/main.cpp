@@ -235,11 +235,24 @@ int RunOtherCommand(const QueryRequest& request, const std::string& argument, Re
     return Outcome(writer);
 }
 
+// A checker's text in the user's language, as data bytes like the data it
+// quotes; the English one where the translation has letters outside
+// Windows-1254 or the text is a data error's own.
+std::string ForPeople(const CheckText& text, const std::string& english)
+{
+    if (!text.pattern)
+        return english;
+    const std::optional<std::string> pattern = DataFromUtf8(Tr(text.pattern));
+    return pattern ? FillIn(*pattern, text.arguments) : english;
+}
+
 // A problem found is a data error; a sound folder lists nothing and exits 0.
+// Porcelain and JSON stay in English, for scripts; people read their language.
 int RunCheck(const QueryRequest& request, RecordWriter& writer)
 {
     try {
         const CheckReport report = CheckDataFolder();
+        const bool forPeople = !request.porcelain && !request.json;
         // "file:line: what", or "file: what" for a problem of the whole file.
         for (const CheckProblem& problem : report.problems) {
             if (request.json) {
@@ -247,12 +260,13 @@ int RunCheck(const QueryRequest& request, RecordWriter& writer)
                 continue;
             }
             const std::string line = problem.line > 0 ? ":" + std::to_string(problem.line) : std::string();
-            writer.Plain(problem.file + line + ": " + problem.what);
+            writer.Plain(problem.file + line + ": "
+                         + (forPeople ? ForPeople(problem.text, problem.what) : problem.what));
         }
         if (request.json)
             writer.Header(report.summary);
         else
-            writer.Plain(report.summary);
+            writer.Plain(forPeople ? ForPeople(report.summaryText, report.summary) : report.summary);
         return report.problems.empty() ? kListed : kTrouble;
     } catch (const std::exception& failure) {
         writer.Error(MessageOf(failure));
