@@ -122,6 +122,36 @@ reader	2	velmira: unknown option '--bogus' (see velmira --help)	velmira: bilinme
 query	2	velmira-query: unknown command 'read' (see velmira-query --help)	velmira-query: bilinmeyen komut 'read' (bkz. velmira-query --help)	velmira-query read
 data	2	velmira-data: unknown argument '--bogus' (see velmira-data --help)	velmira-data: bilinmeyen argüman '--bogus' (bkz. velmira-data --help)	velmira-data --bogus
 ROWS
+    # The builder's stage lines and failures as a run writes them, without a
+    # network: an npm that fails at once, first in PATH, and no download kept.
+    mkdir -p "$work/fakebin" "$work/data-home/velmira/cgi-bin"
+    printf '#!/bin/sh\nexit 1\n' >"$work/fakebin/npm"
+    chmod +x "$work/fakebin/npm"
+    builder() {  # builder LOCALE DATA_HOME: runs the installed velmira-data
+      run LC_ALL="$1" PATH="$work/fakebin:$PATH" XDG_DATA_HOME="$2" XDG_CACHE_HOME="$work/cache-$1" \
+        -- "$work/moved/bin/velmira-data"
+    }
+    folder=$work/data-home/velmira
+    builder C "$work/data-home"
+    [ "$status" = 1 ] || fail "velmira-data with a failing npm exited $status: $err"
+    [ "$err" = "velmira-data: verifying $folder/cgi-bin
+velmira-data: $folder/cgi-bin was not built here or its build did not finish, so it is built again
+velmira-data: fetching quran-json@3.1.2
+velmira-data: npm could not fetch quran-json@3.1.2 (see npm's message above)" ] || fail "velmira-data in English: $err"
+    builder tr_TR.UTF-8 "$work/data-home"
+    [ "$status" = 1 ] || fail "velmira-data in Turkish with a failing npm exited $status: $err"
+    [ "$err" = "velmira-data: $folder/cgi-bin doğrulanıyor
+velmira-data: $folder/cgi-bin burada oluşturulmamış ya da oluşturması yarıda kalmış; yeniden oluşturulacak
+velmira-data: quran-json@3.1.2 indiriliyor
+velmira-data: npm quran-json@3.1.2 paketini indiremedi (npm'in yukarıdaki iletisine bakın)" ] \
+      || fail "velmira-data in Turkish: $err"
+    # A folder that cannot be made: exit 4 and the folder named, in both.
+    builder C /proc/velmira-language-test
+    [ "$status" = 4 ] && [ "$err" = "velmira-data: cannot write to the folder /proc/velmira-language-test/velmira; make it writable for you, or remove it so that it is made again" ] \
+      || fail "velmira-data, unwritable, in English: $status $err"
+    builder tr_TR.UTF-8 /proc/velmira-language-test
+    [ "$status" = 4 ] && [ "$err" = "velmira-data: /proc/velmira-language-test/velmira klasörüne yazılamıyor; klasörü kendiniz için yazılabilir yapın ya da yeniden yapılması için silin" ] \
+      || fail "velmira-data, unwritable, in Turkish: $status $err"
     echo "an installed copy, moved, speaks Turkish from its own catalogue and has its Turkish pages"
     ;;
   open_at)
