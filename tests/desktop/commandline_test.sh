@@ -62,7 +62,11 @@ if locale -a 2>/dev/null | grep -qix 'tr_TR\.utf-\?8'; then
     [ "$status" = 0 ] && [ "$out" = "$name $version" ] || fail "$name --version in Turkish: $status '$out'"
     run env -u LANGUAGE LC_ALL=tr_TR.UTF-8 "$program" --no-such-option
     [ "$status" = 2 ] || fail "$name --no-such-option in Turkish exited $status, expected 2"
-    [[ $err == "$name: bilinmeyen "*"'--no-such-option' (bkz. $name --help)" ]] || fail "$name in Turkish: $err"
+    case $name in
+      velmira-data) expected="$name: bilinmeyen argüman '--no-such-option' (bkz. $name --help)" ;;
+      *) expected="$name: bilinmeyen seçenek '--no-such-option' (bkz. $name --help)" ;;
+    esac
+    [ "$err" = "$expected" ] || fail "$name --no-such-option in Turkish: '$err', expected '$expected'"
   done
 else
   echo "no locale tr_TR.UTF-8 here: the Turkish messages are not checked"
