@@ -141,7 +141,7 @@ velmira-data: npm could not fetch quran-json@3.1.2 (see npm's message above)" ] 
     builder tr_TR.UTF-8 "$work/data-home"
     [ "$status" = 1 ] || fail "velmira-data in Turkish with a failing npm exited $status: $err"
     [ "$err" = "velmira-data: $folder/cgi-bin doğrulanıyor
-velmira-data: $folder/cgi-bin burada oluşturulmamış ya da oluşturması yarıda kalmış; yeniden oluşturulacak
+velmira-data: $folder/cgi-bin burada oluşturulmamış ya da oluşturulması yarıda kalmış; yeniden oluşturulacak
 velmira-data: quran-json@3.1.2 indiriliyor
 velmira-data: npm quran-json@3.1.2 paketini indiremedi (npm'in yukarıdaki iletisine bakın)" ] \
       || fail "velmira-data in Turkish: $err"
