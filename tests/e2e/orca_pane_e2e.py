@@ -96,13 +96,15 @@ def pane_end(s, heard, verses):
     heard["Down"] = s.speech.wait_for(f"the last row again ({ending!r})", lambda line: ending in line)
 
 
-def where_am_i(s, heard, header, count):
+def where_am_i(s, heard, header, count, what="where am I"):
     """Orca's where-am-I (KP_Enter) in the pane reads its description."""
     for attempt in range(3):
         s.speech.mark()
         key(s, "KP_Enter")
         try:
-            heard["where am I"] = expect_spoken(s, "where-am-I in the pane", f"{header}, {count}", timeout=6)
+            expect_spoken(s, "where-am-I in the pane", f"{header}, {count}", timeout=6)
+            time.sleep(1)
+            heard[what] = " | ".join(s.speech.since())
             return
         except Failed:
             if attempt == 2:
@@ -172,6 +174,17 @@ def scenario(s):
     heard["title"] = title(s, "Velmira")
     context_menu(s, heard)
     zoom(s, heard)
+
+    # A search, then where-am-I back in the pane: its header and count.
+    word = next(w for w in ("rahmet", "satır", "deniz") if s.expected_pane("search", w))
+    header, count = header_and_count(s, "search", word)
+    focus_named(s, "Hızlı Arama")
+    s.xdo("type", "--delay", "40", word)
+    s.speech.mark()
+    key(s, "Return")
+    heard["search"] = expect_spoken(s, "the search's header and count", f"{header}, {count}")
+    key(s, "shift+Tab", pause=1.0)
+    where_am_i(s, heard, header, count, "where am I after the search")
 
     # The sura list again, for fast moves.
     key(s, "shift+Tab", pause=0.6)
