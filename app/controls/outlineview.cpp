@@ -3,6 +3,7 @@
 
 #include "app/controls/outlineview.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QToolTip>
 #include <QTreeWidgetItemIterator>
 
+#include "app/controls/currententry.h"
 #include "app/controls/leftbutton.h"
 #include "app/controls/outlineviewaccessible.h"
 #include "platform/datatext.h"
@@ -154,6 +156,12 @@ void OutlineView::mouseDoubleClickEvent(QMouseEvent* event)
         QTreeWidget::mouseDoubleClickEvent(PlainCopy(*event).get());
 }
 
+void OutlineView::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    NotifyCurrentEntryAfterFocus(this);
+}
+
 void OutlineView::keyPressEvent(QKeyEvent* event)
 {
     const bool runsLookup =
@@ -168,6 +176,10 @@ void OutlineView::keyPressEvent(QKeyEvent* event)
     // Focus by Tab makes the first node current without selecting it; the
     // lookup takes the selected node.
     setCurrentItem(current);
+    // A heading opens or closes as well, as the arrow keys would, so the keys
+    // a reader is told to press on a node do something on a heading too.
+    if (current->childCount() > 0)
+        current->setExpanded(!current->isExpanded());
     emit Clicked();
 }
 

@@ -9,7 +9,8 @@
 // holds the selected one selects the collapsed node. Node labels can be edited in place, and a node whose text does
 // not fit shows it whole as a tooltip. The arrow keys move the current node
 // without a lookup; Return or Space selects it and raises Clicked, as a click
-// on it would.
+// on it would, and opens or closes it when it is a heading. Focus coming back
+// to the tree is told to a screen reader as the focus on its current node.
 
 #include <QTreeWidget>
 #include <optional>
@@ -54,6 +55,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     bool viewportEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

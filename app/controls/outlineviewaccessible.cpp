@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTreeView>
 
+#include "app/controls/currententry.h"
 #include "app/controls/outlineview.h"
 #include "platform/atspi.h"
 
@@ -22,42 +23,22 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return Tree() ? Tree()->window() : nullptr; }
 
-    QAccessibleInterface* parent() const override
-    {
-        if (!isValid())
-            return nullptr;
-        const QModelIndex above = index_.parent();
-        return above.isValid() ? Tree()->Node(above) : Tree();
-    }
-    // The children while the node is open, as the tree shows them; a closed
-    // node says it can open.
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        return Tree()->Node(view_->model()->index(index, 0, index_));
-    }
-    int childCount() const override
-    {
-        return isValid() && view_->isExpanded(index_) ? view_->model()->rowCount(index_) : 0;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        const auto* node = dynamic_cast<const NodeAccessible*>(child);
-        if (!isValid() || !node || !node->isValid() || node->index_.parent() != QModelIndex(index_))
-            return -1;
-        return node->index_.row();
-    }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        return isValid() ? Tree()->ChildAt(index_, x, y) : nullptr;
-    }
+    // Every node is the tree's own child, whatever its depth: see the header.
+    QAccessibleInterface* parent() const override { return isValid() ? Tree() : nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid() || t != QAccessible::Name)
+        if (!isValid())
             return {};
-        return index_.data(Qt::DisplayRole).toString();
+        if (t == QAccessible::Name)
+            return index_.data(Qt::DisplayRole).toString();
+        if (t == QAccessible::Description)
+            return NodeDescription(index_.row() + 1, view_->model()->rowCount(index_.parent()), Depth());
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
@@ -103,6 +84,13 @@ private:
     {
         return view_ ? dynamic_cast<OutlineViewAccessible*>(QAccessible::queryAccessibleInterface(view_)) : nullptr;
     }
+    int Depth() const
+    {
+        int depth = 1;
+        for (QModelIndex above = index_.parent(); above.isValid(); above = above.parent())
+            ++depth;
+        return depth;
+    }
     bool HiddenInClosedBranch() const
     {
         for (QModelIndex above = index_.parent(); above.isValid(); above = above.parent()) {
@@ -125,6 +113,11 @@ QAccessibleInterface* NodeOf(QTreeView* view, const QModelIndex& index)
 
 } // namespace
 
+QString NodeDescription(int position, int siblings, int depth)
+{
+    return QStringLiteral("%1, düzey %2").arg(PositionText(position, siblings)).arg(depth);
+}
+
 QAccessibleInterface* OutlineViewInterface(QObject* object)
 {
     if (auto* view = qobject_cast<OutlineView*>(object))
@@ -132,10 +125,24 @@ QAccessibleInterface* OutlineViewInterface(QObject* object)
     return nullptr;
 }
 
-OutlineViewAccessible::OutlineViewAccessible(QTreeView* view) : QAccessibleWidget(view, QAccessible::Tree) {}
+OutlineViewAccessible::OutlineViewAccessible(QTreeView* view) : QAccessibleWidget(view, QAccessible::Tree)
+{
+    const auto forgetRows = [this] { rowsValid_ = false; };
+    connections_ << QObject::connect(view, &QTreeView::expanded, view, forgetRows)
+                 << QObject::connect(view, &QTreeView::collapsed, view, forgetRows);
+    if (QAbstractItemModel* model = view->model()) {
+        connections_ << QObject::connect(model, &QAbstractItemModel::rowsInserted, view, forgetRows)
+                     << QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, forgetRows)
+                     << QObject::connect(model, &QAbstractItemModel::rowsMoved, view, forgetRows)
+                     << QObject::connect(model, &QAbstractItemModel::modelReset, view, forgetRows)
+                     << QObject::connect(model, &QAbstractItemModel::layoutChanged, view, forgetRows);
+    }
+}
 
 OutlineViewAccessible::~OutlineViewAccessible()
 {
+    for (const QMetaObject::Connection& connection : std::as_const(connections_))
+        QObject::disconnect(connection);
     for (const QAccessible::Id id : std::as_const(nodes_))
         QAccessible::deleteAccessibleInterface(id);
 }
@@ -164,41 +171,61 @@ QAccessibleInterface* OutlineViewAccessible::Node(const QModelIndex& index) cons
     return node;
 }
 
+const QList<QPersistentModelIndex>& OutlineViewAccessible::Rows() const
+{
+    if (rowsValid_)
+        return rows_;
+    rows_.clear();
+    const QAbstractItemModel* model = View()->model();
+    if (model) {
+        // Depth first, a branch's nodes right below it while it is open.
+        QList<QModelIndex> pending{View()->rootIndex()};
+        while (!pending.isEmpty()) {
+            const QModelIndex parent = pending.takeLast();
+            if (parent.isValid())
+                rows_.append(parent);
+            if (parent.isValid() && !View()->isExpanded(parent))
+                continue;
+            for (int row = model->rowCount(parent) - 1; row >= 0; --row)
+                pending.append(model->index(row, 0, parent));
+        }
+    }
+    rowsValid_ = true;
+    return rows_;
+}
+
+int OutlineViewAccessible::RowOf(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != View()->model())
+        return -1;
+    return static_cast<int>(Rows().indexOf(QPersistentModelIndex(index.siblingAtColumn(0))));
+}
+
 QAccessibleInterface* OutlineViewAccessible::child(int index) const
 {
-    if (index < 0 || !View()->model())
+    const QList<QPersistentModelIndex>& rows = Rows();
+    if (index < 0 || index >= rows.size())
         return nullptr;
-    return Node(View()->model()->index(index, 0, View()->rootIndex()));
+    return Node(rows.at(index));
 }
 
 int OutlineViewAccessible::childCount() const
 {
-    return View()->model() ? View()->model()->rowCount(View()->rootIndex()) : 0;
+    return static_cast<int>(Rows().size());
 }
 
 int OutlineViewAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     const auto* node = dynamic_cast<const NodeAccessible*>(child);
-    if (!node || !node->isValid() || node->Index().parent() != View()->rootIndex()
-        || node->Index().model() != View()->model())
+    if (!node || !node->isValid())
         return -1;
-    return node->Index().row();
-}
-
-QAccessibleInterface* OutlineViewAccessible::ChildAt(const QModelIndex& parent, int x, int y) const
-{
-    const QModelIndex hit = View()->indexAt(View()->viewport()->mapFromGlobal(QPoint(x, y)));
-    const QModelIndex top = parent.isValid() ? QModelIndex(parent) : View()->rootIndex();
-    for (QModelIndex index = hit; index.isValid(); index = index.parent()) {
-        if (index.parent() == top)
-            return Node(index);
-    }
-    return nullptr;
+    return RowOf(node->Index());
 }
 
 QAccessibleInterface* OutlineViewAccessible::childAt(int x, int y) const
 {
-    return ChildAt(QModelIndex(), x, y);
+    const QModelIndex hit = View()->indexAt(View()->viewport()->mapFromGlobal(QPoint(x, y)));
+    return RowOf(hit) >= 0 ? Node(hit) : nullptr;
 }
 
 QAccessibleInterface* OutlineViewAccessible::focusChild() const

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Velmira developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The outline trees as a screen reader sees them: the top nodes and nothing
-// else as the tree's children (not the header the tree hides), each open node
-// holding its own children, so that its depth shows; whether a node can open
-// and is open; the node that has the focus; and nodes that go away with a new
-// outline.
+// The outline trees as a screen reader sees them: the nodes shown and nothing
+// else as the tree's children (not the header the tree hides), an open
+// heading's words right below it but never its own children, as a reader
+// reads a cell's children in place of the cell; each node's place and depth
+// in its description; whether a node can open and is open; the node that has
+// the focus; Return and Space on a heading; and nodes that go away with a new
+// outline. (That a reader hears the current node when the focus comes back
+// goes through the desktop's bridge: the screen reader test checks it.)
 
 #include <QAccessible>
 #include <QtTest>
@@ -15,6 +18,7 @@
 #include "core/outline.h"
 #include "datatextliteral.h"
 #include "platform/programlook.h"
+#include "platform/textcodec.h"
 #include "scratchfolder.h"
 
 using namespace velmira;
@@ -70,15 +74,6 @@ struct TreeStage {
     }
 };
 
-// The names of the tree items above the node, nearest first, up to the tree.
-QStringList Ancestors(QAccessibleInterface* node)
-{
-    QStringList names;
-    for (QAccessibleInterface* at = node->parent(); at && at->role() == QAccessible::TreeItem; at = at->parent())
-        names << at->text(QAccessible::Name);
-    return names;
-}
-
 QStringList ChildNames(QAccessibleInterface* at)
 {
     QStringList names;
@@ -100,6 +95,8 @@ private slots:
     void focusIsOnTheCurrentNode_data();
     void focusIsOnTheCurrentNode();
     void nodesGoAwayWithTheirOutline();
+    void returnAndSpaceOpenAHeading_data();
+    void returnAndSpaceOpenAHeading();
 };
 
 void TreeAccessTest::initTestCase()
@@ -135,26 +132,32 @@ void TreeAccessTest::nodesTellDepthAndState_data()
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<QStringList>("closed"); // after the node was reached
     QTest::addColumn<QString>("node");
-    QTest::addColumn<QStringList>("ancestors");
-    QTest::addColumn<QStringList>("children");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("rows"); // the tree's children then
     QTest::addColumn<bool>("expandable");
     QTest::addColumn<bool>("expanded");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("closed root") << QStringList{} << QStringList{} << "Bitkiler" << QStringList{} << QStringList{}
-                                 << true << false << true;
-    QTest::newRow("open root") << QStringList{"Bitkiler"} << QStringList{} << "Bitkiler" << QStringList{}
-                               << QStringList{"Ağaçlar", "Otlar"} << true << true << true;
-    QTest::newRow("root without children")
-        << QStringList{} << QStringList{} << "Hayvanlar" << QStringList{} << QStringList{} << false << false << true;
-    QTest::newRow("closed child") << QStringList{"Bitkiler"} << QStringList{} << "Ağaçlar" << QStringList{"Bitkiler"}
-                                  << QStringList{} << true << false << true;
+    const QStringList closedRows{"Bitkiler", "Hayvanlar"};
+    const QStringList rootOpen{"Bitkiler", "Ağaçlar", "Otlar", "Hayvanlar"};
+    const QStringList allOpen{"Bitkiler", "Ağaçlar", "Çınar", "Meşe", "Otlar", "Hayvanlar"};
+    QTest::newRow("closed root") << QStringList{} << QStringList{} << "Bitkiler"
+                                 << "1 / 2, düzey 1" << closedRows << true << false << true;
+    QTest::newRow("open root") << QStringList{"Bitkiler"} << QStringList{} << "Bitkiler"
+                               << "1 / 2, düzey 1" << rootOpen << true << true << true;
+    QTest::newRow("root without children") << QStringList{} << QStringList{} << "Hayvanlar"
+                                           << "2 / 2, düzey 1" << closedRows << false << false << true;
+    QTest::newRow("closed child") << QStringList{"Bitkiler"} << QStringList{} << "Ağaçlar"
+                                  << "1 / 2, düzey 2" << rootOpen << true << false << true;
     QTest::newRow("open child") << QStringList{"Bitkiler", "Ağaçlar"} << QStringList{} << "Ağaçlar"
-                                << QStringList{"Bitkiler"} << QStringList{"Çınar", "Meşe"} << true << true << true;
+                                << "1 / 2, düzey 2" << allOpen << true << true << true;
     QTest::newRow("leaf") << QStringList{"Bitkiler", "Ağaçlar"} << QStringList{} << "Meşe"
-                          << QStringList{"Ağaçlar", "Bitkiler"} << QStringList{} << false << false << true;
+                          << "2 / 2, düzey 3" << allOpen << false << false << true;
+    QTest::newRow("child after its open sibling's leaves")
+        << QStringList{"Bitkiler", "Ağaçlar"} << QStringList{} << "Otlar"
+        << "2 / 2, düzey 2" << allOpen << false << false << true;
     QTest::newRow("leaf after its grandparent closed")
         << QStringList{"Bitkiler", "Ağaçlar"} << QStringList{"Bitkiler"} << "Çınar"
-        << QStringList{"Ağaçlar", "Bitkiler"} << QStringList{} << false << false << false;
+        << "1 / 2, düzey 3" << closedRows << false << false << false;
 }
 
 void TreeAccessTest::nodesTellDepthAndState()
@@ -162,8 +165,8 @@ void TreeAccessTest::nodesTellDepthAndState()
     QFETCH(QStringList, opened);
     QFETCH(QStringList, closed);
     QFETCH(QString, node);
-    QFETCH(QStringList, ancestors);
-    QFETCH(QStringList, children);
+    QFETCH(QString, description);
+    QFETCH(QStringList, rows);
     QFETCH(bool, expandable);
     QFETCH(bool, expanded);
     QFETCH(bool, shown);
@@ -174,9 +177,17 @@ void TreeAccessTest::nodesTellDepthAndState()
     for (const QString& text : closed)
         stage.tree->FindNode(text)->setExpanded(false);
     QCOMPARE(item->role(), QAccessible::TreeItem);
-    QCOMPARE(Ancestors(item), ancestors);
-    QCOMPARE(item->parent()->child(item->parent()->indexOfChild(item)), item);
-    QCOMPARE(ChildNames(item), children);
+    QCOMPARE(item->text(QAccessible::Name), node);
+    QCOMPARE(item->text(QAccessible::Description), description);
+    // A node has no children of its own, open or not: a reader would read
+    // them in place of the node.
+    QCOMPARE(item->childCount(), 0);
+    QVERIFY(!item->child(0));
+    QCOMPARE(ChildNames(stage.Tree()), rows);
+    QCOMPARE(item->parent(), stage.Tree());
+    QCOMPARE(stage.Tree()->indexOfChild(item), shown ? int(rows.indexOf(node)) : -1);
+    if (shown)
+        QCOMPARE(stage.Tree()->child(stage.Tree()->indexOfChild(item)), item);
     const QAccessible::State state = item->state();
     QCOMPARE(bool(state.expandable), expandable);
     QCOMPARE(bool(state.expanded), expanded);
@@ -251,7 +262,47 @@ void TreeAccessTest::nodesGoAwayWithTheirOutline()
     QCOMPARE(ChildNames(stage.Tree()), QStringList{"Yıldızlar"});
     QVERIFY(stage.Tree()->child(0)->isValid());
     stage.Open({"Yıldızlar"});
-    QCOMPARE(ChildNames(stage.Tree()->child(0)), QStringList{"Güneş"});
+    QCOMPARE(ChildNames(stage.Tree()), (QStringList{"Yıldızlar", "Güneş"}));
+    QCOMPARE(stage.Tree()->child(0)->childCount(), 0);
+}
+
+void TreeAccessTest::returnAndSpaceOpenAHeading_data()
+{
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("rows"); // the tree's children after the key
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("Return opens a closed heading")
+        << QStringList{} << "Bitkiler" << int(Qt::Key_Return)
+        << QStringList{"Bitkiler", "Ağaçlar", "Otlar", "Hayvanlar"} << "Bitkiler";
+    QTest::newRow("Space closes an open heading") << QStringList{"Bitkiler"} << "Bitkiler" << int(Qt::Key_Space)
+                                                  << QStringList{"Bitkiler", "Hayvanlar"} << "Bitkiler";
+    QTest::newRow("Enter on the keypad opens a heading one level down")
+        << QStringList{"Bitkiler"} << "Ağaçlar" << int(Qt::Key_Enter)
+        << QStringList{"Bitkiler", "Ağaçlar", "Çınar", "Meşe", "Otlar", "Hayvanlar"} << "Ağaçlar";
+    QTest::newRow("Return on a leaf opens nothing")
+        << QStringList{"Bitkiler"} << "Otlar" << int(Qt::Key_Return)
+        << QStringList{"Bitkiler", "Ağaçlar", "Otlar", "Hayvanlar"} << "Otlar";
+}
+
+void TreeAccessTest::returnAndSpaceOpenAHeading()
+{
+    QFETCH(QStringList, opened);
+    QFETCH(QString, current);
+    QFETCH(int, key);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, selected);
+    TreeStage stage;
+    stage.Open(opened);
+    stage.tree->setCurrentItem(stage.tree->FindNode(current), 0, QItemSelectionModel::NoUpdate);
+    QSignalSpy clicked(stage.tree, &OutlineView::Clicked);
+    QTest::keyClick(stage.tree, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(ChildNames(stage.Tree()), rows);
+    // The lookup still runs, on the node as a click on it would.
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(stage.tree->SelectedNode());
+    QCOMPARE(FromData(stage.tree->SelectedNode()->text), selected);
 }
 
 QTEST_MAIN(TreeAccessTest)
