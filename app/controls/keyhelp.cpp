@@ -9,7 +9,26 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/controls/currententry.h"
+
 namespace velmira {
+namespace {
+
+// The key table, read by a screen reader from the row it stands on when the
+// focus comes to it.
+class KeyTable : public QTableWidget {
+public:
+    KeyTable(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTableWidget::focusInEvent(event);
+        NotifyCurrentEntryAfterFocus(this);
+    }
+};
+
+} // namespace
 
 const std::vector<std::pair<QString, QString>>& KeyHelpEntries()
 {
@@ -37,7 +56,7 @@ KeyHelpWindow::KeyHelpWindow(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("keyHelp"));
     auto* layout = new QVBoxLayout(this);
     const auto& entries = KeyHelpEntries();
-    auto* table = new QTableWidget(static_cast<int>(entries.size()), 2, this);
+    auto* table = new KeyTable(static_cast<int>(entries.size()), 2, this);
     table->setObjectName(QStringLiteral("keys"));
     table->setAccessibleName(QStringLiteral("Tuşlar"));
     table->setHorizontalHeaderLabels({QStringLiteral("Tuş"), QStringLiteral("Ne yapar")});
@@ -49,6 +68,9 @@ KeyHelpWindow::KeyHelpWindow(QWidget* parent) : QDialog(parent)
         table->setItem(row, 0, new QTableWidgetItem(entries[static_cast<std::size_t>(row)].first));
         table->setItem(row, 1, new QTableWidgetItem(entries[static_cast<std::size_t>(row)].second));
     }
+    // The first row is where the reading starts, so the first Down goes on
+    // to the second; nothing is selected, as before a key is pressed.
+    table->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "app/controls/currententry.h"
 #include "app/controls/leftbutton.h"
 #include "platform/datatext.h"
 #include "platform/textcodec.h"
@@ -30,9 +31,12 @@ void SuraListBox::AddEntries(const QStringList& entries)
 {
     const QSignalBlocker blocker(this);
     clear();
-    for (const QString& entry : entries) {
-        auto* item = new QListWidgetItem(entry, this);
+    const int count = static_cast<int>(entries.size());
+    for (int row = 0; row < count; ++row) {
+        auto* item = new QListWidgetItem(entries.at(row), this);
         item->setSizeHint(QSize(0, kItemHeight));
+        // A reader says where the entry stands; nothing of it is drawn.
+        item->setData(Qt::AccessibleDescriptionRole, PositionText(row + 1, count));
     }
 }
 
@@ -66,7 +70,11 @@ void SuraListBox::focusInEvent(QFocusEvent* event)
     if (!hadCurrent && currentRow() >= 0) {
         const QSignalBlocker blocker(this);
         selectionModel()->clear();
+        return;
     }
+    // Coming back to a chosen entry, a reader says where the list stands.
+    if (hadCurrent)
+        NotifyCurrentEntryAfterFocus(this);
 }
 
 QItemSelectionModel::SelectionFlags SuraListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const

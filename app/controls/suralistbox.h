@@ -6,6 +6,9 @@
 // selection moves, by mouse or by keyboard, and also when the selected entry
 // is clicked again. Only the left button chooses; with Ctrl or Shift it acts
 // as a plain click, and no click or key leaves the list without its choice.
+// Focus coming back to the list with a chosen entry is told to a screen reader
+// as the focus on that entry, and each entry tells a reader its place
+// ("30 / 114").
 
 #include <QListWidget>
 #include <string>

@@ -7,12 +7,17 @@
 // onto it, and the search box selects its text only when the focus comes from
 // another control.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <memory>
 
+#include "app/controls/currententry.h"
+#include "app/controls/keyhelp.h"
 #include "app/controls/outlineview.h"
+#include "app/controls/outlineviewaccessible.h"
 #include "app/controls/searchbox.h"
 #include "app/controls/suralistbox.h"
 #include "core/outline.h"
@@ -97,12 +102,16 @@ private slots:
     void searchBoxSelectsOnKeyboardFocus_data();
     void searchBoxSelectsOnKeyboardFocus();
     void searchBoxKeepsTextWhenItsWindowComesBack();
+    void readerLandsOnTheCurrentEntry_data();
+    void readerLandsOnTheCurrentEntry();
+    void suraEntriesTellTheirPlace();
 };
 
 void ControlsTest::initTestCase()
 {
     // The program's style: its expand buttons are where the trees are clicked.
     SetUpProgramLook(*qApp);
+    QAccessible::installFactory([](const QString&, QObject* object) { return OutlineViewInterface(object); });
 }
 
 void ControlsTest::suraListChoosesWithTheLeftButton_data()
@@ -339,6 +348,110 @@ void ControlsTest::searchBoxKeepsTextWhenItsWindowComesBack()
     QVERIFY(box->hasFocus());
     QTest::keyClicks(box, "met");
     QCOMPARE(box->text(), QStringLiteral("rahmet"));
+}
+
+void ControlsTest::readerLandsOnTheCurrentEntry_data()
+{
+    // What a reader hears when the focus comes to the control: its current
+    // entry's text and description; an empty text: the control alone.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QList<int>>("keys"); // pressed with the focus in it
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("sura list on its chosen entry") << "sura list"
+                                                   << "TAHA" << QList<int>{} << "TAHA"
+                                                   << "3 / 4";
+    QTest::newRow("sura list with nothing chosen") << "sura list"
+                                                   << "" << QList<int>{} << ""
+                                                   << "";
+    QTest::newRow("key table on its first row, not its header") << "key table"
+                                                                << "" << QList<int>{} << "Tab, Shift+Tab"
+                                                                << "";
+    QTest::newRow("key table: the first Down goes to the second row")
+        << "key table"
+        << "" << QList<int>{Qt::Key_Down} << "Yukarı, Aşağı oku"
+        << "";
+    QTest::newRow("word tree on a word of an open heading") << "word tree"
+                                                            << "bilinmez" << QList<int>{} << "bilinmez"
+                                                            << "2 / 2, düzey 2";
+    QTest::newRow("word tree on a heading") << "word tree"
+                                            << "Harfler" << QList<int>{} << "Harfler"
+                                            << "2 / 2, düzey 1";
+    QTest::newRow("word tree with nothing current") << "word tree"
+                                                    << "" << QList<int>{} << ""
+                                                    << "";
+}
+
+void ControlsTest::readerLandsOnTheCurrentEntry()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, current);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, description);
+    std::unique_ptr<SuraListBox> list;
+    std::unique_ptr<KeyHelpWindow> keyHelp;
+    std::unique_ptr<TreeStage> stage;
+    QAbstractItemView* view = nullptr;
+    QWidget* window = nullptr;
+    if (control == "sura list") {
+        list = std::make_unique<SuraListBox>();
+        list->FillDesignTime({"KEHF", "MERYEM", "TAHA", "NAS"});
+        if (!current.isEmpty())
+            list->setCurrentItem(list->findItems(current, Qt::MatchExactly).first());
+        view = list.get();
+        window = list.get();
+    } else if (control == "key table") {
+        keyHelp = std::make_unique<KeyHelpWindow>();
+        view = keyHelp->findChild<QAbstractItemView*>(QStringLiteral("keys"));
+        window = keyHelp.get();
+    } else {
+        stage = std::make_unique<TreeStage>();
+        if (!current.isEmpty())
+            stage->tree->setCurrentItem(stage->tree->FindNode(current));
+        view = stage->tree;
+        window = &stage->window;
+    }
+    QVERIFY(view);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    view->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(view->hasFocus());
+    for (int key : keys)
+        QTest::keyClick(view, Qt::Key(key));
+    QAccessibleInterface* entry = CurrentEntryInterface(view);
+    if (text.isEmpty()) {
+        QVERIFY(!entry);
+        return;
+    }
+    QVERIFY(entry);
+    QCOMPARE(entry->text(QAccessible::Name), text);
+    QCOMPARE(entry->text(QAccessible::Description), description);
+    QVERIFY(entry->state().focused);
+}
+
+void ControlsTest::suraEntriesTellTheirPlace()
+{
+    // The descriptions follow a new filling, and nothing of them is drawn.
+    SuraListBox list;
+    list.FillDesignTime({"KEHF", "MERYEM"});
+    list.resize(242, 150);
+    const QImage before = list.grab().toImage();
+    list.FillDesignTime({"FÂTİHA", "BAKARA", "ÂL-İ İMRÂN"});
+    list.setCurrentRow(2);
+    QAccessibleInterface* entry = CurrentEntryInterface(&list);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("ÂL-İ İMRÂN"));
+    QCOMPARE(entry->text(QAccessible::Description), QStringLiteral("3 / 3"));
+    SuraListBox plain;
+    plain.resize(242, 150);
+    for (const char* text : {"KEHF", "MERYEM"}) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(text), &plain);
+        item->setSizeHint(QSize(0, SuraListBox::kItemHeight));
+    }
+    QCOMPARE(before, plain.grab().toImage());
 }
 
 QTEST_MAIN(ControlsTest)
