@@ -3,6 +3,7 @@
 
 #include "app/unit2.h"
 
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QShowEvent>
@@ -15,6 +16,7 @@
 #include "app/resultpane/resultview.h"
 #include "app/skinsetup.h"
 #include "platform/programfonts.h"
+#include "platform/textcodec.h"
 #include "skin/jpgbutton.h"
 #include "skin/kontroltasiyici.h"
 
@@ -114,11 +116,13 @@ bool TForm2::ShowLetter(const QString& letter)
 
 bool TForm2::ListPickedLetter()
 {
-    const bool listed = RunCommand(this, [this] {
+    const std::optional<ClickedNode> node = TreeView1->SelectedNode();
+    const bool listed = RunCommand(this, [this, &node] {
         ResultView::Batch batch(*RichEdit1);
-        const std::optional<ClickedNode> node = TreeView1->SelectedNode();
         commands_.LetterClicked(node ? std::optional<std::string>(node->text) : std::nullopt);
     });
+    if (listed && node)
+        shownLetter_ = FromData(node->text);
     // The letter's first entry tells a screen reader what came.
     if (RichEdit1->LineCount() > 0)
         announcer_->Announce(RichEdit1->LineText(0));
@@ -142,9 +146,27 @@ void TForm2::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void TForm2::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    // The last letter's announcement would come to show again with the window
+    // and be read before the window itself.
+    announcer_->Announce(QString());
+    announcer_->hide();
+}
+
 void TForm2::ShowTree(const Outline& outline)
 {
     TreeView1->Fill(outline);
+    // The pane still shows the letter picked last: the tree stands on it, so
+    // that a reader coming to the tree hears it and the arrow keys go on from
+    // there. It is not selected, as the reloaded tree shows no selection.
+    if (shownLetter_.isEmpty())
+        return;
+    if (QTreeWidgetItem* node = TreeView1->FindNode(shownLetter_))
+        TreeView1->setCurrentItem(node, 0, QItemSelectionModel::NoUpdate);
 }
 
 ResultPane& TForm2::Pane()

@@ -4,7 +4,8 @@
 #pragma once
 // The dictionary window Form2: a narrow letter tree and the entries pane on a
 // skinned container. Created hidden; each time it goes from hidden to visible it
-// reloads the letter tree, keeping the pane and its place on the desktop.
+// reloads the letter tree, keeping the pane and its place on the desktop; the
+// reloaded tree's current node is the letter the pane shows, unselected.
 //
 // The controls are the window's own; others find them by object name:
 //   "background"   TKontrolTasiyici  the skinned container, the drag handle
@@ -48,6 +49,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -66,6 +68,8 @@ private:
     Announcer* announcer_ = nullptr;
 
     DictionaryCommands commands_;
+    // The letter whose entries the pane shows, empty before the first.
+    QString shownLetter_;
 };
 
 } // namespace velmira

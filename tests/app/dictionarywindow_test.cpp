@@ -5,6 +5,7 @@
 // button, reloading its letter tree on each showing while the entries pane and
 // its place stay; its close button, its own drag and its tooltips.
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QMessageBox>
 #include <QScreen>
@@ -61,6 +62,8 @@ private slots:
     void missingLetterOutline();
     void longNodeTextShowsAsTooltip();
     void dragsIndependently();
+    void reopenedTreeStandsOnTheLetterShown_data();
+    void reopenedTreeStandsOnTheLetterShown();
 };
 
 void DictionaryWindowTest::layout_data()
@@ -201,6 +204,82 @@ void DictionaryWindowTest::dragsIndependently()
     QTest::mouseMove(window, QPoint(80, 340));
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(80, 340));
     QCOMPARE(w.form2.pos(), QPoint(570, 160));
+}
+
+void DictionaryWindowTest::reopenedTreeStandsOnTheLetterShown_data()
+{
+    // How the letter came to the pane before the window closed, and the
+    // node the reopened tree stands on (empty: none).
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("shown"); // by ShowLetter, as the main window asks
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("the letter clicked last") << "A"
+                                             << ""
+                                             << "A"
+                                             << "1 / 3, düzey 1";
+    QTest::newRow("a letter shown by the main window, in another case")
+        << "" << QString::fromUtf8("ç") << QString::fromUtf8("Ç") << "3 / 3, düzey 1";
+    QTest::newRow("the last of two letters")
+        << "A" << QString::fromUtf8("Ç") << QString::fromUtf8("Ç") << "3 / 3, düzey 1";
+    QTest::newRow("no letter listed yet") << ""
+                                          << ""
+                                          << ""
+                                          << "";
+}
+
+void DictionaryWindowTest::reopenedTreeStandsOnTheLetterShown()
+{
+    QFETCH(QString, clicked);
+    QFETCH(QString, shown);
+    QFETCH(QString, current);
+    QFETCH(QString, description);
+    DataFolder data{WindowData()};
+    Windows w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
+    Click(w.main.sozluk);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form2));
+    if (!clicked.isEmpty())
+        ClickNode(w.dictionary.letterTree, clicked);
+    if (!shown.isEmpty())
+        QVERIFY(w.form2.ShowLetter(shown));
+    const QList<ShownLine> entries = ShownLines(*w.dictionary.entriesPane);
+    auto* announcer = w.form2.findChild<QWidget*>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    if (!current.isEmpty())
+        QTRY_VERIFY(announcer->isVisible());
+    Click(w.dictionary.close);
+    QVERIFY(!w.form2.isVisible());
+
+    Click(w.main.sozluk);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form2));
+    // The last letter's announcement does not come again with the window.
+    QVERIFY(!announcer->isVisible());
+    OutlineView* tree = w.dictionary.letterTree;
+    // As before: the pane as it was, nothing selected in the reloaded tree.
+    QCOMPARE(ShownLines(*w.dictionary.entriesPane), entries);
+    QVERIFY(tree->selectedItems().isEmpty());
+    QApplication::setActiveWindow(&w.form2);
+    QVERIFY(QTest::qWaitForWindowActive(&w.form2));
+    tree->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tree->hasFocus());
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(tree)->focusChild();
+    if (current.isEmpty()) {
+        QVERIFY(!focused);
+        return;
+    }
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), current);
+    QCOMPARE(focused->text(QAccessible::Description), description);
+    // The arrow keys go on from there, and Return lists what they reach.
+    const int row = tree->indexOfTopLevelItem(tree->FindNode(current));
+    const bool last = row == tree->topLevelItemCount() - 1;
+    QTest::keyClick(tree, last ? Qt::Key_Up : Qt::Key_Down);
+    const int next = last ? row - 1 : row + 1;
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(next));
+    QTest::keyClick(tree, Qt::Key_Return);
+    const QByteArray letter = tree->topLevelItem(next)->text(0).toUtf8();
+    QCOMPARE(ShownLines(*w.dictionary.entriesPane), LetterOracle(letter.constData()));
 }
 
 QTEST_MAIN(DictionaryWindowTest)
