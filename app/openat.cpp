@@ -9,10 +9,21 @@
 #include "core/lookups.h"
 #include "core/versereference.h"
 #include "platform/textcodec.h"
-#include "po/language.h"
+#include "core/language.h"
 
 namespace velmira {
 namespace {
+
+// A reference's error in the user's language, its quoted parts as UTF-8.
+std::string ForPeople(const VerseReferenceError& error)
+{
+    if (!error.pattern)
+        return FromData(error.message).toStdString();
+    std::vector<std::string> arguments;
+    for (const std::string& argument : error.arguments)
+        arguments.push_back(DataToUtf8(argument));
+    return FillIn(Tr(error.pattern), arguments);
+}
 
 OpenResult OpenVerse(TForm1& form, const std::string& text)
 {
@@ -24,7 +35,7 @@ OpenResult OpenVerse(TForm1& form, const std::string& text)
         return {Tr("the sura names could not be read, so '%1' cannot be opened", {text}), -1};
     const auto parsed = ParseVerseReference(*data, names);
     if (const auto* error = std::get_if<VerseReferenceError>(&parsed))
-        return {FromData(error->message).toStdString(), -1};
+        return {ForPeople(*error), -1};
     const VerseReference reference = std::get<VerseReference>(parsed);
     if (!form.ReadSura(reference.sura))
         return {}; // the read failed and its error box has been shown

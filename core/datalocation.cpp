@@ -5,6 +5,8 @@
 
 #include <system_error>
 
+#include "core/language.h"
+
 namespace velmira {
 namespace {
 
@@ -48,10 +50,10 @@ DataFolderChoice ChooseDataFolder(const std::filesystem::path& workingDirectory,
 std::string MissingDataMessage(const DataFolderChoice& choice, std::string_view program)
 {
     const std::string name(program);
-    std::string text = name + ": no data folder cgi-bin found; looked in:\n";
+    std::string text = name + ": " + Tr("no data folder cgi-bin found; looked in:") + "\n";
     for (const std::filesystem::path& folder : choice.lookedIn)
         text += name + ":   " + (folder / "cgi-bin").string() + "\n";
-    text += name + ": run velmira-data to build the data set for your user\n";
+    text += name + ": " + Tr("run velmira-data to build the data set for your user") + "\n";
     return text;
 }
 

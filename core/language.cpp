@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmira developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "po/language.h"
+#include "core/language.h"
 
 #include <clocale>
 #include <libintl.h>

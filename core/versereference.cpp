@@ -4,6 +4,9 @@
 #include "core/versereference.h"
 
 #include <charconv>
+#include <utility>
+
+#include "core/language.h"
 
 namespace velmira {
 namespace {
@@ -70,9 +73,21 @@ int Number(std::string_view text)
     return value <= kMaxNumber ? value : 0;
 }
 
+// Marks an English pattern for the catalogue of translations.
+constexpr const char* Phrase(const char* english)
+{
+    return english;
+}
+
+VerseReferenceError Error(const char* pattern, std::vector<std::string> arguments = {})
+{
+    return {FillIn(pattern, arguments), pattern, std::move(arguments)};
+}
+
 VerseReferenceError NotAReference(std::string_view text)
 {
-    return {"'" + std::string(text) + "' is not a verse reference; write it as 2/255, 2:255, 2/5-7 or Bakara 255"};
+    return Error(Phrase("'%1' is not a verse reference; write it as 2/255, 2:255, 2/5-7 or Bakara 255"),
+                 {std::string(text)});
 }
 
 } // namespace
@@ -90,7 +105,7 @@ std::variant<VerseReference, VerseReferenceError> ParseVerseReference(std::strin
 {
     const std::string_view whole = Trim(text);
     if (whole.empty())
-        return VerseReferenceError{"the verse reference is empty"};
+        return Error(Phrase("the verse reference is empty"));
     // The verses follow the last "/" or ":", or else the last blank, so that a
     // name may hold blanks ("Âl-i İmrân 5").
     std::size_t cut = whole.find_last_of("/:");
@@ -112,17 +127,17 @@ std::variant<VerseReference, VerseReferenceError> ParseVerseReference(std::strin
     reference.firstVerse = Number(firstText);
     reference.lastVerse = Number(lastText);
     if (reference.firstVerse < 1 || reference.lastVerse < 1)
-        return VerseReferenceError{"verses are numbered from 1 to " + std::to_string(kMaxNumber) + ", not '"
-                                   + std::string(versePart) + "'"};
+        return Error(Phrase("verses are numbered from 1 to %1, not '%2'"),
+                     {std::to_string(kMaxNumber), std::string(versePart)});
     if (reference.lastVerse < reference.firstVerse)
-        return VerseReferenceError{"the verses '" + std::string(versePart) + "' end before they begin"};
+        return Error(Phrase("the verses '%1' end before they begin"), {std::string(versePart)});
 
     const int suraCount = static_cast<int>(suraNames.size());
     if (AllDigits(suraPart)) {
         reference.sura = Number(suraPart);
         if (reference.sura < 1 || reference.sura > suraCount)
-            return VerseReferenceError{"there is no sura " + std::string(suraPart) + "; the suras are numbered 1 to "
-                                       + std::to_string(suraCount)};
+            return Error(Phrase("there is no sura %1; the suras are numbered 1 to %2"),
+                         {std::string(suraPart), std::to_string(suraCount)});
         return reference;
     }
     const std::string wanted = FoldSuraName(suraPart);
@@ -132,7 +147,7 @@ std::variant<VerseReference, VerseReferenceError> ParseVerseReference(std::strin
             return reference;
         }
     }
-    return VerseReferenceError{"no sura is named '" + std::string(suraPart) + "'"};
+    return Error(Phrase("no sura is named '%1'"), {std::string(suraPart)});
 }
 
 } // namespace velmira

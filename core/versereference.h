@@ -22,9 +22,13 @@ struct VerseReference {
 };
 
 // A one-line explanation of what is wrong with the reference (English, as the
-// other command-line messages; the reference's own text in Windows-1254).
+// other command-line messages; the reference's own text in Windows-1254), and
+// the same as a pattern with %1, %2 … and what fills them in (Windows-1254),
+// for the message in the user's language.
 struct VerseReferenceError {
     std::string message;
+    const char* pattern = nullptr;
+    std::vector<std::string> arguments = {};
     bool operator==(const VerseReferenceError&) const = default;
 };
 

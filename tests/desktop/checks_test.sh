@@ -66,7 +66,7 @@ case $case in
     trap 'rm -rf "$work"' EXIT
     cd "$source"
     # Tr: translated where it is used; Phrase: a pattern kept for translation later.
-    mapfile -t cxx < <(grep -rlE --include='*.cpp' --include='*.h' '\b(Tr|Phrase)\(' app tools po | sort)
+    mapfile -t cxx < <(grep -rlE --include='*.cpp' --include='*.h' '\b(Tr|Phrase)\(' app core tools | sort)
     [ ${#cxx[@]} -gt 0 ] || fail "no message found in the sources"
     xgettext --language=C++ --from-code=UTF-8 -k -kTr -kPhrase --no-location -o "$work/cxx.pot" "${cxx[@]}"
     xgettext --language=Shell --from-code=UTF-8 -k -kt -ksay -kfail --no-location -o "$work/sh.pot" \

@@ -165,6 +165,7 @@ velmira-data: npm quran-json@3.1.2 paketini indiremedi (npm'in yukarıdaki ileti
 word_not_in_the_tree	2	velmira: no word 'yokboyle' in the word tree	velmira: kelime ağacında 'yokboyle' diye bir kelime yok	velmira --word yokboyle
 topic_not_in_the_tree	2	velmira: no topic 'Yokboyle' in the topic tree	velmira: konu ağacında 'Yokboyle' diye bir konu yok	velmira --topic Yokboyle
 verse_beyond_the_sura	2	velmira: sura 2 has 286 verses, not 287	velmira: 2. surede 286 ayet var, 287 değil	velmira 2/287
+no_sura_of_that_name	2	velmira: no sura is named 'Yok'	velmira: 'Yok' adında bir sure yok	velmira Yok/5
 search_too_short	2	velmira: 'ra' is too short to search for: 3 letters or more	velmira: 'ra' aramak için çok kısa: en az 3 harf gerekir	velmira --search ra
 query_verse_beyond_the_sura	2	velmira-query: sura 2 has 286 verses, so there is no verse 287	velmira-query: 2. surede 286 ayet var, bu yüzden 287. ayet yok	velmira-query verse 2/287
 ROWS

@@ -30,7 +30,7 @@
 #include "core/paths.h"
 #include "core/versereference.h"
 #include "querydisplay.h"
-#include "po/language.h"
+#include "core/language.h"
 #include "recordwriter.h"
 #include "tools/check/check.h"
 #include "velmiraversion.h"
@@ -74,6 +74,17 @@ std::string ForPeople(const std::string& data, bool raw)
     return utf8;
 }
 
+// A checker's text in the user's language, as data bytes like the data it
+// quotes; the English one where the translation has letters outside
+// Windows-1254 or the text is a data error's own.
+std::string ForPeople(const CheckText& text, const std::string& english)
+{
+    if (!text.pattern)
+        return english;
+    const std::optional<std::string> pattern = DataFromUtf8(Tr(text.pattern));
+    return pattern ? FillIn(*pattern, text.arguments) : english;
+}
+
 // The 114 names of the names file, for references by name and for --json.
 std::vector<std::string> NameList(const ReaderState& state)
 {
@@ -104,7 +115,8 @@ int RunVerse(const QueryRequest& request, const std::string& argument, const Mai
     const auto parsed = ParseVerseReference(argument, NameList(state));
     if (const auto* error = std::get_if<VerseReferenceError>(&parsed)) {
         writer.Abandon();
-        return UsageFailure(ForPeople(error->message, request.raw));
+        return UsageFailure(
+            ForPeople(ForPeople(CheckText{error->pattern, error->arguments}, error->message), request.raw));
     }
     const VerseReference reference = std::get<VerseReference>(parsed);
     std::string verses = std::to_string(reference.firstVerse);
@@ -233,17 +245,6 @@ int RunOtherCommand(const QueryRequest& request, const std::string& argument, Re
         return kTrouble;
     }
     return Outcome(writer);
-}
-
-// A checker's text in the user's language, as data bytes like the data it
-// quotes; the English one where the translation has letters outside
-// Windows-1254 or the text is a data error's own.
-std::string ForPeople(const CheckText& text, const std::string& english)
-{
-    if (!text.pattern)
-        return english;
-    const std::optional<std::string> pattern = DataFromUtf8(Tr(text.pattern));
-    return pattern ? FillIn(*pattern, text.arguments) : english;
 }
 
 // A problem found is a data error; a sound folder lists nothing and exits 0.

@@ -17,7 +17,7 @@
 #include "app/startup/builderprogress.h"
 #include "app/startup/readercommandline.h"
 #include "core/datalocation.h"
-#include "po/language.h"
+#include "core/language.h"
 #include "rowname.h"
 #include "scratchfolder.h"
 
@@ -280,6 +280,9 @@ TEST(BuilderOutput, PiecesCutAnywhereMakeWholeLinesAndTheStageOnlyMovesOn)
 
 // --- the messages in both languages ---------------------------------------------
 
+constexpr const char* kTurkishLocale = "tr_TR.UTF-8";
+constexpr const char* kNoTurkish = "the locale tr_TR.UTF-8 is missing (scripts/setup.sh test generates it)";
+
 // The messages' language for one test: English in the C locale, Turkish in
 // tr_TR.UTF-8, read from the catalogue the build put beside the test program.
 class MessageLanguage {
@@ -294,8 +297,25 @@ public:
     ~MessageLanguage() { std::setlocale(LC_MESSAGES, "C"); }
 };
 
-constexpr const char* kTurkishLocale = "tr_TR.UTF-8";
-constexpr const char* kNoTurkish = "the locale tr_TR.UTF-8 is missing (scripts/setup.sh test generates it)";
+// With no data folder anywhere, the reader says where it looked and what fills
+// the folder, each line in the user's language, the paths as they are.
+TEST(DataFolderMessage, InBothLanguages)
+{
+    const test::ScratchFolder scratch;
+    const fs::path here = Folder(scratch, "here", false);
+    const DataFolderChoice choice = ChooseDataFolder(here, std::nullopt);
+    const std::string folder = (here / "cgi-bin").string();
+    MessageLanguage language;
+    ASSERT_TRUE(MessageLanguage::Use("C"));
+    EXPECT_EQ(MissingDataMessage(choice), "velmira: no data folder cgi-bin found; looked in:\nvelmira:   " + folder
+                                              + "\nvelmira: run velmira-data to build the data set for your user\n");
+    if (!MessageLanguage::Use(kTurkishLocale))
+        GTEST_SKIP() << kNoTurkish;
+    EXPECT_EQ(MissingDataMessage(choice),
+              "velmira: cgi-bin veri klasörü bulunamadı; bakılan yerler:\nvelmira:   " + folder
+                  + "\nvelmira: kullanıcınızın veri klasörünü oluşturmak için velmira-data'yı çalıştırın\n");
+}
+
 
 struct MessageRow {
     const char* name;
