@@ -30,7 +30,7 @@
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "core/datalocation.h"
-#include "po/language.h"
+#include "core/language.h"
 #include "velmiraversion.h"
 
 namespace {

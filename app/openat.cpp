@@ -6,10 +6,10 @@
 #include <variant>
 
 #include "app/unit1.h"
+#include "core/language.h"
 #include "core/lookups.h"
 #include "core/versereference.h"
 #include "platform/textcodec.h"
-#include "core/language.h"
 
 namespace velmira {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "po/language.h"
+#include "core/language.h"
 
 namespace velmira {
 

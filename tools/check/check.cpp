@@ -10,11 +10,11 @@
 
 #include "core/datafile.h"
 #include "core/failure.h"
+#include "core/language.h"
 #include "core/lookups.h"
 #include "core/outline.h"
 #include "core/paths.h"
 #include "core/strings.h"
-#include "po/language.h"
 
 namespace velmira {
 namespace {

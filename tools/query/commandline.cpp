@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-#include "po/language.h"
+#include "core/language.h"
 
 namespace velmira {
 

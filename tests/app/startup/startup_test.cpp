@@ -316,7 +316,6 @@ TEST(DataFolderMessage, InBothLanguages)
                   + "\nvelmira: kullanıcınızın veri klasörünü oluşturmak için velmira-data'yı çalıştırın\n");
 }
 
-
 struct MessageRow {
     const char* name;
     std::vector<std::string> arguments;
