@@ -59,6 +59,13 @@ for icon in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
 done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/org.velmira.Velmira.svg" ] \
   || { echo "package: no scalable icon in the package" >&2; status=1; }
+# The Turkish catalogue and manual pages, built by the package's own build.
+[ -f "$root/usr/share/locale/tr/LC_MESSAGES/velmira.mo" ] \
+  || { echo "package: no Turkish message catalogue in the package" >&2; status=1; }
+for page in velmira velmira-query velmira-data; do
+  ls "$root/usr/share/man/tr/man1/$page.1"* >/dev/null 2>&1 \
+    || { echo "package: no Turkish manual page $page.1 in the package" >&2; status=1; }
+done
 for program in velmira velmira-query; do
   echo "== hardening-check usr/bin/$program"
   # Control-flow protection cannot show: Debian 12's C start-up files (Scrt1.o,
