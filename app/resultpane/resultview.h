@@ -5,7 +5,8 @@
 // A read-only result pane: wrapping lines in black (0, 0, 0) or blue (0, 0, 255)
 // that a person can select and copy with the mouse and with the keyboard
 // (arrows, Shift+arrows, Ctrl+A, Ctrl+C), and enlarge with Ctrl+plus, Ctrl+minus,
-// Ctrl+0 and Ctrl+wheel.
+// Ctrl+0 and Ctrl+wheel. Its context menu opens under the pointer, or at the
+// caret with the Menu key and Shift+F10.
 //
 // The pane keeps the command's lines as they came (ResultText) and lays out
 // only the lines it shows (ResultLayout); the scroll bar's range counts every
