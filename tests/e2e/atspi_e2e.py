@@ -122,12 +122,13 @@ def scenario(s):
     if "Hızlı Arama" not in labels:
         raise Failed(f"the search box is labelled by {labels}, not by the label Hızlı Arama")
 
-    # The mode buttons: Sureler is not yet down; Kelimeler's press action
-    # checks it and shows the word tree in place of the list.
+    # The mode buttons: Sureler is not yet down, but the sura list shows, so
+    # it alone is checked; Kelimeler's press action checks it and shows the
+    # word tree in place of the list.
     tabs = {name: found[("radio button", name)] for name in ("Sureler", "Kelimeler", "Konular")}
     for name, tab in tabs.items():
-        if states(tab).contains(pyatspi.STATE_CHECKED):
-            raise Failed(f"{name} is checked at start-up")
+        if states(tab).contains(pyatspi.STATE_CHECKED) != (name == "Sureler"):
+            raise Failed(f"{name} is {'not ' if name == 'Sureler' else ''}checked at start-up")
         # Qt 6.4 reports no "checkable" state over AT-SPI; the radio role says it.
     word_tree = found[("tree", "Kelimeler")]
     sura_list = found[("list", "Sureler")]
