@@ -11,7 +11,8 @@ heading's children, with its place among its siblings and its depth ("1 / 27",
 Coming back to the sura list or a tree speaks its current entry with its
 place, and where-am-I reads it there too; the dictionary opened again speaks
 the window, then the letter it shows, and the arrow keys go on from that
-letter. The key table's first row is read when it opens, and the search box
+letter. The opened heading is also read from the accessibility bus as Orca
+gets it: no children of its own. The key table's first row is read when it opens, and the search box
 coming back is read with its whole word selected.
 
 What is checked is the program's own texts and numbers, never Orca's words for
@@ -92,6 +93,42 @@ def node_line(s, keys, what, text, description, foreign=()):
     return " | ".join(spoken)
 
 
+def bus_tree(s, name):
+    """The reader's tree of that name as the accessibility bus shows it to
+    Orca (pyatspi in this process, on the session's private bus)."""
+    os.environ.update(DISPLAY=s.env["DISPLAY"], DBUS_SESSION_BUS_ADDRESS=s.env["DBUS_SESSION_BUS_ADDRESS"])
+    try:
+        import pyatspi
+    except ImportError:
+        raise Failed("pyatspi is missing (python3-pyatspi)")
+
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            for window in (app or []):
+                if window is None or window.name != "Velmira":
+                    continue
+                found = pyatspi.findDescendant(window, lambda x: x and x.getRole() == pyatspi.ROLE_TREE
+                                               and x.name == name and x.getState().contains(pyatspi.STATE_SHOWING))
+                if found:
+                    return found
+        return None
+    return poll(f"the tree {name} on the accessibility bus", find, timeout=20, interval=0.5)
+
+
+def check_bus_nodes(s, heading, children, headings):
+    """The opened heading on the bus: no children of its own, its place and
+    depth in its description, its words right below it among the tree's."""
+    tree = bus_tree(s, "Kelimeler")
+    node, word = tree.getChildAtIndex(0), tree.getChildAtIndex(1)
+    seen = (node.name, node.childCount, node.description, word.name, word.description, word.getIndexInParent(),
+            tree.childCount)
+    wanted = (heading, 0, f"1 / {headings}, düzey 1", children[0], f"1 / {len(children)}, düzey 2", 1,
+              headings + len(children))
+    if seen != wanted:
+        raise Failed(f"on the accessibility bus the opened heading and its first word are {seen}, not {wanted}")
+    return f"{node.name}: {node.childCount} children, {node.description!r}; {word.name}: {word.description!r}"
+
+
 def scenario(s):
     s.window("Velmira")
     heard = {}
@@ -135,6 +172,7 @@ def scenario(s):
     heard["heading opened"] = " | ".join(s.speech.since())
     if any(child in " ".join(s.speech.since()) for child in children[:5]):
         raise Failed(f"opening {heading!r} read its words: {s.speech.since()}")
+    on_bus = check_bus_nodes(s, heading, children, total)
     heard["first word"] = node_line(s, ["Down"], "the first word", children[0], f"1 / {len(children)}, düzey 2")
     heard["back up to the opened heading"] = node_line(s, ["Up"], "the opened heading", heading, first,
                                                        children)
@@ -229,6 +267,7 @@ def scenario(s):
                                           f"{letters.index(after) + 1} / {len(letters)}")
     key(s, "Escape")
 
+    print(f"On the accessibility bus, the opened heading: {on_bus}")
     for what, line in heard.items():
         print(f"Orca spoke, {what}: {line}")
 
