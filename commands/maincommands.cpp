@@ -58,7 +58,8 @@ void MainCommands::ReadSura(int position, const std::string& entryText)
     display_.SetHeader({});
     const std::string header = velmira::ReadSura(state_, position, entryText, display_.Pane());
     display_.SetHeader(header);
-    display_.SetPlateVisible(true);
+    // The plate is the Bismillah, which every sura opens with but Tevbe.
+    display_.SetPlateVisible(position + 1 != kSuraWithoutBismillah);
     display_.SetCount(CountText(state_.verseCount));
 }
 

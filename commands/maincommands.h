@@ -22,6 +22,9 @@ namespace velmira {
 
 enum class BrowsingMode { SuraList, WordTree, TopicTree };
 
+// Tevbe, the one sura that does not open with the Bismillah.
+inline constexpr int kSuraWithoutBismillah = 9;
+
 // What the window reports of the tree node selected when a tree is clicked.
 struct SelectedNode {
     std::string text; // Windows-1254
@@ -78,7 +81,8 @@ public:
     void TopicTreeMode();
 
     // A pick in the sura list: position counted from 0 and the entry's text;
-    // position -1 (no entry selected) does nothing.
+    // position -1 (no entry selected) does nothing. The plate shows over every
+    // sura but kSuraWithoutBismillah.
     void ReadSura(int position, const std::string& entryText);
     // A click in the word or topic tree; nullopt (no node selected) does nothing.
     void WordLookup(const std::optional<SelectedNode>& node);

@@ -175,6 +175,35 @@ INSTANTIATE_TEST_SUITE_P(
             [](MainCommands& c) { c.ReadSura(2, "X"); },
             {"hintShown=0", "count=", "header=", "clear", Header("X" + kSuraSuffix), "plate=1", Count("0 ayet")}},
         CommandRow{"ReadSuraWithoutSelectionDoesNothing", [](MainCommands& c) { c.ReadSura(-1, ""); }, {}},
+        CommandRow{"ReadSuraNineShowsNoPlate",
+                   [](MainCommands& c) {
+                       c.ReadSura(1, "BAKARA");
+                       c.ReadSura(8, "TEVBE");
+                   },
+                   {"hintShown=0",
+                    "count=",
+                    "header=",
+                    "clear",
+                    Black("Elif lam mim (1)"),
+                    Black("Bu kitap (2)"),
+                    Black("rahmet ve merhamet (3)"),
+                    Black(" (4)"),
+                    Black("Rahmet indirdik (5)"),
+                    Black(kIman + " (6)"),
+                    Black("son (7)"),
+                    Header("BAKARA" + kSuraSuffix),
+                    "plate=1",
+                    Count("7 ayet"),
+                    "hintShown=0",
+                    "count=",
+                    "header=",
+                    "clear",
+                    Black("Beraat (1)"),
+                    Header("TEVBE" + kSuraSuffix),
+                    "plate=0",
+                    Count("1 ayet")},
+                   1,
+                   [](const ScratchFolder& f) { f.Write("cgi-bin/sureler/9.txt", "Beraat\r\n"); }},
         CommandRow{"WordLookupOfLeafShowsHeaderAfterMatchingLine",
                    [](MainCommands& c) {
                        c.WordLookup(SelectedNode{"rahmet", false});
@@ -229,9 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Join({kWordStart, {Black("-"), Blue("(BAKARA/9)")}, WordShown("uzak", 1)}), 1},
         CommandRow{"WordLookupWithoutSelectionDoesNothing", [](MainCommands& c) { c.WordLookup(std::nullopt); }, {}},
         CommandRow{"TopicLookupOfLeafSetsHeaderHintPlateCount",
-                   [](MainCommands& c) {
-                       c.TopicLookup(SelectedNode{"Rahmet", false});
-                   },
+                   [](MainCommands& c) { c.TopicLookup(SelectedNode{"Rahmet", false}); },
                    {"count=", "header=", "clear", Black("-rahmet ve merhamet"), Blue("(BAKARA/3)"),
                     Header("Rahmet" + kTopicSuffix), "hint=Rahmet", "plate=1", Count("1 ayet")},
                    1},
