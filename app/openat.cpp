@@ -33,7 +33,7 @@ OpenResult OpenVerse(TForm1& form, const std::string& text)
     const std::vector<std::string>& names = form.Commands().SuraList();
     if (names.empty())
         return {Tr("the sura names could not be read, so '%1' cannot be opened", {text}), -1};
-    const auto parsed = ParseVerseReference(*data, names);
+    const auto parsed = ParsePlace(*data, names);
     if (const auto* error = std::get_if<VerseReferenceError>(&parsed))
         return {ForPeople(*error), -1};
     const VerseReference reference = std::get<VerseReference>(parsed);

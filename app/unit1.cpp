@@ -310,6 +310,7 @@ void TForm1::SelectResultLine(int line)
         return;
     RichEdit1->setFocus(Qt::OtherFocusReason);
     RichEdit1->SelectLine(line);
+    RichEdit1->ShowLineInUpperThird(line);
 }
 
 void TForm1::TreeView1Click()

@@ -82,8 +82,8 @@ public:
     NodeLookup LookUpTopic(const QString& node);
     // Writes the text into the search box and searches, as Ara does.
     void Search(const QString& text);
-    // Selects a line of the result pane with its newline, scrolls it into
-    // view and gives the pane the keyboard focus.
+    // Selects a line of the result pane with its newline, scrolls it whole
+    // into the pane's upper third and gives the pane the keyboard focus.
     void SelectResultLine(int line);
     // The verses the last lookup listed.
     int VerseCount() const { return commands_.State().verseCount; }

@@ -84,10 +84,18 @@ VerseReferenceError Error(const char* pattern, std::vector<std::string> argument
     return {FillIn(pattern, arguments), pattern, std::move(arguments)};
 }
 
+constexpr const char* kNotAReference =
+    Phrase("'%1' is not a verse reference; write it as 2/255, 2:255, 2/5-7 or Bakara 255");
+
 VerseReferenceError NotAReference(std::string_view text)
 {
-    return Error(Phrase("'%1' is not a verse reference; write it as 2/255, 2:255, 2/5-7 or Bakara 255"),
-                 {std::string(text)});
+    return Error(kNotAReference, {std::string(text)});
+}
+
+bool IsNotAReference(const std::variant<VerseReference, VerseReferenceError>& parsed)
+{
+    const auto* error = std::get_if<VerseReferenceError>(&parsed);
+    return error && error->pattern == kNotAReference;
 }
 
 } // namespace
@@ -148,6 +156,20 @@ std::variant<VerseReference, VerseReferenceError> ParseVerseReference(std::strin
         }
     }
     return Error(Phrase("no sura is named '%1'"), {std::string(suraPart)});
+}
+
+std::variant<VerseReference, VerseReferenceError> ParsePlace(std::string_view text,
+                                                             const std::vector<std::string>& suraNames)
+{
+    auto parsed = ParseVerseReference(text, suraNames);
+    if (std::holds_alternative<VerseReference>(parsed) || text.find_first_of("/:") != std::string_view::npos)
+        return parsed;
+    // Read as a whole sura name or number: a name that ends in a number
+    // ("SURE 5") is found so, and a lone word is told the sura it is not.
+    auto alone = ParseVerseReference(std::string(text) + "/1", suraNames);
+    if (std::holds_alternative<VerseReference>(alone))
+        return alone;
+    return IsNotAReference(parsed) && !IsNotAReference(alone) ? alone : parsed;
 }
 
 } // namespace velmira

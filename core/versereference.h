@@ -37,6 +37,12 @@ struct VerseReferenceError {
 [[nodiscard]] std::variant<VerseReference, VerseReferenceError>
 ParseVerseReference(std::string_view text, const std::vector<std::string>& suraNames);
 
+// A place to open: a verse reference as above, or a sura alone, by its number
+// or its name, for its first verse ("36", "Bakara"). A text that is neither
+// gets the error its reading as a reference gives.
+[[nodiscard]] std::variant<VerseReference, VerseReferenceError> ParsePlace(std::string_view text,
+                                                                           const std::vector<std::string>& suraNames);
+
 // The form names are compared in: Turkish small letters (I to dotless ı, İ to
 // i), circumflexes dropped, blanks at either end trimmed.
 [[nodiscard]] std::string FoldSuraName(std::string_view name);

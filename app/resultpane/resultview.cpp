@@ -163,6 +163,19 @@ void ResultView::SelectLine(int index)
     EnsureVisible(text_.LineStart(index));
 }
 
+void ResultView::ShowLineInUpperThird(int index)
+{
+    if (index < 0 || index >= LineCount())
+        return;
+    // Laid out first: its exact rows may correct the estimate of the range.
+    const int rows = std::max(1, layout_.Layout(index).lineCount());
+    UpdateScrollRange();
+    const qreal rowHeight = layout_.RowHeight();
+    const qreal top = kMargin + static_cast<qreal>(layout_.RowsBefore(index)) * rowHeight;
+    const qreal room = viewport()->height() / 3.0 - rows * rowHeight;
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(top - std::max<qreal>(kMargin, room))));
+}
+
 void ResultView::SetSelection(int anchor, int position)
 {
     const int oldPosition = position_;

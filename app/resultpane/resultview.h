@@ -71,6 +71,10 @@ public:
     QColor ShownColour(int index) const;
     // Selects the whole line and scrolls it into view.
     void SelectLine(int index);
+    // Scrolls so that the line stands whole in the upper third of the pane
+    // (its top at the top when it is taller than that), as far as the text
+    // lets the pane scroll.
+    void ShowLineInUpperThird(int index);
 
     // The whole text, each line followed by a newline, as a copy gives it.
     QString toPlainText() const { return text_.PlainText(); }

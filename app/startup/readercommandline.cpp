@@ -20,7 +20,8 @@ std::string ReaderUsage()
               "Starts the reader in the data folder cgi-bin of the working directory, or else of\n"
               "$XDG_DATA_HOME/velmira (~/.local/share/velmira), which velmira-data fills.\n"
               "\n"
-              "  VERSE          opens the sura at that verse, selected: 2/255, 2:255 or \"Bakara 255\"\n"
+              "  VERSE          opens the sura at that verse, selected: 2/255, 2:255 or \"Bakara 255\";\n"
+              "                 a sura alone (36, Bakara) opens at its first verse\n"
               "  --word WORD    opens the word tree at WORD and lists its verses\n"
               "  --topic TOPIC  opens the topic tree at TOPIC and lists its verses\n"
               "  --search WORD  searches the translation for WORD (3 letters or more)\n");
@@ -69,13 +70,12 @@ bool Blank(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-// A verse reference ends in the verse's number: "2/255", "2:255", "Bakara 255".
+// A place to open: a verse reference ("2/255", "2:255", "Bakara 255") or a
+// sura alone ("36", "Bakara"); whether the data knows it is decided once the
+// sura names are read. A lone dash names no place.
 bool LooksLikeVerse(std::string_view text)
 {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return !text.empty() && std::isdigit(static_cast<unsigned char>(text.back())) != 0
-           && !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    return !Blank(text) && text != "-";
 }
 
 } // namespace

@@ -40,6 +40,8 @@ private slots:
     void initTestCase();
     void verseIsReadSelectedAndShown_data();
     void verseIsReadSelectedAndShown();
+    void suraAloneOpensAtItsFirstVerse_data();
+    void suraAloneOpensAtItsFirstVerse();
     void verseReadsItsSuraOnce_data();
     void verseReadsItsSuraOnce();
     void treeNodeIsPickedAndListed_data();
@@ -61,6 +63,28 @@ void OpenAtTest::verseIsReadSelectedAndShown_data()
     QTest::newRow("colon") << "2:255";
     QTest::newRow("name and verse") << "Bakara 255";
     QTest::newRow("name in any case") << "bakara 255";
+}
+
+void OpenAtTest::suraAloneOpensAtItsFirstVerse_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("by number") << "2";
+    QTest::newRow("by name") << "Bakara";
+    QTest::newRow("by name in any case, blanks around") << " bakara ";
+}
+
+void OpenAtTest::suraAloneOpensAtItsFirstVerse()
+{
+    QFETCH(QString, reference);
+    DataFolder data{WindowData()};
+    LongSura(data);
+    TForm1 form;
+    const MainControls c(form);
+    const OpenResult opened = OpenAt(form, {StartKind::Verse, reference.toStdString()});
+    QCOMPARE(QString::fromStdString(opened.error), QString());
+    QCOMPARE(opened.line, 0);
+    QCOMPARE(c.suraList->currentRow(), 1);
+    QCOMPARE(c.header->text(), QStringLiteral("BAKARA SURESİ"));
 }
 
 void OpenAtTest::verseIsReadSelectedAndShown()
@@ -89,6 +113,15 @@ void OpenAtTest::verseIsReadSelectedAndShown()
     QVERIFY(c.resultPane->verticalScrollBar()->value() > 0);
     const QRect caret = c.resultPane->CharacterRect(c.resultPane->SelectionRange().first);
     QVERIFY2(c.resultPane->viewport()->rect().contains(caret.center()), "the verse is not scrolled into view");
+    // The verse stands whole in the pane's upper third.
+    const auto [first, end] = c.resultPane->SelectionRange();
+    const QRect top = c.resultPane->CharacterRect(first);
+    const QRect bottom = c.resultPane->CharacterRect(end - 2);
+    QVERIFY2(top.top() >= 0 && bottom.bottom() <= c.resultPane->viewport()->height() / 3 + 1,
+             qPrintable(QString("the verse stands at %1 to %2 of %3")
+                            .arg(top.top())
+                            .arg(bottom.bottom())
+                            .arg(c.resultPane->viewport()->height())));
     QCOMPARE(QApplication::focusWidget(), c.resultPane);
 }
 
@@ -191,6 +224,10 @@ void OpenAtTest::refused_data()
                                            << "sura 2 has 286 verses, not 287";
     QTest::newRow("unknown sura name") << int(StartKind::Verse) << "Yok 5"
                                        << "no sura is named 'Yok'";
+    QTest::newRow("unknown sura name alone") << int(StartKind::Verse) << "Yok"
+                                             << "no sura is named 'Yok'";
+    QTest::newRow("sura number beyond the names alone") << int(StartKind::Verse) << "255"
+                                                        << "there is no sura 255; the suras are numbered 1 to 114";
     QTest::newRow("word not in the tree") << int(StartKind::Word) << "yokboyle"
                                           << "no word 'yokboyle' in the word tree";
     QTest::newRow("topic not in the tree") << int(StartKind::Topic) << "Oruç"

@@ -95,5 +95,53 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorRow{"DotlessIIsNotI", "FATIHA 1", "no sura is named 'FATIHA'"}),
     RowName());
 
+// A place is a reference, or a sura alone for its first verse; what is
+// neither keeps the reference's own error.
+struct PlaceRow {
+    const char* name;
+    std::string text;
+    std::variant<VerseReference, VerseReferenceError> expected;
+};
+
+void PrintTo(const PlaceRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class Places : public testing::TestWithParam<PlaceRow> {};
+
+TEST_P(Places, OpenAtTheirVerse)
+{
+    const auto parsed = ParsePlace(GetParam().text, kNames);
+    if (const auto* expected = std::get_if<VerseReference>(&GetParam().expected)) {
+        ASSERT_TRUE(std::holds_alternative<VerseReference>(parsed)) << std::get<VerseReferenceError>(parsed).message;
+        EXPECT_EQ(std::get<VerseReference>(parsed), *expected);
+    } else {
+        ASSERT_TRUE(std::holds_alternative<VerseReferenceError>(parsed));
+        EXPECT_EQ(std::get<VerseReferenceError>(parsed).message,
+                  std::get<VerseReferenceError>(GetParam().expected).message);
+    }
+}
+
+VerseReferenceError Said(const std::string& message)
+{
+    return {message};
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, Places,
+                         testing::Values(PlaceRow{"AReferenceIsItself", "2/255", VerseReference{2, 255, 255}},
+                                         PlaceRow{"SuraNumberAlone", "2", VerseReference{2, 1, 1}},
+                                         PlaceRow{"SuraNameAlone", "bakara", VerseReference{2, 1, 1}},
+                                         PlaceRow{"SuraNameWithBlanksAlone", "Al-i \xDDmran", VerseReference{3, 1, 1}},
+                                         PlaceRow{"NameEndingInNumberAlone", "sure 5", VerseReference{5, 1, 1}},
+                                         PlaceRow{"NameEndingInNumberWithVerse", "sure 5 2", VerseReference{5, 2, 2}},
+                                         PlaceRow{"UnknownNameAlone", "Bakra", Said("no sura is named 'Bakra'")},
+                                         PlaceRow{"UnknownNameWithVerse", "Bakra 5", Said("no sura is named 'Bakra'")},
+                                         PlaceRow{"SuraNumberBeyondTheNames", "6",
+                                                  Said("there is no sura 6; the suras are numbered 1 to 5")},
+                                         PlaceRow{"BrokenReferenceStaysBroken", "2/x", Said("'2/x'" + kHow)},
+                                         PlaceRow{"EmptyStaysEmpty", " ", Said("the verse reference is empty")}),
+                         RowName());
+
 } // namespace
 } // namespace velmira::test

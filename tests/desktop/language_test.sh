@@ -65,7 +65,7 @@ case $case in
     cd "$work"
     check_rows <<'ROWS'
 reader_unknown_option	2	velmira: unknown option '--bogus' (see velmira --help)	velmira: bilinmeyen seçenek '--bogus' (bkz. velmira --help)	velmira --bogus
-reader_no_verse	2	velmira: 'Bakara' is no verse reference (such as 2/255, 2:255 or "Bakara 255") (see velmira --help)	velmira: 'Bakara' bir ayet gösterimi değil (2/255, 2:255 ya da "Bakara 255" gibi yazılır) (bkz. velmira --help)	velmira Bakara
+reader_no_verse	2	velmira: '-' is no verse reference (such as 2/255, 2:255 or "Bakara 255") (see velmira --help)	velmira: '-' bir ayet gösterimi değil (2/255, 2:255 ya da "Bakara 255" gibi yazılır) (bkz. velmira --help)	velmira -
 reader_option_without_value	2	velmira: option '--topic' needs a value (see velmira --help)	velmira: '--topic' seçeneği bir değer ister (bkz. velmira --help)	velmira --topic
 query_unknown_command	2	velmira-query: unknown command 'read' (see velmira-query --help)	velmira-query: bilinmeyen komut 'read' (bkz. velmira-query --help)	velmira-query read 1
 query_porcelain_and_json	2	velmira-query: --porcelain and --json do not go together (see velmira-query --help)	velmira-query: --porcelain ile --json birlikte kullanılamaz (bkz. velmira-query --help)	velmira-query --porcelain --json sura 1
