@@ -74,13 +74,13 @@ class TurkishText(unittest.TestCase):
 
 
 class References(unittest.TestCase):
-    def test_runs_become_ranges(self):
+    def test_each_verse_its_own_field(self):
         rows = [
             ("single", {(2, 255)}, ["2/255"]),
-            ("run", {(2, 5), (2, 6), (2, 7)}, ["2/5-7"]),
+            ("a run stays verse by verse", {(2, 5), (2, 6), (2, 7)}, ["2/5", "2/6", "2/7"]),
             ("gap", {(2, 5), (2, 7)}, ["2/5", "2/7"]),
             ("across suras", {(2, 286), (3, 1)}, ["2/286", "3/1"]),
-            ("sura order", {(10, 1), (9, 2), (9, 1)}, ["9/1-2", "10/1"]),
+            ("sura order", {(10, 1), (9, 2), (9, 1)}, ["9/1", "9/2", "10/1"]),
         ]
         for name, verses, fields in rows:
             with self.subTest(name):
@@ -220,14 +220,14 @@ class Definitions(unittest.TestCase):
     def test_word_index_and_tree(self):
         path = self.write("# keys\nMusa: musa\ncennet\nırmak\nİbrahim: ibrahim\n")
         index, outline, _ = build_word_index(path, VERSES)
-        self.assertEqual(index, ["cennet|1/1-2", "ırmak|3/1", "İbrahim|3/1", "Musa|1/2|2/7"])
+        self.assertEqual(index, ["cennet|1/1|1/2", "ırmak|3/1", "İbrahim|3/1", "Musa|1/2|2/7"])
         self.assertEqual(outline, ["C", "\tcennet", "I", "\tırmak", "İ", "\tİbrahim", "M", "\tMusa"])
 
     def test_topic_index_and_tree(self):
         path = self.write("Kişiler\n\tCennet: cennet*\n\tPeygamberler\n\t\tİbrahim: ibrahim\n\t\tMusa: musa\n"
                           "Yerler\n\tIrmak: ırmak*\n")
         index, outline, _ = build_topic_index(path, VERSES)
-        self.assertEqual(index, ["1|Cennet|1/1-2", "2|İbrahim|3/1", "3|Musa|1/2|2/7", "4|Irmak|3/1"])
+        self.assertEqual(index, ["1|Cennet|1/1|1/2", "2|İbrahim|3/1", "3|Musa|1/2|2/7", "4|Irmak|3/1"])
         self.assertEqual(outline, ["Kişiler", "\tCennet", "\tPeygamberler", "\t\tİbrahim", "\t\tMusa",
                                    "Yerler", "\tIrmak"])
 
@@ -239,10 +239,10 @@ class Definitions(unittest.TestCase):
     def test_topic_passages(self):
         rows = [
             ("a verse beside the forms", "musa 3/2", "1|Musa|1/2|2/7|3/2", 1),
-            ("a range", "musa 3/2-3", "1|Musa|1/2|2/7|3/2-3", 2),
+            ("a range", "musa 3/2-3", "1|Musa|1/2|2/7|3/2|3/3", 2),
             ("a verse a form lists already stands once", "musa 2/7", "1|Musa|1/2|2/7", 0),
-            ("a range ended inside a paragraph", "ibrahim 2/1-3", "1|Musa|2/1-2|3/1", 2),
-            ("a range over a paragraph lists it once", "ibrahim 2/1-5", "1|Musa|2/1-2|2/5|3/1", 3),
+            ("a range ended inside a paragraph", "ibrahim 2/1-3", "1|Musa|2/1|2/2|3/1", 2),
+            ("a range over a paragraph lists it once", "ibrahim 2/1-5", "1|Musa|2/1|2/2|2/5|3/1", 3),
             ("a range begun inside a paragraph", "ibrahim 2/4-5", "1|Musa|2/2|2/5|3/1", 2),
             ("passages without forms", "2/8-9 1/1", "1|Musa|1/1|2/8", 2),
         ]

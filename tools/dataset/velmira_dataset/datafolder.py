@@ -63,11 +63,7 @@ def verse_count(fields):
 
 
 def references(verses):
-    """ "n/k" fields in sura and verse order, runs of consecutive verses as "n/a-b"."""
-    fields = []
-    for n, k in sorted(verses):
-        if fields and fields[-1][0] == n and fields[-1][2] == k - 1:
-            fields[-1][2] = k
-        else:
-            fields.append([n, k, k])
-    return [f"{n}/{a}" if a == b else f"{n}/{a}-{b}" for n, a, b in fields]
+    """One "n/k" field a verse, in sura and verse order. A run of neighbours is
+    not written as "n/a-b": the reader shows a field under each verse it lists,
+    and each verse is to show its own number."""
+    return [f"{n}/{k}" for n, k in sorted(verses)]
