@@ -374,21 +374,31 @@ def focus_pane(s):
     focus_named(s, "Sonuçlar")
 
 
-def main():
+ORCA_TOOLS = ("Xvfb", "xdotool", "xset", "openbox", "orca", "speech-dispatcher", "espeak-ng", "script", "pgrep",
+              "dbus-daemon", "/usr/libexec/at-spi-bus-launcher", "xdpyinfo", "import", "convert")
+
+
+def run_beside_orca(scenario, name, passed, begin=None):
+    """A screen reader test's whole run: the scenario on a private display with
+    Orca started by begin (start by default); the test's exit status, with
+    passed as its last line when it passes."""
     args = parse_args()
-    if tools_missing(("Xvfb", "xdotool", "xset", "openbox", "orca", "speech-dispatcher", "espeak-ng", "script",
-                      "dbus-daemon", "/usr/libexec/at-spi-bus-launcher", "xdpyinfo", "import", "convert")):
+    if tools_missing(ORCA_TOOLS):
         return 1
-    work = tempfile.mkdtemp(prefix="velmira-orca-")
+    work = tempfile.mkdtemp(prefix=f"velmira-{name}-")
     Session.run_text = lambda self, cmd: subprocess.run(cmd, env=self.env, capture_output=True,
                                                         timeout=20).stdout.decode()
-    failure = drive(Session(args, data_folder(args.source), work), scenario, start)
+    failure = drive(Session(args, data_folder(args.source), work), scenario, begin or start)
     # Sockets cannot be copied with the logs of a failed run.
     shutil.rmtree(os.path.join(work, "runtime"), ignore_errors=True)
-    return finish(work, args.output, failure,
-                  "Orca spoke the controls' names, the header and count after a sura, a word and a search, a "
-                  "tree node and its opening, where-am-I on a node, a dictionary letter's first entry and the blank "
-                  "line after it, one row of the pane by flat review and both windows' titles")
+    return finish(work, args.output, failure, passed)
+
+
+def main():
+    return run_beside_orca(scenario, "orca",
+                           "Orca spoke the controls' names, the header and count after a sura, a word and a search, a "
+                           "tree node and its opening, where-am-I on a node, a dictionary letter's first entry and the blank "
+                           "line after it, one row of the pane by flat review and both windows' titles")
 
 
 if __name__ == "__main__":

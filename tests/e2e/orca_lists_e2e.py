@@ -21,14 +21,12 @@ roles and states, so the checks hold whatever language Orca speaks.
 
 import os
 import re
-import shutil
 import sys
-import tempfile
 import time
 
 import orca_e2e
-from orca_e2e import expect_spoken, key, start
-from run_e2e import Failed, Session, data_folder, drive, finish, parse_args, poll, tools_missing
+from orca_e2e import expect_spoken, key, run_beside_orca, start
+from run_e2e import Failed, poll
 
 
 def other_orcas():
@@ -273,19 +271,10 @@ def scenario(s):
 
 
 def main():
-    args = parse_args()
-    if tools_missing(("Xvfb", "xdotool", "xset", "openbox", "orca", "speech-dispatcher", "espeak-ng", "script", "pgrep",
-                      "dbus-daemon", "/usr/libexec/at-spi-bus-launcher", "xdpyinfo", "import", "convert")):
-        return 1
-    work = tempfile.mkdtemp(prefix="velmira-orca-lists-")
-    Session.run_text = lambda self, cmd: orca_e2e.subprocess.run(cmd, env=self.env, capture_output=True,
-                                                                 timeout=20).stdout.decode()
-    failure = drive(Session(args, data_folder(args.source), work), scenario, start_alone)
-    shutil.rmtree(os.path.join(work, "runtime"), ignore_errors=True)
-    return finish(work, args.output, failure,
-                  "Orca read the tree nodes by their own text with their place and depth, the three topic levels "
-                  "apart, Return opening a heading, the current entry of the sura list and of a tree coming back, "
-                  "the dictionary opened again on its letter, the key table's first row and the whole search box")
+    return run_beside_orca(scenario, "orca-lists",
+                           "Orca read the tree nodes by their own text with their place and depth, the three topic levels "
+                           "apart, Return opening a heading, the current entry of the sura list and of a tree coming back, "
+                           "the dictionary opened again on its letter, the key table's first row and the whole search box", begin=start_alone)
 
 
 if __name__ == "__main__":

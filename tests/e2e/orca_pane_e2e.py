@@ -14,15 +14,11 @@ Orca's words only as the harness gives them, so they hold in any language
 Orca speaks.
 """
 
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
-from orca_e2e import expect_spoken, focus_named, header_and_count, key, said, start, title
-from run_e2e import Failed, Session, data_folder, drive, finish, parse_args, poll, tools_missing
+from orca_e2e import expect_spoken, focus_named, header_and_count, key, run_beside_orca, said, title
+from run_e2e import Failed, poll
 
 # The result pane's place in the main window.
 PANE = (283, 81)
@@ -195,20 +191,10 @@ def scenario(s):
 
 
 def main():
-    args = parse_args()
-    if tools_missing(("Xvfb", "xdotool", "xset", "openbox", "orca", "speech-dispatcher", "espeak-ng", "script",
-                      "dbus-daemon", "/usr/libexec/at-spi-bus-launcher", "xdpyinfo", "import", "convert")):
-        return 1
-    work = tempfile.mkdtemp(prefix="velmira-orca-pane-")
-    Session.run_text = lambda self, cmd: subprocess.run(cmd, env=self.env, capture_output=True,
-                                                        timeout=20).stdout.decode()
-    failure = drive(Session(args, data_folder(args.source), work), scenario, start)
-    # Sockets cannot be copied with the logs of a failed run.
-    shutil.rmtree(os.path.join(work, "runtime"), ignore_errors=True)
-    return finish(work, args.output, failure,
-                  "Orca spoke the mode shown as checked from the start and after the arrow keys, the last row at "
-                  "Ctrl+End and the rows beside it, the header and count at where-am-I, the window's title, the "
-                  "menu's entry after the Menu key, Shift+F10 and a right-click, each zoom, and only the last of fast moves")
+    return run_beside_orca(scenario, "orca-pane",
+                           "Orca spoke the mode shown as checked from the start and after the arrow keys, the last row at "
+                           "Ctrl+End and the rows beside it, the header and count at where-am-I, the window's title, the "
+                           "menu's entry after the Menu key, Shift+F10 and a right-click, each zoom, and only the last of fast moves")
 
 
 if __name__ == "__main__":
