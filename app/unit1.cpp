@@ -424,7 +424,7 @@ ResultPane& TForm1::Pane()
 void TForm1::ShowMessage(const std::string& text)
 {
     RichEdit1->Flush();
-    ShowUserMessage(isVisible() ? this : nullptr, text);
+    ShowUserMessage(this, text);
 }
 
 void TForm1::FocusSearchBox()

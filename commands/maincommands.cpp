@@ -106,15 +106,16 @@ void MainCommands::TopicLookup(const std::optional<SelectedNode>& selected)
 
 void MainCommands::QuickSearch(const std::string& searchBoxText)
 {
-    display_.Pane().Clear();
-    display_.SetHintShown(false);
-    display_.SetCount(std::string(kSearchingText));
-    state_.verseCount = 0;
+    // A refused search touches nothing: the page the reader had stays.
     if (SearchTooShort(searchBoxText)) {
         display_.ShowMessage(std::string(kTooShortMessage));
         display_.FocusSearchBox();
         return;
     }
+    display_.Pane().Clear();
+    display_.SetHintShown(false);
+    display_.SetCount(std::string(kSearchingText));
+    state_.verseCount = 0;
     const std::string lowerForm = SearchLowerForm(searchBoxText);
     const std::string header = SearchHeader(lowerForm);
     display_.SetHeader(header);

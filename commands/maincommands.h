@@ -87,7 +87,8 @@ public:
     // A click in the word or topic tree; nullopt (no node selected) does nothing.
     void WordLookup(const std::optional<SelectedNode>& node);
     void TopicLookup(const std::optional<SelectedNode>& node);
-    // The search button, with the search box's text exactly as typed.
+    // The search button, with the search box's text exactly as typed. Under
+    // kMinSearchLength it only shows its message and focuses the search box.
     void QuickSearch(const std::string& searchBoxText);
     // The dictionary button.
     void Dictionary();

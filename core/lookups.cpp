@@ -7,7 +7,6 @@
 
 #include "core/datafile.h"
 #include "core/failure.h"
-#include "core/formfinder.h"
 #include "core/paths.h"
 #include "core/strings.h"
 
@@ -182,9 +181,15 @@ std::string CapitalisedForm(std::string_view lowerForm)
     return capital;
 }
 
+bool IsOwnNote(std::string_view line)
+{
+    return line.substr(0, kOwnNoteStart.size()) == kOwnNoteStart;
+}
+
 bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane)
 {
-    const FormFinder forms(lowerForm, CapitalisedForm(lowerForm));
+    const std::string wanted = TurkishFolded(lowerForm);
+    std::string folded; // one buffer for every line
     bool found = false;
     // One reader and one pair of lines serve every sura: a line is looked at
     // where it was read and copied only when it is a hit.
@@ -199,7 +204,10 @@ bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane
         while (!file.AtEnd()) {
             ++k;
             const std::string_view line = file.NextLineView();
-            if (forms.FoundIn(line)) {
+            if (IsOwnNote(line))
+                continue;
+            FoldTurkishInto(line, folded);
+            if (FirstOccurrence(wanted, folded) > 0) {
                 hit.text.assign(line);
                 pane.Append(hit);
                 char number[24]; // a line count fits

@@ -38,8 +38,16 @@ inline constexpr int kMinSearchLength = 3;
 // capital and the dotless small i to I.
 [[nodiscard]] std::string SearchLowerForm(std::string_view input);
 [[nodiscard]] std::string CapitalisedForm(std::string_view lowerForm);
-// Appends the hits of all 114 suras; adds them to verseCount; true when any.
+// Appends the lines of all 114 suras that hold lowerForm, compared after
+// TurkishFold on both sides, so any capital in the line or the input matches;
+// adds them to verseCount; true when any. Lines of our own (kOwnNoteStart) are
+// never searched.
 bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane);
+
+// A line the data set builder writes in a sura file for a verse whose meaning
+// stands with a neighbour's starts with this; it is not translation text.
+inline constexpr std::string_view kOwnNoteStart = "(Meal notu: ";
+[[nodiscard]] bool IsOwnNote(std::string_view line);
 
 // Dictionary: the entries whose first character equals nodeText, each followed
 // by a line of one blank.

@@ -48,6 +48,33 @@ std::string UpperAscii(std::string_view text)
 
 namespace {
 
+struct FoldTable {
+    unsigned char to[256];
+};
+
+constexpr FoldTable MakeFoldTable()
+{
+    FoldTable table{};
+    for (int c = 0; c < 256; ++c)
+        table.to[c] = static_cast<unsigned char>(c);
+    for (int c = 'A'; c <= 'Z'; ++c)
+        table.to[c] = static_cast<unsigned char>(c + 0x20);
+    // Latin-1's capitals sit 0x20 below their small letters; 0xD7 is the
+    // multiplication sign.
+    for (int c = 0xC0; c <= 0xDE; ++c) {
+        if (c != 0xD7)
+            table.to[c] = static_cast<unsigned char>(c + 0x20);
+    }
+    table.to[static_cast<unsigned char>('I')] = 0xFD; // dotless small i
+    table.to[0xDD] = static_cast<unsigned char>('i'); // dotted capital I
+    table.to[0x8A] = 0x9A;                            // S with caron
+    table.to[0x8C] = 0x9C;                            // OE
+    table.to[0x9F] = 0xFF;                            // Y with diaeresis
+    return table;
+}
+
+constexpr FoldTable kFold = MakeFoldTable();
+
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -65,6 +92,25 @@ int HexDigit(char c)
 }
 
 } // namespace
+
+char TurkishFold(char c)
+{
+    return static_cast<char>(kFold.to[static_cast<unsigned char>(c)]);
+}
+
+std::string TurkishFolded(std::string_view text)
+{
+    std::string out;
+    FoldTurkishInto(text, out);
+    return out;
+}
+
+void FoldTurkishInto(std::string_view text, std::string& out)
+{
+    out.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = static_cast<char>(kFold.to[static_cast<unsigned char>(text[i])]);
+}
 
 int NumberFromText(std::string_view text)
 {

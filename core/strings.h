@@ -23,6 +23,15 @@ namespace velmira {
 [[nodiscard]] std::string LowerAscii(std::string_view text);
 [[nodiscard]] std::string UpperAscii(std::string_view text);
 
+// Case folding by Turkish rules over Windows-1254: I to the dotless small i,
+// the dotted capital I to i, every other capital of the code page (A to Z,
+// the Turkish capitals, those with a circumflex, the rest of Latin-1's) to its
+// small letter. Every other byte stays as it is.
+[[nodiscard]] char TurkishFold(char c);
+[[nodiscard]] std::string TurkishFolded(std::string_view text);
+// Folds text into out, which keeps its buffer from one call to the next.
+void FoldTurkishInto(std::string_view text, std::string& out);
+
 // Decimal with optional leading spaces and sign, or hexadecimal after "$", "x",
 // "X", "0x" or "0X" (at most 8 digits, no sign), in the 32-bit signed range.
 // Anything else throws Failure("'<text>' is not a valid integer value").

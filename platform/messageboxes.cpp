@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QRect>
 
 #include "core/failure.h"
 #include "platform/textcodec.h"
@@ -25,10 +26,26 @@ QString ProgramTitle()
     return QString::fromStdString(ApplicationTitle(path.toStdString()));
 }
 
+} // namespace
+
+void CentreOver(QWidget& dialog, const QWidget* parent)
+{
+    if (!parent)
+        return;
+    // Without a window manager the toolkit's own placement can leave the box at
+    // the screen's corner; a moved dialog keeps the place it was given.
+    dialog.adjustSize();
+    const QRect over = parent->window()->frameGeometry();
+    dialog.move(over.center() - dialog.rect().center());
+}
+
+namespace {
+
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    CentreOver(box, parent);
     box.exec();
 }
 

@@ -13,6 +13,9 @@ class QWidget;
 
 namespace velmira {
 
+// Places dialog centred over parent's window; a null parent leaves it alone.
+void CentreOver(QWidget& dialog, const QWidget* parent);
+
 // Stop icon, one OK button; the text is ErrorBoxText(message) and the caption the
 // program's title. message is Windows-1254 bytes.
 void ShowErrorBox(QWidget* parent, const std::string& message);

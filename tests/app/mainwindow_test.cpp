@@ -365,11 +365,13 @@ void MainWindowTest::commands_data()
         .steps = "search:Rahmet", .oracle = "search:Rahmet", .header = searchHeader, .plate = true, .count = "="};
 
     // User messages.
-    QTest::newRow("search too short") << CommandRow{.steps = "sura:1;search:ra",
-                                                    .header = "BAKARA SURESİ",
-                                                    .plate = true,
-                                                    .count = "Aranıyor",
-                                                    .message = "3 harften kısa kelime aratamazsınız!"};
+    QTest::newRow("search too short leaves the page as it was")
+        << CommandRow{.steps = "sura:1;search:ra",
+                      .oracle = "sura:1",
+                      .header = "BAKARA SURESİ",
+                      .plate = true,
+                      .count = "=",
+                      .message = "3 harften kısa kelime aratamazsınız!"};
     QTest::newRow("search without hits keeps the plate") << CommandRow{.steps = "sura:1;search:zzzz",
                                                                        .oracle = "search:zzzz",
                                                                        .plate = true,

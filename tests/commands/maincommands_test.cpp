@@ -293,10 +293,12 @@ INSTANTIATE_TEST_SUITE_P(
                           Blue("(BAKARA/3)")},
                          {Header(" ve" + kSearchSuffix), "plate=1", Count("2 ayet")}}),
                    2},
-        CommandRow{"QuickSearchOfTwoCharactersAsksAgain", [](MainCommands& c) { c.QuickSearch("ra"); },
-                   Join({kSearchStart, {"message=" + kTooShort, "focus"}})},
-        CommandRow{"QuickSearchOfTwoTurkishLettersAsksAgain", [](MainCommands& c) { c.QuickSearch("\xC7\xD6"); },
-                   Join({kSearchStart, {"message=" + kTooShort, "focus"}})},
+        CommandRow{"QuickSearchOfTwoCharactersAsksAgainTouchingNothing",
+                   [](MainCommands& c) { c.QuickSearch("ra"); },
+                   {"message=" + kTooShort, "focus"}},
+        CommandRow{"QuickSearchOfTwoTurkishLettersAsksAgainTouchingNothing",
+                   [](MainCommands& c) { c.QuickSearch("\xC7\xD6"); },
+                   {"message=" + kTooShort, "focus"}},
         CommandRow{"QuickSearchWithoutHitShowsMessageThenEmptiesHeader", [](MainCommands& c) { c.QuickSearch("yok"); },
                    Join({kSearchStart, {Header("yok" + kSearchSuffix), "count=", "message=" + kNotFound, "header="}})},
         CommandRow{"QuickSearchOfSmallIFindsDottedCapital", [](MainCommands& c) { c.QuickSearch("iman"); },
@@ -450,15 +452,20 @@ TEST_F(CommandSequenceTest, HintShowsOnlyUntilAnotherKindOfLookup)
     EXPECT_TRUE(display_.hintShown);
 }
 
-TEST_F(CommandSequenceTest, TooShortSearchLeavesSearchingCountAndPreviousHeader)
+TEST_F(CommandSequenceTest, TooShortSearchLeavesThePageAsItWas)
 {
     commands_.ReadSura(1, "BAKARA");
+    const auto lines = display_.pane.lines;
+    const std::string count = display_.count;
+    const int verses = commands_.State().verseCount;
     commands_.QuickSearch("ra");
     EXPECT_EQ(display_.header, "BAKARA" + kSuraSuffix);
-    EXPECT_EQ(display_.count, kSearching);
+    EXPECT_EQ(display_.count, count);
+    EXPECT_NE(display_.count, kSearching);
     EXPECT_TRUE(display_.plateVisible);
-    EXPECT_TRUE(display_.pane.lines.empty());
-    EXPECT_EQ(commands_.State().verseCount, 0);
+    EXPECT_EQ(display_.pane.lines, lines);
+    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(commands_.State().verseCount, verses);
 }
 
 TEST_F(CommandSequenceTest, SearchWithoutHitLeavesPlateAsBefore)

@@ -76,11 +76,11 @@ TEST_F(SmallFixture, EveryTopicOfTheTopicTreeIsFound)
     });
 }
 
-TEST_F(SmallFixture, SearchFindsBothFormsOverAll114Suras)
+TEST_F(SmallFixture, SearchFindsEveryCaseOverAll114Suras)
 {
     state.verseCount = 0;
     EXPECT_TRUE(SearchWord(state, "deniz", pane));
-    EXPECT_EQ(state.verseCount, 4); // the capital DENİZ line is not a hit
+    EXPECT_EQ(state.verseCount, 5); // the capital DENİZ line is a hit too
     EXPECT_EQ(pane.lines.back().text, "(Y\xDCZ ON D\xD6RD\xDCNC\xDC/2)");
 }
 

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tool, ToolFailedTest,
     testing::Values(ToolRow{"SearchTooShortIsBadInput",
                             {"--porcelain", "search", "ra"},
-                            "message\t3 harften kısa kelime aratamazsınız!\nheader\t\ncount\tAranıyor\n"},
+                            "message\t3 harften kısa kelime aratamazsınız!\nheader\t\ncount\t\n"},
                     ToolRow{"StartFailureOnly",
                             {"--porcelain", "sura", "1"},
                             "error\tInvalid filename.\n",
