@@ -188,8 +188,7 @@ bool IsOwnNote(std::string_view line)
 
 bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane)
 {
-    const std::string wanted = TurkishFolded(lowerForm);
-    std::string folded; // one buffer for every line
+    const FoldedFinder finder(lowerForm);
     bool found = false;
     // One reader and one pair of lines serve every sura: a line is looked at
     // where it was read and copied only when it is a hit.
@@ -206,8 +205,7 @@ bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane
             const std::string_view line = file.NextLineView();
             if (IsOwnNote(line))
                 continue;
-            FoldTurkishInto(line, folded);
-            if (FirstOccurrence(wanted, folded) > 0) {
+            if (finder.FoundIn(line)) {
                 hit.text.assign(line);
                 pane.Append(hit);
                 char number[24]; // a line count fits

@@ -4,6 +4,7 @@
 #include "core/strings.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "core/failure.h"
 
@@ -110,6 +111,70 @@ void FoldTurkishInto(std::string_view text, std::string& out)
     out.resize(text.size());
     for (std::size_t i = 0; i < text.size(); ++i)
         out[i] = static_cast<char>(kFold.to[static_cast<unsigned char>(text[i])]);
+}
+
+namespace {
+
+// The small letters of the translation, most frequent first: memchr looks for
+// the rarest byte of a word, so that it stops at as few places as it can.
+constexpr std::string_view kByFrequency = " aeinrl\xFDkdmyutsbo\xFC\xFEzg\xE7h\xF0vc\xF6p.,fj";
+
+[[nodiscard]] std::size_t FrequencyRank(char c)
+{
+    const auto at = kByFrequency.find(c);
+    return at == std::string_view::npos ? 0 : kByFrequency.size() - at;
+}
+
+} // namespace
+
+FoldedFinder::FoldedFinder(std::string_view word) : folded_(TurkishFolded(word))
+{
+    if (folded_.empty())
+        return;
+    for (std::size_t i = 1; i < folded_.size(); ++i) {
+        if (FrequencyRank(folded_[i]) < FrequencyRank(folded_[key_]))
+            key_ = i;
+    }
+    for (int c = 0; c < 256; ++c) {
+        if (kFold.to[c] == static_cast<unsigned char>(folded_[key_]) && keyBytes_.size() < kMaxKeyBytes)
+            keyBytes_.push_back(static_cast<char>(c));
+    }
+}
+
+bool FoldedFinder::FoundIn(std::string_view line) const
+{
+    const std::size_t size = folded_.size();
+    if (size == 0 || line.size() < size)
+        return false;
+    // The key byte of a hit lies between first and last.
+    const char* const first = line.data() + key_;
+    const char* const last = line.data() + (line.size() - size) + key_;
+    const std::size_t span = static_cast<std::size_t>(last - first) + 1;
+    const char* next[kMaxKeyBytes] = {};
+    for (std::size_t k = 0; k < keyBytes_.size(); ++k)
+        next[k] = static_cast<const char*>(std::memchr(first, keyBytes_[k], span));
+    for (;;) {
+        const char* at = nullptr;
+        std::size_t which = 0;
+        for (std::size_t k = 0; k < keyBytes_.size(); ++k) {
+            if (next[k] && (!at || next[k] < at)) {
+                at = next[k];
+                which = k;
+            }
+        }
+        if (!at)
+            return false;
+        const char* const start = at - key_;
+        std::size_t i = 0;
+        while (i < size && kFold.to[static_cast<unsigned char>(start[i])] == static_cast<unsigned char>(folded_[i]))
+            ++i;
+        if (i == size)
+            return true;
+        next[which] =
+            at == last
+                ? nullptr
+                : static_cast<const char*>(std::memchr(at + 1, keyBytes_[which], static_cast<std::size_t>(last - at)));
+    }
 }
 
 int NumberFromText(std::string_view text)

@@ -5,6 +5,7 @@
 // The string rules every lookup rests on. All work on bytes (Windows-1254 text);
 // positions count from 1.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,22 @@ namespace velmira {
 [[nodiscard]] std::string TurkishFolded(std::string_view text);
 // Folds text into out, which keeps its buffer from one call to the next.
 void FoldTurkishInto(std::string_view text, std::string& out);
+
+// Looks for a word in lines compared after TurkishFold on both sides, without
+// folding the lines: the bytes that fold to the word's rarest one are found by
+// memchr and only there the rest is folded and compared.
+class FoldedFinder {
+public:
+    explicit FoldedFinder(std::string_view word);
+    [[nodiscard]] bool FoundIn(std::string_view line) const;
+
+private:
+    // At most two bytes of the code page fold to one.
+    static constexpr std::size_t kMaxKeyBytes = 4;
+    std::string folded_;
+    std::size_t key_ = 0;  // the place in folded_ of its rarest byte
+    std::string keyBytes_; // every byte that folds to that one
+};
 
 // Decimal with optional leading spaces and sign, or hexadecimal after "$", "x",
 // "X", "0x" or "0X" (at most 8 digits, no sign), in the 32-bit signed range.

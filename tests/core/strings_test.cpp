@@ -210,5 +210,77 @@ TEST(CoreSearchLength, ThreeCharactersAreEnough)
     EXPECT_FALSE(SearchTooShort("  a"));
 }
 
+// Turkish folding, byte by byte: each capital of the code page to its small
+// letter, I to the dotless small i and the dotted capital to i.
+struct FoldCase {
+    const char* name;
+    std::string text;
+    std::string folded;
+};
+
+class TurkishFolding : public ::testing::TestWithParam<FoldCase> {};
+
+TEST_P(TurkishFolding, FoldsEveryCapitalOfTheCodePage)
+{
+    EXPECT_EQ(TurkishFolded(GetParam().text), GetParam().folded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, TurkishFolding,
+                         ::testing::Values(FoldCase{"AsciiCapitals", "RAHMAN", "rahman"},
+                                           FoldCase{"AsciiCapitalIIsDotless", "IRMAK", "\xFDrmak"},
+                                           FoldCase{"DottedCapitalIIsSmallI",
+                                                    "\xDD"
+                                                    "BRAH\xDDM",
+                                                    "ibrahim"},
+                                           FoldCase{"TurkishCapitals", "\xC7\xD0\xD6\xDE\xDC", "\xE7\xF0\xF6\xFE\xFC"},
+                                           FoldCase{"CircumflexCapitals", "\xC2\xCE\xDB", "\xE2\xEE\xFB"},
+                                           FoldCase{"OtherLatinCapitals", "\x8A\x8C\x9F\xC9", "\x9A\x9C\xFF\xE9"},
+                                           FoldCase{"SmallsStay", "\xE7\xF0\xF6\xFE\xFC\xFDi\xE2",
+                                                    "\xE7\xF0\xF6\xFE\xFC\xFDi\xE2"},
+                                           FoldCase{"MultiplicationSignAndSharpSStay", "\xD7\xDF", "\xD7\xDF"},
+                                           FoldCase{"MarksAndDigitsStay", "(1/7) 'x'.", "(1/7) 'x'."}),
+                         RowName());
+
+struct FinderCase {
+    const char* name;
+    std::string word;
+    std::string line;
+};
+
+class FoldedFinderHits : public ::testing::TestWithParam<FinderCase> {};
+class FoldedFinderMisses : public ::testing::TestWithParam<FinderCase> {};
+
+TEST_P(FoldedFinderHits, FindsTheWordInAnyCase)
+{
+    EXPECT_TRUE(FoldedFinder(GetParam().word).FoundIn(GetParam().line));
+}
+
+TEST_P(FoldedFinderMisses, DoesNotFindIt)
+{
+    EXPECT_FALSE(FoldedFinder(GetParam().word).FoundIn(GetParam().line));
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, FoldedFinderHits,
+                         ::testing::Values(FinderCase{"Same", "deniz", "bir deniz"},
+                                           FinderCase{"WholeLine", "deniz", "deniz"},
+                                           FinderCase{"CapitalsInLine", "deniz", "DEN\xDDZ"},
+                                           FinderCase{"CapitalsInWord", "DEN\xDDZ", "bir deniz"},
+                                           FinderCase{"PhraseWithCapitals", "rahman ve rahim", "O Rahman ve Rahim'dir"},
+                                           FinderCase{"AtTheLineEnd", "rahim", "ve Rahim"},
+                                           FinderCase{"AfterAFalseStart", "yaya", "yayyaya"},
+                                           FinderCase{"KeyByteCapitalAfterSmallMiss", "zaz", "za Zaz"},
+                                           FinderCase{"DotlessFromAsciiCapital", "\xFDs\xFDk", "ISIK"}),
+                         RowName());
+
+INSTANTIATE_TEST_SUITE_P(Core, FoldedFinderMisses,
+                         ::testing::Values(FinderCase{"Absent", "deniz", "bir nehir"},
+                                           FinderCase{"LineShorterThanWord", "deniz", "den"},
+                                           FinderCase{"CutAtTheLineEnd", "deniz", "bir deni"},
+                                           FinderCase{"DotlessIsNotDotted", "insan", "INSAN"},
+                                           FinderCase{"DottedIsNotDotless", "\xFDrmak", "\xDDRMAK"},
+                                           FinderCase{"CircumflexIsAnotherLetter", "alem", "\xC2LEM"},
+                                           FinderCase{"EmptyWord", "", "bir deniz"}),
+                         RowName());
+
 } // namespace
 } // namespace velmira::test

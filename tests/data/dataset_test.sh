@@ -75,6 +75,53 @@ PY
     [ "$(count_of search ibrahim)" -gt 0 ] || { echo "FAIL: ibrahim is not found" >&2; exit 1; }
     [ "$(count_of search ibrahim)" = "$(count_of search IBRAHIM)" ] || { echo "FAIL: ibrahim and IBRAHIM differ" >&2; exit 1; }
     ;;
+  search_folded)
+    # The search compares by Turkish case folding over the whole line and never
+    # looks at our own "(Meal notu: ...)" lines. The verses are worked out here
+    # from the sura files with Python's own lower-casing; every verse the old
+    # two forms (small, first letter capital) found must still be among them.
+    for typed in "Rahman ve Rahim" meal ayet ibrahim İBRAHİM IBRAHIM şeytan ŞEYTAN insan ölüm çocuk ümmet ırmak Allah rahmet; do
+      hits=$(mktemp)
+      run search "$typed" | awk -F'\t' '$1 == "line" && $2 == "black" { print $3 }' >"$hits" || true
+      python3 - "$data/cgi-bin/sureler" "$typed" "$hits" <<'PY'
+import pathlib, sys
+folder, typed = pathlib.Path(sys.argv[1]), sys.argv[2]
+got = pathlib.Path(sys.argv[3]).read_text(encoding="utf-8").rstrip("\n")
+def fold(text):
+    return text.replace("I", "ı").replace("İ", "i").lower()
+small = {"İ": "i", "I": "i"}
+lower = "".join(small.get(c, c.lower()) for c in typed)
+capital = {"i": "İ", "ı": "I"}.get(lower[0], lower[0].upper()) + lower[1:]
+want, old = [], []
+for n in range(1, 115):
+    lines = (folder / f"{n}.txt").read_bytes().decode("cp1254").split("\r\n")[:-1]
+    for k, line in enumerate(lines, 1):
+        if lower in line or capital in line:
+            old.append((n, k))
+        if not line.startswith("(Meal notu: ") and fold(lower) in fold(line):
+            want.append((n, k, line))
+got_lines = got.split("\n") if got else []
+if got_lines != [line for _, _, line in want]:
+    sys.exit(f"FAIL: search {typed} lists {len(got_lines)} verses; the sura files hold it in {len(want)}")
+places = {(n, k) for n, k, _ in want}
+lost = [
+    p for p in old if p not in places
+    and not (folder / f"{p[0]}.txt").read_bytes().decode("cp1254").split("\r\n")[p[1] - 1].startswith("(Meal notu: ")]
+if lost:
+    sys.exit(f"FAIL: search {typed} no longer finds {lost[:5]}")
+if typed == "Rahman ve Rahim" and sorted(places) != [(1, 1), (1, 3)]:
+    sys.exit(f"FAIL: Rahman ve Rahim is held in {sorted(places)}, not 1/1 and 1/3")
+if typed == "meal" and places:
+    sys.exit(f"FAIL: meal is held in {len(places)} verses of the translation")
+print(f"search {typed}: {len(want)} verses, {len(old)} by the two forms")
+PY
+      rm -f "$hits"
+    done
+    [ "$(count_of search "Rahman ve Rahim")" = 2 ] || { echo "FAIL: Rahman ve Rahim is not 2 verses" >&2; exit 1; }
+    [ "$(count_of search meal)" = 0 ] || { echo "FAIL: meal lists our own notes" >&2; exit 1; }
+    [ "$(run search meal | awk -F'\t' '$1 == "message" { print $2 }' || true)" = "Aradığınız kelime bulunamadı!" ] \
+      || { echo "FAIL: meal does not say it is not found" >&2; exit 1; }
+    ;;
   word)
     expect_some word cennet
     expect_some word Musa
