@@ -169,6 +169,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "line\tdefault\tAyet: Kuran cümlesi\n"
                 "line\tdefault\t \n"},
         ToolRow{"LetterTurkishCapital", {"--porcelain", "letter", "Ç"}, "line\tdefault\tÇöl: kum\nline\tdefault\t \n"},
+        ToolRow{"WordInCapitalsTakesTheNodeInAnyCase",
+                {"--porcelain", "word", "RAHMET"},
+                "line\tblack\t-rahmet ve merhamet\n"
+                "line\tblue\t(BAKARA/3)\n"
+                "line\tblack\t-Rahmet indirdik\n"
+                "line\tblue\t(BAKARA/5-6)\n"
+                "line\tblack\t-İman edenler\n"
+                "line\tblue\t(BAKARA/5-6)\n"
+                "header\trahmet KELİMESİ İLE İLGİLİ AYETLER\n"
+                "count\t3 ayet\n"},
+        ToolRow{"WordTurkishCapitalsFoldToTheNode",
+                {"--porcelain", "word", " ÇİFT "},
+                "line\tblack\t-Rahman ve Rahim olan\n"
+                "line\tblue\t(FATİHA/1)\n"
+                "line\tblack\t-Hamd alemlerin Rabbine\n"
+                "line\tblue\t(FATİHA/2)\n"
+                "header\tçift KELİMESİ İLE İLGİLİ AYETLER\n"
+                "count\t2 ayet\n"},
+        ToolRow{"LetterSmallTakesTheCapitalNode",
+                {"--porcelain", "letter", "ç"},
+                "line\tdefault\tÇöl: kum\nline\tdefault\t \n"},
+        ToolRow{"LetterSmallAsciiTakesTheCapitalNode",
+                {"--porcelain", "letter", "a"},
+                "line\tdefault\tAhiret: öte dünya\n"
+                "line\tdefault\t \n"
+                "line\tdefault\tAyet: Kuran cümlesi\n"
+                "line\tdefault\t \n"},
         ToolRow{"OutlineWordTree",
                 {"--porcelain", "outline", "tre1"},
                 "node\t0\t1\tA\nnode\t1\t0\trahmet\nnode\t1\t0\tbos\nnode\t0\t1\tÇ\nnode\t1\t0\tçift\n"},
@@ -238,6 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--porcelain", "word", "bos"},
                 "header\tbos KELİMESİ İLE İLGİLİ AYETLER\ncount\t0 ayet\n"},
         ToolRow{"LetterWithoutEntries", {"--porcelain", "letter", "Z"}, ""},
+        ToolRow{"WordWithDotlessCapitalIsAnotherWord", {"--porcelain", "word", "ÇIFT"}, "header\t\ncount\t\n"},
+        ToolRow{"WordWithCircumflexIsAnotherWord", {"--porcelain", "word", "râhmet"}, "header\t\ncount\t\n"},
         ToolRow{"EmptyOutline",
                 {"--porcelain", "outline", "tre3"},
                 "",

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <variant>
 #include <vector>
@@ -28,7 +29,9 @@
 #include "core/failure.h"
 #include "core/language.h"
 #include "core/lookups.h"
+#include "core/outline.h"
 #include "core/paths.h"
+#include "core/strings.h"
 #include "core/versereference.h"
 #include "querydisplay.h"
 #include "recordwriter.h"
@@ -162,6 +165,34 @@ std::string NotAnEntry(const std::string& argument, std::size_t entries)
     return Tr("sura takes an entry of the sura list, 1 to %1, not '%2'", {std::to_string(entries), argument});
 }
 
+// The node of the outline at path that text names: the one of the same bytes,
+// else the first that equals it after trimming blanks and Turkish case folding,
+// as the reader finds a node it is given on its command line. text itself when
+// neither is there or the outline cannot be read: the command then reports as
+// it would.
+std::string NodeInAnyCase(std::string_view path, const std::string& text)
+{
+    Outline tree;
+    try {
+        LoadOutline(tree, path);
+    } catch (const std::exception&) {
+        return text;
+    }
+    const auto first = text.find_first_not_of(' ');
+    const std::string trimmed =
+        first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const std::string wanted = TurkishFolded(trimmed);
+    bool exact = false;
+    std::optional<std::string> folded;
+    tree.Visit([&](const OutlineNode& node) {
+        if (node.text == text)
+            exact = true;
+        else if (!folded && TurkishFolded(node.text) == wanted)
+            folded = node.text;
+    });
+    return exact || !folded ? text : *folded;
+}
+
 // sura, verse, word, topic and search: the main window's start-up, then one
 // command; the header and count follow whatever happened.
 int RunMainCommand(const QueryRequest& request, const std::string& argument, RecordWriter& writer)
@@ -204,10 +235,10 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
             commands.ReadSura(static_cast<int>(*entry - 1), commands.SuraList()[*entry - 1]);
             break;
         case QueryCommand::Word:
-            commands.WordLookup(SelectedNode{argument, false});
+            commands.WordLookup(SelectedNode{NodeInAnyCase(kWordOutlineFile, argument), false});
             break;
         case QueryCommand::Topic:
-            commands.TopicLookup(SelectedNode{argument, false});
+            commands.TopicLookup(SelectedNode{NodeInAnyCase(kTopicOutlineFile, argument), false});
             break;
         default:
             commands.QuickSearch(argument);
@@ -230,7 +261,7 @@ int RunOtherCommand(const QueryRequest& request, const std::string& argument, Re
     QueryDisplay display(writer);
     try {
         if (request.command == QueryCommand::Letter) {
-            DictionaryCommands(display).LetterClicked(argument);
+            DictionaryCommands(display).LetterClicked(NodeInAnyCase(kLetterOutlineFile, argument));
         } else if (argument == "tre3") {
             DictionaryCommands(display).Shown();
         } else {
