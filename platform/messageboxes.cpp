@@ -4,7 +4,9 @@
 #include "platform/messageboxes.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QObject>
 #include <QRect>
 
 #include "core/failure.h"
@@ -26,6 +28,33 @@ QString ProgramTitle()
     return QString::fromStdString(ApplicationTitle(path.toStdString()));
 }
 
+void PlaceOver(QWidget& dialog, const QWidget& parent)
+{
+    const QRect over = parent.window()->frameGeometry();
+    dialog.move(over.center() - dialog.rect().center());
+}
+
+// A message box settles its size only as it is shown; each size it takes is
+// placed anew, before the window is mapped.
+class CentreKeeper : public QObject {
+public:
+    CentreKeeper(QWidget& dialog, const QWidget& parent) : QObject(&dialog), dialog_(dialog), parent_(parent)
+    {
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &dialog_ && event->type() == QEvent::Resize)
+            PlaceOver(dialog_, parent_);
+        return false;
+    }
+
+private:
+    QWidget& dialog_;
+    const QWidget& parent_;
+};
+
 } // namespace
 
 void CentreOver(QWidget& dialog, const QWidget* parent)
@@ -35,8 +64,8 @@ void CentreOver(QWidget& dialog, const QWidget* parent)
     // Without a window manager the toolkit's own placement can leave the box at
     // the screen's corner; a moved dialog keeps the place it was given.
     dialog.adjustSize();
-    const QRect over = parent->window()->frameGeometry();
-    dialog.move(over.center() - dialog.rect().center());
+    PlaceOver(dialog, *parent);
+    new CentreKeeper(dialog, *parent);
 }
 
 namespace {

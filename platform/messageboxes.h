@@ -13,7 +13,8 @@ class QWidget;
 
 namespace velmira {
 
-// Places dialog centred over parent's window; a null parent leaves it alone.
+// Places dialog centred over parent's window, also as it settles its size when
+// shown; a null parent leaves it alone.
 void CentreOver(QWidget& dialog, const QWidget* parent);
 
 // Stop icon, one OK button; the text is ErrorBoxText(message) and the caption the

@@ -4,11 +4,16 @@
 // The error box and the plain message box: modal, one OK button, the right icon,
 // caption and text.
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include "platform/messageboxes.h"
 
@@ -22,6 +27,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     bool modal = false;
+    QPoint centre;
 };
 
 // Closes the modal box the call opens, noting what it showed.
@@ -37,6 +43,7 @@ SeenBox CloseBoxOf(const std::function<void()>& call)
         seen.icon = box->icon();
         seen.buttons = static_cast<int>(box->buttons().size());
         seen.modal = box->isModal();
+        seen.centre = box->frameGeometry().center();
         box->button(QMessageBox::Ok)->click();
     });
     call();
@@ -100,6 +107,38 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons, 1);
         QVERIFY(seen.modal);
+    }
+
+    // Both kinds of box open over the middle of their window, wherever it is,
+    // not at the screen's corner.
+    void centredOverItsWindow_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<bool>("errorBox");
+        QTest::newRow("message over a window at the corner") << QRect(0, 0, 800, 600) << false;
+        QTest::newRow("message over a window moved right and down") << QRect(420, 260, 640, 480) << false;
+        QTest::newRow("error box over a window moved right and down") << QRect(420, 260, 640, 480) << true;
+        QTest::newRow("error box over a small window") << QRect(100, 500, 320, 240) << true;
+    }
+    void centredOverItsWindow()
+    {
+        QFETCH(QRect, window);
+        QFETCH(bool, errorBox);
+        QWidget parent;
+        parent.setGeometry(window);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        const SeenBox seen = CloseBoxOf([&] {
+            if (errorBox)
+                ShowErrorBox(&parent, "Invalid filename");
+            else
+                ShowUserMessage(&parent, std::string("3 harften k\xFDsa kelime aratamazs\xFDn\xFDz!"));
+        });
+        QVERIFY(seen.modal);
+        const QPoint off = seen.centre - parent.frameGeometry().center();
+        // A box resizes by a pixel or two as its layout settles when shown.
+        QVERIFY2(std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(off.x()).arg(off.y())));
     }
 };
 
