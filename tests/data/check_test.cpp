@@ -119,6 +119,18 @@ std::string IndexWithFiller(const std::string& lastLine)
     return text + lastLine;
 }
 
+// Sura 2 of ten verses whose third line is the given one.
+std::string SuraTwoWithThirdLine(const std::string& third)
+{
+    std::string text = "bir\r\niki\r\n" + third + "\r\n";
+    for (int i = 4; i <= 10; ++i)
+        text += "ayet\r\n";
+    return text;
+}
+
+const std::string kOwnNoteProblem = "a line that begins \"(Meal notu: \" is our own note and must read \"(Meal notu: "
+                                    "A-B. ayetlerin meali A. ayettedir.)\", A before this verse and B not before it";
+
 const std::vector<FailureRow> kFailureRows = {
     {"MissingDataFolder", {}, {{"cgi-bin", 0, "no data folder in the working directory"}}},
     {"MissingWordIndex", {{kWords, std::nullopt}}, {{kWords, 0, "cannot be read: File not found"}}},
@@ -127,6 +139,18 @@ const std::vector<FailureRow> kFailureRows = {
      {{"cgi-bin/sureler/5.txt", std::nullopt}},
      {{"cgi-bin/sureler/5.txt", 0, "cannot be read: File not found"}}},
     {"EmptySuraFile", {{"cgi-bin/sureler/7.txt", ""}}, {{"cgi-bin/sureler/7.txt", 0, "has no verses"}}},
+    {"OwnNoteNamingItsOwnVerse",
+     {{"cgi-bin/sureler/2.txt", SuraTwoWithThirdLine("(Meal notu: 3-4. ayetlerin meali 3. ayettedir.)")}},
+     {{"cgi-bin/sureler/2.txt", 3, kOwnNoteProblem}}},
+    {"OwnNoteRunPastTheSuraEnd",
+     {{"cgi-bin/sureler/2.txt", SuraTwoWithThirdLine("(Meal notu: 2-11. ayetlerin meali 2. ayettedir.)")}},
+     {{"cgi-bin/sureler/2.txt", 3, kOwnNoteProblem}}},
+    {"OwnNoteRunEndingBeforeIt",
+     {{"cgi-bin/sureler/2.txt", SuraTwoWithThirdLine("(Meal notu: 1-2. ayetlerin meali 1. ayettedir.)")}},
+     {{"cgi-bin/sureler/2.txt", 3, kOwnNoteProblem}}},
+    {"OwnNoteInAnotherWording",
+     {{"cgi-bin/sureler/2.txt", SuraTwoWithThirdLine("(Meal notu: bkz. 2. ayet)")}},
+     {{"cgi-bin/sureler/2.txt", 3, kOwnNoteProblem}}},
     {"NamesFileOf113Lines",
      {{kNames, Lines(113, "SURE ")}},
      {{kNames, 0, "has 113 lines; the reader takes exactly 114 sura names, one a line"}}},
@@ -261,6 +285,10 @@ const std::vector<CleanRow> kCleanRows = {
     {"Unchanged", {}},
     {"LineFeedsOnly", {{kWords, WithoutCr(*CleanFolder()[kWords])}, {kTre1, WithoutCr(*CleanFolder()[kTre1])}}},
     {"NoBreakAfterLastLine", {{kDictionary, "Cennet: ahiret yurdu.\r\nRahmet: merhamet."}}},
+    {"OwnNoteAsTheBuilderWritesIt",
+     {{"cgi-bin/sureler/2.txt", SuraTwoWithThirdLine("(Meal notu: 2-4. ayetlerin meali 2. ayettedir.)")}}},
+    {"TranslationLineMentioningMealNotu",
+     {{"cgi-bin/sureler/2.txt", SuraTwoWithThirdLine("Bu (Meal notu: değil) bir ayettir")}}},
     {"RangeOfOneVerse", {{kWords, "cennet|2/3-3\r\nrahmet|2/10\r\n"}}},
     {"LastVerseOfSura", {{kWords, "cennet|114/3\r\nrahmet|2/1-10\r\n"}}},
     {"SameKeyOnTwoLines", {{kWords, "cennet|1/1\r\nrahmet|2/10\r\ncennet|2/2\r\n"}}},

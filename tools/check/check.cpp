@@ -33,6 +33,24 @@ std::string Quoted(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
+// The note the data set builder writes for verse of a sura of count verses:
+// "(Meal notu: A-B. ayetlerin meali A. ayettedir.)" with A < verse <= B <= count.
+bool IsOwnNoteOf(std::string_view line, int verse, int count)
+{
+    for (int first = 1; first < verse; ++first) {
+        const std::string start = std::string(kOwnNoteStart) + NumberToText(first) + "-";
+        if (line.substr(0, start.size()) != start)
+            continue;
+        for (int last = verse; last <= count; ++last) {
+            const std::string note =
+                start + NumberToText(last) + ". ayetlerin meali " + NumberToText(first) + ". ayettedir.)";
+            if (line == note)
+                return true;
+        }
+    }
+    return false;
+}
+
 // The pieces of text between bars; an empty piece is a piece too.
 std::vector<std::string> SplitFields(const std::string& text)
 {
@@ -100,6 +118,7 @@ private:
 
     void CheckNames();
     void CheckSuras();
+    void CheckOwnNotes(const std::string& path, int count);
     IndexKeys CheckIndex(std::string_view path, bool topicIndex);
     void CheckReference(std::string_view path, int line, const std::string& field);
     // Loads an outline as the reader does; the nodes in file order with their line numbers.
@@ -175,8 +194,29 @@ void Checker::CheckSuras()
             Add(path, 0, Phrase("cannot be read: %1"), {error});
         else if (count == 0)
             Add(path, 0, Phrase("has no verses"));
-        else
+        else {
             verses_ += count;
+            CheckOwnNotes(path, count);
+        }
+    }
+}
+
+// A line that starts as our own notes do is never searched, so it must be one:
+// it names the run of verses it stands in and the verse that holds its meaning.
+void Checker::CheckOwnNotes(const std::string& path, int count)
+{
+    const auto lines = ReadLines(path);
+    if (!lines)
+        return;
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        const std::string& line = (*lines)[i];
+        if (!IsOwnNote(line))
+            continue;
+        const int verse = static_cast<int>(i) + 1;
+        if (!IsOwnNoteOf(line, verse, count))
+            Add(path, verse,
+                Phrase("a line that begins \"(Meal notu: \" is our own note and must read \"(Meal notu: A-B. "
+                       "ayetlerin meali A. ayettedir.)\", A before this verse and B not before it"));
     }
 }
 

@@ -21,10 +21,15 @@ def shared_paragraphs(lines):
     return runs
 
 
+# How every line of our own begins: the reader's search never looks at such a
+# line and velmira-query check holds it to pointer_line's form.
+OWN_NOTE_START = "(Meal notu: "
+
+
 def pointer_line(first, last):
     """Our own line for a verse whose meaning the source gives together with
     its neighbours; in parentheses and unlike any line of the translation."""
-    return f"(Meal notu: {first}-{last}. ayetlerin meali {first}. ayettedir.)"
+    return f"{OWN_NOTE_START}{first}-{last}. ayetlerin meali {first}. ayettedir.)"
 
 
 def place_paragraphs(texts):
