@@ -155,6 +155,8 @@ private slots:
     void startUpWithoutData();
     void commands_data();
     void commands();
+    void refusedSearchLeavesThePage_data();
+    void refusedSearchLeavesThePage();
     void modeButtonAlreadyDownRaisesNothing();
     void suraListFollowsKeyboard();
     void treeKeyboardMovesRunNothing();
@@ -388,6 +390,56 @@ void MainWindowTest::commands_data()
         << CommandRow{.steps = "rm:indexler/Tre2;konular", .fails = true};
     QTest::newRow("search failing on a sura keeps the hits so far") << CommandRow{
         .steps = "rm:sureler/50.txt;search:rahmet", .oracle = "search:rahmet", .header = searchHeader, .fails = true};
+}
+
+// A search under three letters, through the window's own Search: one box, and
+// header, plate, count and pane stay as the command before left them.
+void MainWindowTest::refusedSearchLeavesThePage_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("two letters over a sura") << "sura"
+                                             << "ra";
+    QTest::newRow("two Turkish letters over a sura") << "sura"
+                                                     << "\u00c7\u00d6";
+    QTest::newRow("a blank and a letter over a search") << "search"
+                                                        << " a";
+    QTest::newRow("nothing over a search") << "search"
+                                           << "";
+}
+
+void MainWindowTest::refusedSearchLeavesThePage()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    DataFolder data{WindowData()};
+    TForm1 form;
+    const MainControls c(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (before == "sura")
+        QVERIFY(form.ReadSura(2));
+    else
+        form.Search(QStringLiteral("rahmet"));
+    const QString header = c.header->text();
+    const bool plate = c.plate->isVisible();
+    const QString count = c.count->text();
+    const auto lines = ShownLines(*c.resultPane);
+    const int verses = form.VerseCount();
+    QVERIFY(!lines.isEmpty());
+    QList<ClosedBox> boxes;
+    {
+        BoxCloser closer;
+        form.Search(typed);
+        boxes = closer.Boxes();
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.constFirst().text, QStringLiteral("3 harften kısa kelime aratamazsınız!"));
+    QCOMPARE(c.header->text(), header);
+    QCOMPARE(c.plate->isVisible(), plate);
+    QCOMPARE(c.count->text(), count);
+    QCOMPARE(ShownLines(*c.resultPane), lines);
+    QCOMPARE(form.VerseCount(), verses);
 }
 
 void MainWindowTest::commands()
