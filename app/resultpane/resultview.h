@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/resultpane/displaytoggles.h"
 #include "app/resultpane/resultlayout.h"
 #include "app/resultpane/resulttext.h"
 #include "core/result.h"
@@ -46,6 +47,9 @@ public:
     // The lines as they came, with their offsets: what the accessible text and
     // the export read.
     const ResultText& Content() const { return text_; }
+    // What the pane shows beside the lines.
+    DisplayToggles& Toggles() { return toggles_; }
+    const DisplayToggles& Toggles() const { return toggles_; }
 
     // One command's appends. Nesting is allowed; the outermost ends the batch.
     class Batch {
@@ -175,6 +179,7 @@ private:
 
     ViewPane pane_;
     ResultText text_;
+    DisplayToggles toggles_;
     // Filled as lines are shown and measured, also by the const questions a
     // screen reader asks (where a character is, which offset is at a point).
     mutable ResultLayout layout_{text_};
