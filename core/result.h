@@ -11,9 +11,19 @@ namespace velmira {
 
 enum class LineColour { Black, Blue, Default };
 
+// The verse a line shows or refers to; sura 0 for a line that is no verse's
+// (a heading, a dictionary entry, a message).
+struct VerseId {
+    int sura = 0;
+    int verse = 0;
+    [[nodiscard]] bool IsVerse() const { return sura > 0; }
+    bool operator==(const VerseId&) const = default;
+};
+
 struct ResultLine {
     std::string text; // Windows-1254 bytes
     LineColour colour = LineColour::Default;
+    VerseId verse = {};
     bool operator==(const ResultLine&) const = default;
 };
 
@@ -23,6 +33,13 @@ public:
     virtual void Clear() = 0;
     // Adds the line as the new last line; throws Failure when the pane is full.
     virtual void Append(const ResultLine& line) = 0;
+    // Marks bytes [begin, end) of the last line appended as what the command
+    // matched there. A pane that shows no marks ignores it.
+    virtual void MarkLastLine(std::size_t begin, std::size_t end)
+    {
+        static_cast<void>(begin);
+        static_cast<void>(end);
+    }
 };
 
 // Every pane holds at most this many lines; far above any real result (the
