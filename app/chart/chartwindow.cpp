@@ -55,8 +55,7 @@ QString ChartSummary(const QString& header, const QString& count, const SuraCoun
     QString summary = header;
     if (!count.isEmpty())
         summary += QStringLiteral(", ") + count;
-    return summary + QStringLiteral(", ") +
-           TrText("in %1 suras", {std::to_string(counts.SurasListed())});
+    return summary + QStringLiteral(", ") + TrText("in %1 suras", {std::to_string(counts.SurasListed())});
 }
 
 ChartWindow::ChartWindow(const SuraCounts& counts, const QStringList& names, const QString& query, QWidget* parent)
@@ -147,9 +146,9 @@ void ChartWindow::SaveWithDialog()
     const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
     QString name = windowTitle();
     name.replace(u'/', u'-');
-    const QString path =
-        QFileDialog::getSaveFileName(this, TrText("Save the chart"), QDir(folder).filePath(name + QStringLiteral(".png")),
-                                     png + QStringLiteral(";;") + svg, &filter);
+    const QString path = QFileDialog::getSaveFileName(this, TrText("Save the chart"),
+                                                      QDir(folder).filePath(name + QStringLiteral(".png")),
+                                                      png + QStringLiteral(";;") + svg, &filter);
     if (path.isEmpty())
         return;
     lastFolder_ = QFileInfo(path).absolutePath();

@@ -32,6 +32,8 @@ public:
     ChartWindow(const SuraCounts& counts, const QStringList& names, const QString& query, QWidget* parent);
 
     ChartView& View() const { return *view_; }
+    // Wide enough for bars of several pixels each.
+    QSize sizeHint() const override { return {780, 400}; }
     [[nodiscard]] QString Query() const { return query_; }
 
     // Writes the chart at its shown size; an empty string on success, else
