@@ -89,9 +89,9 @@ std::string FormatBookmarks(const std::vector<Bookmark>& bookmarks)
         json += i == 0 ? "\n    " : ",\n    ";
         json += "{\"sura\": " + std::to_string(bookmark.verse.sura)
                 + ", \"verse\": " + std::to_string(bookmark.verse.verse) + ", \"note\": ";
-        AppendJsonString(json, bookmark.note);
+        AppendJsonUtf8(json, bookmark.note);
         json += ", \"added\": ";
-        AppendJsonString(json, bookmark.added);
+        AppendJsonUtf8(json, bookmark.added);
         json += "}";
     }
     json += bookmarks.empty() ? "]\n}\n" : "\n  ]\n}\n";

@@ -326,7 +326,7 @@ std::variant<JsonValue, JsonError> ParseJson(std::string_view text)
     return Reader(text).Whole();
 }
 
-void AppendJsonString(std::string& out, std::string_view utf8)
+void AppendJsonUtf8(std::string& out, std::string_view utf8)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';

@@ -46,7 +46,7 @@ struct JsonError {
 
 // Appends the UTF-8 text as a JSON string with its quotes, escaping quotes,
 // backslashes and control characters.
-void AppendJsonString(std::string& out, std::string_view utf8);
+void AppendJsonUtf8(std::string& out, std::string_view utf8);
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 [[nodiscard]] bool IsUtf8(std::string_view bytes);
