@@ -43,10 +43,10 @@ void ReadingHistory::Record(HistoryEntry entry)
     shown_ = true;
 }
 
-void ReadingHistory::KeepPlace(const HistoryPlace& here)
+void ReadingHistory::KeepPlace(const PanePlace& here)
 {
     if (shown_ && !entries_.empty())
-        entries_[current_].place = here;
+        entries_[current_].place.pane = here;
 }
 
 bool ReadingHistory::CanGoBack() const
@@ -54,7 +54,7 @@ bool ReadingHistory::CanGoBack() const
     return !entries_.empty() && (current_ > 0 || !shown_);
 }
 
-std::optional<HistoryEntry> ReadingHistory::Back(const HistoryPlace& here)
+std::optional<HistoryEntry> ReadingHistory::Back(const PanePlace& here)
 {
     if (!CanGoBack())
         return std::nullopt;
@@ -66,7 +66,7 @@ std::optional<HistoryEntry> ReadingHistory::Back(const HistoryPlace& here)
     return entries_[current_];
 }
 
-std::optional<HistoryEntry> ReadingHistory::Forward(const HistoryPlace& here)
+std::optional<HistoryEntry> ReadingHistory::Forward(const PanePlace& here)
 {
     if (!CanGoForward())
         return std::nullopt;

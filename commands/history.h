@@ -49,15 +49,22 @@ struct HistoryCommand {
 [[nodiscard]] HistoryCommand SearchCommand(std::string_view text);
 [[nodiscard]] HistoryCommand VerseCommand(int sura, int verse);
 
-// Where the reader was on an entry's page.
+// Where the reader is in the result pane.
+struct PanePlace {
+    int scroll = 0; // the pane's scroll bar
+    int anchor = 0; // the pane's selection, from anchor to caret
+    int caret = 0;
+    bool operator==(const PanePlace&) const = default;
+};
+
+// Where the reader was on an entry's page: the mode and the item the command
+// was given from, and the pane as the reader left it.
 struct HistoryPlace {
     BrowsingMode mode = BrowsingMode::SuraList;
     // The current item of the mode's list or tree: its row under its parent at
     // each depth from the top; empty when there is none.
     std::vector<int> item;
-    int scroll = 0; // the pane's scroll bar
-    int anchor = 0; // the pane's selection, from anchor to caret
-    int caret = 0;
+    PanePlace pane;
     bool operator==(const HistoryPlace&) const = default;
 };
 
@@ -76,8 +83,10 @@ public:
     // A command has run and shows its page: its entry comes after the current
     // one and becomes current.
     void Record(HistoryEntry entry);
-    // The reader's place on the current entry's page, while that page shows.
-    void KeepPlace(const HistoryPlace& here);
+    // The reader's place in the current entry's pane, while its page shows.
+    // (The click that gives the next command has already moved the list's
+    // item, so the item stays the one the entry's command was given from.)
+    void KeepPlace(const PanePlace& here);
     // The page shown is no longer the current entry's.
     void Leave() { shown_ = false; }
 
@@ -85,8 +94,8 @@ public:
     [[nodiscard]] bool CanGoForward() const { return current_ + 1 < entries_.size(); }
     // Keeps here as the current page's place, moves and gives the entry to
     // show; nothing moves (and nullopt) at either end.
-    std::optional<HistoryEntry> Back(const HistoryPlace& here);
-    std::optional<HistoryEntry> Forward(const HistoryPlace& here);
+    std::optional<HistoryEntry> Back(const PanePlace& here);
+    std::optional<HistoryEntry> Forward(const PanePlace& here);
 
     [[nodiscard]] const std::deque<HistoryEntry>& Entries() const { return entries_; }
     // The current entry's index; meaningless while there is none.

@@ -78,14 +78,14 @@ bool WindowHistory::Back()
 {
     if (replaying_)
         return false;
-    return Show(history_.Back(PlaceNow()));
+    return Show(history_.Back(PaneNow()));
 }
 
 bool WindowHistory::Forward()
 {
     if (replaying_)
         return false;
-    return Show(history_.Forward(PlaceNow()));
+    return Show(history_.Forward(PaneNow()));
 }
 
 bool WindowHistory::Show(const std::optional<HistoryEntry>& entry)
@@ -137,9 +137,9 @@ void WindowHistory::PutPane(const HistoryPlace& place)
 {
     ResultView& pane = *controls_.pane;
     const int last = pane.CharacterCount();
-    pane.SetSelection(std::clamp(place.anchor, 0, last), std::clamp(place.caret, 0, last));
+    pane.SetSelection(std::clamp(place.pane.anchor, 0, last), std::clamp(place.pane.caret, 0, last));
     // After the selection, which scrolls its caret into view.
-    pane.verticalScrollBar()->setValue(place.scroll);
+    pane.verticalScrollBar()->setValue(place.pane.scroll);
 }
 
 BrowsingMode WindowHistory::ModeNow() const
@@ -162,11 +162,14 @@ HistoryPlace WindowHistory::PlaceNow() const
         const OutlineView& tree = *(place.mode == BrowsingMode::TopicTree ? controls_.topicTree : controls_.wordTree);
         place.item = PathOf(tree.currentItem());
     }
-    const ResultView& pane = *controls_.pane;
-    place.scroll = pane.verticalScrollBar()->value();
-    place.anchor = pane.Anchor();
-    place.caret = pane.CursorPosition();
+    place.pane = PaneNow();
     return place;
+}
+
+PanePlace WindowHistory::PaneNow() const
+{
+    const ResultView& pane = *controls_.pane;
+    return {pane.verticalScrollBar()->value(), pane.Anchor(), pane.CursorPosition()};
 }
 
 WindowHistory::Page WindowHistory::PageNow() const
@@ -179,7 +182,7 @@ void WindowHistory::Begin(const std::optional<HistoryCommand>& command)
 {
     if (replaying_ || depth_++ > 0)
         return;
-    history_.KeepPlace(PlaceNow());
+    history_.KeepPlace(PaneNow());
     command_ = command;
     before_ = PageNow();
 }

@@ -64,6 +64,7 @@ public:
     [[nodiscard]] const ReadingHistory& Entries() const { return history_; }
     // The reader's place now, as an entry keeps it.
     [[nodiscard]] HistoryPlace PlaceNow() const;
+    [[nodiscard]] PanePlace PaneNow() const;
 
     [[nodiscard]] static QKeySequence BackKey();
     [[nodiscard]] static QKeySequence ForwardKey();

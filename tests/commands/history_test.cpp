@@ -35,11 +35,14 @@ struct Outcome {
     bool canGoForward = false;
 };
 
-HistoryPlace Scrolled(int scroll)
+PanePlace Scrolled(int scroll)
 {
-    HistoryPlace place;
-    place.scroll = scroll;
-    return place;
+    return {scroll, 0, 0};
+}
+
+HistoryPlace At(int scroll)
+{
+    return {BrowsingMode::SuraList, {}, Scrolled(scroll)};
 }
 
 Outcome RunSteps(std::string_view steps)
@@ -52,13 +55,13 @@ Outcome RunSteps(std::string_view steps)
         std::optional<HistoryEntry> given;
         if (step == "<" || step == ">") {
             given = step == "<" ? history.Back(Scrolled(count)) : history.Forward(Scrolled(count));
-            moves.push_back(given ? given->command.text + "@" + std::to_string(given->place.scroll) : "-");
+            moves.push_back(given ? given->command.text + "@" + std::to_string(given->place.pane.scroll) : "-");
         } else if (step == "m") {
             history.Leave();
         } else if (step[0] == 'k') {
             history.KeepPlace(Scrolled(std::stoi(step.substr(1))));
         } else {
-            history.Record({SearchCommand(step), Scrolled(0)});
+            history.Record({SearchCommand(step), At(0)});
         }
     }
     Outcome outcome;
@@ -131,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(HistoryAtEnds, HistoryMoves, testing::ValuesIn(kStays),
 TEST(HistoryAtEnds, NothingMovesKeepsNoPlace)
 {
     ReadingHistory history;
-    history.Record({SearchCommand("a"), Scrolled(0)});
+    history.Record({SearchCommand("a"), At(0)});
     EXPECT_FALSE(history.Back(Scrolled(6)));
-    history.Record({SearchCommand("b"), Scrolled(0)});
+    history.Record({SearchCommand("b"), At(0)});
     ASSERT_TRUE(history.Back(Scrolled(1)));
-    EXPECT_EQ(history.Entries()[0].place.scroll, 0);
+    EXPECT_EQ(history.Entries()[0].place.pane.scroll, 0);
 }
 
 struct CapRow {
@@ -156,7 +159,7 @@ TEST_P(HistoryCap, KeepsTheNewestEntries)
 {
     ReadingHistory history;
     for (int i = 1; i <= GetParam().commands; ++i)
-        history.Record({SearchCommand("w" + std::to_string(i)), Scrolled(i)});
+        history.Record({SearchCommand("w" + std::to_string(i)), At(i)});
     ASSERT_EQ(history.Entries().size(), GetParam().kept);
     EXPECT_EQ(history.Entries().front().command.text, GetParam().oldest);
     EXPECT_EQ(history.Entries().back().command.text, "w" + std::to_string(GetParam().commands));
@@ -183,10 +186,10 @@ TEST(HistoryCap, NewCommandAfterBackAtTheCapDropsAheadFirst)
     // Back 10 from the 100th, then a new command: 90 + 1, nothing old dropped.
     ReadingHistory history;
     for (int i = 1; i <= 100; ++i)
-        history.Record({SearchCommand("w" + std::to_string(i)), Scrolled(0)});
+        history.Record({SearchCommand("w" + std::to_string(i)), At(0)});
     for (int i = 0; i < 10; ++i)
         ASSERT_TRUE(history.Back(Scrolled(0)));
-    history.Record({SearchCommand("new"), Scrolled(0)});
+    history.Record({SearchCommand("new"), At(0)});
     ASSERT_EQ(history.Entries().size(), 91u);
     EXPECT_EQ(history.Entries().front().command.text, "w1");
     EXPECT_EQ(history.Entries()[89].command.text, "w90");
@@ -211,7 +214,7 @@ TEST_P(HistoryKinds, ComeBackWhole)
 {
     ReadingHistory history;
     history.Record(GetParam().entry);
-    history.Record({SearchCommand("sonra"), Scrolled(0)});
+    history.Record({SearchCommand("sonra"), At(0)});
     const std::optional<HistoryEntry> given = history.Back(Scrolled(0));
     ASSERT_TRUE(given);
     EXPECT_EQ(*given, GetParam().entry);
@@ -221,15 +224,29 @@ TEST_P(HistoryKinds, ComeBackWhole)
 }
 
 const KindRow kKinds[] = {
-    {"Sura", {SuraCommand(2), {BrowsingMode::SuraList, {1}, 420, 30, 95}}},
+    {"Sura", {SuraCommand(2), {BrowsingMode::SuraList, {1}, {420, 30, 95}}}},
     // Node texts are the data's Windows-1254 bytes: "İman edenler".
-    {"Word", {WordCommand("\xDDman edenler"), {BrowsingMode::WordTree, {3, 0, 2}, 0, 12, 12}}},
-    {"Topic", {TopicCommand("Namaz"), {BrowsingMode::TopicTree, {0, 4}, 77, 40, 10}}},
-    {"SearchFromATree", {SearchCommand("rahmet"), {BrowsingMode::WordTree, {2}, 1500, 0, 0}}},
-    {"Verse", {VerseCommand(2, 255), {BrowsingMode::SuraList, {1}, 9000, 18000, 18400}}},
-    {"NoItem", {SuraCommand(114), {BrowsingMode::SuraList, {}, 0, 0, 0}}},
+    {"Word", {WordCommand("\xDDman edenler"), {BrowsingMode::WordTree, {3, 0, 2}, {0, 12, 12}}}},
+    {"Topic", {TopicCommand("Namaz"), {BrowsingMode::TopicTree, {0, 4}, {77, 40, 10}}}},
+    {"SearchFromATree", {SearchCommand("rahmet"), {BrowsingMode::WordTree, {2}, {1500, 0, 0}}}},
+    {"Verse", {VerseCommand(2, 255), {BrowsingMode::SuraList, {1}, {9000, 18000, 18400}}}},
+    {"NoItem", {SuraCommand(114), {BrowsingMode::SuraList, {}, {0, 0, 0}}}},
 };
 INSTANTIATE_TEST_SUITE_P(History, HistoryKinds, testing::ValuesIn(kKinds), RowName());
+
+// The pane's place is kept as the reader leaves the page; the mode and the
+// item stay those the command was given from, which the next command's click
+// has already moved on.
+TEST(HistoryKinds, KeepingThePlaceKeepsTheItem)
+{
+    ReadingHistory history;
+    history.Record({WordCommand("rahmet"), {BrowsingMode::WordTree, {0, 1}, {0, 0, 0}}});
+    history.KeepPlace({300, 5, 9});
+    history.Record({SuraCommand(1), {BrowsingMode::SuraList, {0}, {0, 0, 0}}});
+    const std::optional<HistoryEntry> given = history.Back({0, 0, 0});
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->place, (HistoryPlace{BrowsingMode::WordTree, {0, 1}, {300, 5, 9}}));
+}
 
 } // namespace
 } // namespace velmira
