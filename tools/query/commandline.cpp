@@ -15,11 +15,13 @@ std::string QueryUsage()
     return Tr("usage: velmira-query [-C DIR] [--porcelain | --json] [--raw] COMMAND ARG\n"
               "       velmira-query --help | --version\n"
               "COMMAND: sura N | verse REF | word TEXT | topic TEXT | search TEXT | letter TEXT\n"
-              "         | outline tre1|tre2|tre3 | check\n"
+              "         | outline tre1|tre2|tre3 | check | bookmarks\n"
               "REF: 2/255, 2:255, 2/5-7 or a sura name and a verse (Bakara 255).\n"
               "Runs one of the reader's commands on the data folder cgi-bin of DIR, else of\n"
               "the working directory, else of $XDG_DATA_HOME/velmira (~/.local/share/velmira).\n"
               "--json writes JSON Lines: one object per verse, entry or node, then a closing one.\n"
+              "bookmarks lists the reader's bookmarks, newest first, from\n"
+              "$XDG_DATA_HOME/velmira/bookmarks.json; it needs no data folder.\n"
               "Exit status: 0 listed something, 1 found nothing, 2 bad input or a data error.\n");
 }
 
@@ -31,7 +33,7 @@ struct CommandName {
     bool takesArgument;
 };
 
-constexpr std::array<CommandName, 8> kCommands{{
+constexpr std::array<CommandName, 9> kCommands{{
     {"sura", QueryCommand::Sura, true},
     {"verse", QueryCommand::Verse, true},
     {"word", QueryCommand::Word, true},
@@ -40,6 +42,7 @@ constexpr std::array<CommandName, 8> kCommands{{
     {"letter", QueryCommand::Letter, true},
     {"outline", QueryCommand::Outline, true},
     {"check", QueryCommand::Check, false},
+    {"bookmarks", QueryCommand::Bookmarks, false},
 }};
 
 } // namespace
@@ -81,7 +84,8 @@ std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::s
         }
     }
     if (i == arguments.size())
-        return UsageError{Tr("missing command (sura, verse, word, topic, search, letter, outline or check)")};
+        return UsageError{
+            Tr("missing command (sura, verse, word, topic, search, letter, outline, check or bookmarks)")};
     const std::string& name = arguments[i++];
     const CommandName* found = nullptr;
     for (const CommandName& command : kCommands) {

@@ -10,7 +10,7 @@
 
 namespace velmira {
 
-enum class QueryCommand { Sura, Verse, Word, Topic, Search, Letter, Outline, Check, Help, Version };
+enum class QueryCommand { Sura, Verse, Word, Topic, Search, Letter, Outline, Check, Bookmarks, Help, Version };
 
 struct QueryRequest {
     // -C DIR, each relative to the one before (like make -C); none: the working

@@ -24,9 +24,11 @@
 #include "commandline.h"
 #include "commands/dictionarycommands.h"
 #include "commands/maincommands.h"
+#include "core/bookmarks.h"
 #include "core/datafile.h"
 #include "core/datalocation.h"
 #include "core/failure.h"
+#include "core/jsontext.h"
 #include "core/language.h"
 #include "core/lookups.h"
 #include "core/outline.h"
@@ -306,6 +308,78 @@ int RunCheck(const QueryRequest& request, RecordWriter& writer)
     }
 }
 
+// A note in a porcelain field: its tabs, line breaks and backslashes escaped
+// as in C, so that one record stays one line.
+std::string PorcelainNote(std::string_view note)
+{
+    std::string field;
+    for (const char c : note) {
+        switch (c) {
+        case '\\':
+            field += "\\\\";
+            break;
+        case '\t':
+            field += "\\t";
+            break;
+        case '\n':
+            field += "\\n";
+            break;
+        case '\r':
+            field += "\\r";
+            break;
+        default:
+            field += c;
+        }
+    }
+    return field;
+}
+
+// bookmarks: the reader's bookmarks, newest first, read and never changed (a
+// damaged file is the reader's to move aside). No data folder is needed; the
+// notes are UTF-8 in every mode.
+int RunBookmarks(const QueryRequest& request)
+{
+    const char* xdgDataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::optional<std::filesystem::path> file = BookmarksFile(xdgDataHome ? xdgDataHome : "", home ? home : "");
+    if (!file)
+        return UsageFailure(Tr("neither XDG_DATA_HOME nor HOME is set, so there is no bookmark file"));
+    const BookmarksLoad load = ReadBookmarks(*file);
+    if (load.outcome == BookmarksLoad::Outcome::Unreadable)
+        return UsageFailure(Tr("cannot read the bookmarks: %1", {load.problem}));
+    std::string out;
+    for (auto bookmark = load.bookmarks.rbegin(); bookmark != load.bookmarks.rend(); ++bookmark) {
+        const std::string place = std::to_string(bookmark->verse.sura) + "/" + std::to_string(bookmark->verse.verse);
+        if (request.json) {
+            out += "{\"kind\":\"bookmark\",\"sura\":" + std::to_string(bookmark->verse.sura)
+                   + ",\"verse\":" + std::to_string(bookmark->verse.verse) + ",\"note\":";
+            AppendJsonUtf8(out, bookmark->note);
+            out += ",\"added\":";
+            AppendJsonUtf8(out, bookmark->added);
+            out += "}\n";
+        } else if (request.porcelain) {
+            out += "bookmark\t" + std::to_string(bookmark->verse.sura) + "\t" + std::to_string(bookmark->verse.verse)
+                   + "\t" + bookmark->added + "\t" + PorcelainNote(bookmark->note) + "\n";
+        } else {
+            // The note's further lines stand under its first.
+            std::string note = bookmark->note;
+            for (std::size_t at = note.find('\n'); at != std::string::npos; at = note.find('\n', at + 1))
+                note.insert(at + 1, std::string(place.size() + 2, ' '));
+            out += note.empty() ? place + "\n" : place + "  " + note + "\n";
+        }
+    }
+    if (request.json)
+        out += "{\"kind\":\"end\",\"header\":\"\",\"count\":" + std::to_string(load.bookmarks.size())
+               + ",\"messages\":[],\"error\":null}\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::fflush(stdout) != 0) {
+        const std::string line = "velmira-query: " + Tr("cannot write the output: %1", {std::strerror(errno)}) + "\n";
+        (void)!::write(STDERR_FILENO, line.data(), line.size());
+        return kTrouble;
+    }
+    return load.bookmarks.empty() ? kNothingFound : kListed;
+}
+
 // Without -C: the working directory's cgi-bin, else the user's.
 bool FindDataFolder()
 {
@@ -346,6 +420,9 @@ int Run(const std::vector<std::string>& arguments)
         std::printf("velmira-query %.*s\n", static_cast<int>(kVersion.size()), kVersion.data());
         return std::fflush(stdout) == 0 ? kListed : kTrouble;
     }
+
+    if (request.command == QueryCommand::Bookmarks)
+        return RunBookmarks(request);
 
     // Texts come from single-line controls in the windows; a line break would
     // also split a porcelain record.
