@@ -67,16 +67,6 @@ bool NextCodePoint(std::string_view bytes, std::size_t& at, char32_t& codePoint)
 
 } // namespace
 
-bool IsUtf8(std::string_view bytes)
-{
-    char32_t codePoint = 0;
-    for (std::size_t at = 0; at < bytes.size();) {
-        if (!NextCodePoint(bytes, at, codePoint))
-            return false;
-    }
-    return true;
-}
-
 char32_t OpenTanweenFor(char32_t privateCodePoint)
 {
     switch (privateCodePoint) {

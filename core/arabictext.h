@@ -23,9 +23,6 @@ inline constexpr std::string_view kArabicFolder = "cgi-bin/arapca";
 // Whether cgi-bin/arapca is a folder under the working directory.
 [[nodiscard]] bool ArabicFolderPresent();
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-[[nodiscard]] bool IsUtf8(std::string_view bytes);
-
 // The first of the source package's own code points for the open tanween
 // (U+0657, U+065E, U+0656) in a UTF-8 line, or 0 when there is none.
 [[nodiscard]] char32_t PrivateOpenTanween(std::string_view utf8);

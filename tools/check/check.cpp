@@ -11,6 +11,7 @@
 #include "core/arabictext.h"
 #include "core/datafile.h"
 #include "core/failure.h"
+#include "core/jsontext.h"
 #include "core/language.h"
 #include "core/lookups.h"
 #include "core/outline.h"
