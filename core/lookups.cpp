@@ -79,7 +79,8 @@ std::string ReadSura(ReaderState& state, int position, std::string_view entry, R
     long long k = 0;
     while (!file.AtEnd()) {
         ++k;
-        pane.Append({file.NextLine() + " (" + NumberToText(k) + ")", LineColour::Black});
+        pane.Append(
+            {file.NextLine() + " (" + NumberToText(k) + ")", LineColour::Black, {position + 1, static_cast<int>(k)}});
         ++state.verseCount;
     }
     file.Finish();
@@ -127,9 +128,11 @@ void ListVerseRef(ReaderState& state, std::string_view field, ResultPane& pane)
             (void)file.NextLineView();
         }
         const std::string referenceLine = "(" + name + "/" + std::string(verseText) + ")";
-        for (long long n = static_cast<long long>(last) - first + 1; n > 0; --n) {
-            pane.Append({"-" + file.NextLine(), LineColour::Black});
-            pane.Append({referenceLine, LineColour::Blue});
+        // A range repeats its reference line; each pair names its own verse.
+        for (long long verse = first; verse <= last; ++verse) {
+            const VerseId id{sura, static_cast<int>(verse)};
+            pane.Append({"-" + file.NextLine(), LineColour::Black, id});
+            pane.Append({referenceLine, LineColour::Blue, id});
             ++state.verseCount;
         }
     }
@@ -207,6 +210,8 @@ bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane
                 continue;
             if (finder.FoundIn(line)) {
                 hit.text.assign(line);
+                hit.verse = {n, static_cast<int>(k)};
+                reference.verse = hit.verse;
                 pane.Append(hit);
                 char number[24]; // a line count fits
                 char* const numberEnd = std::to_chars(number, number + sizeof number, k).ptr;
