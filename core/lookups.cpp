@@ -87,6 +87,19 @@ std::string ReadSura(ReaderState& state, int position, std::string_view entry, R
     return std::string(entry).append(kSuraSuffix);
 }
 
+int SuraVerseCount(int sura)
+{
+    DataFile file;
+    file.Open(SuraFilePath(NumberToText(sura)));
+    int lines = 0;
+    while (!file.AtEnd()) {
+        (void)file.NextLineView();
+        ++lines;
+    }
+    file.Finish();
+    return lines;
+}
+
 void LookUpWord(ReaderState& state, std::string_view nodeText, ResultPane& pane,
                 const std::function<void()>& afterMatch)
 {
