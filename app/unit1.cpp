@@ -14,6 +14,7 @@
 #include "app/controls/searchbox.h"
 #include "app/controls/skinpalette.h"
 #include "app/controls/suralistbox.h"
+#include "app/history/windowhistory.h"
 #include "app/resultpane/resultactions.h"
 #include "app/resultpane/resultview.h"
 #include "app/skinsetup.h"
@@ -50,6 +51,14 @@ std::optional<SelectedNode> NodeOf(const OutlineView& tree)
 QString VerseOpenedWords(const QString& headerAndCount, int verse)
 {
     return QString::fromStdString(Tr("%1; verse %2", {headerAndCount.toStdString(), std::to_string(verse)}));
+}
+
+// What a lookup of the node runs again; nothing without a node.
+std::optional<HistoryCommand> NodeCommand(BrowsingMode mode, const std::optional<SelectedNode>& node)
+{
+    if (!node)
+        return std::nullopt;
+    return mode == BrowsingMode::TopicTree ? TopicCommand(node->text) : WordCommand(node->text);
 }
 
 } // namespace
@@ -181,6 +190,19 @@ void TForm1::CreateControls()
     announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
     results_ = new ResultActions(
         *this, *RichEdit1, [this] { return Label1->text(); }, [this] { return Label4->text(); });
+
+    history_ = new WindowHistory(*this, {ListBox1, TreeView1, TreeView2, RichEdit1, Label1, Label4},
+                                 [this](BrowsingMode mode) { Browse(mode); });
+    history_->RunsAgain(HistoryKind::Sura, [this](const HistoryCommand& c) { return ReadSura(c.number); });
+    history_->RunsAgain(HistoryKind::Word,
+                        [this](const HistoryCommand& c) { return LookUpWord(FromData(c.text)) == NodeLookup::Listed; });
+    history_->RunsAgain(HistoryKind::Topic, [this](const HistoryCommand& c) {
+        return LookUpTopic(FromData(c.text)) == NodeLookup::Listed;
+    });
+    history_->RunsAgain(HistoryKind::Search, [this](const HistoryCommand& c) {
+        Search(FromData(c.text));
+        return !Label1->text().isEmpty();
+    });
 }
 
 void TForm1::FormCreate()
@@ -190,6 +212,7 @@ void TForm1::FormCreate()
 
 bool TForm1::RunPaneCommand(const std::function<void()>& command)
 {
+    const HistoryStep step(history_);
     return RunCommand(this, [&] {
         ResultView::Batch batch(*RichEdit1);
         command();
@@ -247,6 +270,7 @@ void TForm1::ListBox1Click()
 
 bool TForm1::ReadPickedSura(bool settle)
 {
+    const HistoryStep step(history_, SuraCommand(ListBox1->SelectedPosition() + 1));
     const bool read =
         RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
     AnnounceResult(settle);
@@ -265,6 +289,7 @@ bool TForm1::ReadSuraUnannounced(int sura)
         ListBox1->setCurrentRow(sura - 1);
     }
     ListBox1->scrollToItem(ListBox1->currentItem());
+    const HistoryStep step(history_, SuraCommand(sura));
     return RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
 }
 
@@ -309,6 +334,8 @@ bool TForm1::OpenVerse(int sura, int verse)
                                             {std::to_string(sura), std::to_string(verses), std::to_string(verse)})));
         return false;
     }
+    // One page with the verse selected, as going back finds it.
+    const HistoryStep step(history_, SuraCommand(sura));
     if (!ReadSuraUnannounced(sura)) {
         AnnounceResult();
         return false;
@@ -369,6 +396,8 @@ void TForm1::TreeView2Click()
 
 bool TForm1::ListPickedNode(BrowsingMode mode)
 {
+    const HistoryStep step(history_,
+                           NodeCommand(mode, NodeOf(mode == BrowsingMode::TopicTree ? *TreeView2 : *TreeView1)));
     const bool listed = RunPaneCommand([&] {
         if (mode == BrowsingMode::TopicTree)
             commands_.TopicLookup(NodeOf(*TreeView2));
@@ -381,6 +410,7 @@ bool TForm1::ListPickedNode(BrowsingMode mode)
 
 void TForm1::AraBtnClick()
 {
+    const HistoryStep step(history_, SearchCommand(DataTextOf(Edit1->text())));
     RunPaneCommand([this] { commands_.QuickSearch(DataTextOf(Edit1->text())); });
     AnnounceResult();
 }
