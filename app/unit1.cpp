@@ -4,10 +4,13 @@
 #include "app/unit1.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QShortcut>
 #include <QSignalBlocker>
 
 #include "app/accessibility/announcer.h"
+#include "app/chart/chartview.h"
+#include "app/chart/chartwindow.h"
 #include "app/commandguard.h"
 #include "app/controls/hintlabel.h"
 #include "app/controls/outlineview.h"
@@ -21,6 +24,7 @@
 #include "app/unit2.h"
 #include "core/language.h"
 #include "core/lookups.h"
+#include "core/suracounts.h"
 #include "platform/datatext.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
@@ -203,6 +207,66 @@ void TForm1::CreateControls()
         Search(FromData(c.text));
         return !Label1->text().isEmpty();
     });
+
+    AddChartAndHighlight();
+}
+
+void TForm1::AddChartAndHighlight()
+{
+    auto* chart = new QShortcut(QKeySequence(kChartKey), this);
+    connect(chart, &QShortcut::activated, this, &TForm1::ShowChart);
+    DisplayToggles& toggles = RichEdit1->Toggles();
+    auto* highlight = new QShortcut(QKeySequence(kHighlightKey), this);
+    connect(highlight, &QShortcut::activated, this, [&toggles] {
+        toggles.Set(DisplayToggle::HighlightMatches, !toggles.IsOn(DisplayToggle::HighlightMatches));
+    });
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this, &toggles](QMenu* menu) {
+        menu->addSeparator();
+        menu->addAction(QString::fromStdString(Tr("Verses per sura…")), QKeySequence(kChartKey), this,
+                        &TForm1::ShowChart);
+        QAction* marks = menu->addAction(QString::fromStdString(Tr("Highlight matches")));
+        marks->setShortcut(QKeySequence(kHighlightKey));
+        marks->setCheckable(true);
+        marks->setChecked(toggles.IsOn(DisplayToggle::HighlightMatches));
+        connect(marks, &QAction::toggled, this,
+                [&toggles](bool on) { toggles.Set(DisplayToggle::HighlightMatches, on); });
+    });
+}
+
+ChartWindow* TForm1::ShowChart()
+{
+    const SuraCounts counts = CountSuras(RichEdit1->Lines());
+    if (counts.Total() == 0) {
+        ShowUserMessage(this, QString::fromStdString(Tr("The result pane lists no verse to chart.")));
+        return nullptr;
+    }
+    QStringList names;
+    for (int sura = 1; sura <= kSuraCount; ++sura)
+        names << FromData(commands_.State().suraNames[sura]);
+    // One chart at a time, of the result shown when it was asked for.
+    if (chart_)
+        chart_->deleteLater();
+    chart_ = new ChartWindow(counts, names, ChartSummary(Label1->text(), Label4->text(), counts), this);
+    chart_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chart_, &QObject::destroyed, this, [this, shown = chart_] {
+        if (chart_ == shown)
+            chart_ = nullptr;
+    });
+    connect(chart_, &ChartWindow::Opened, this,
+            [this, counts](int sura) { OpenChartSura(sura, counts.FirstVerse(sura)); });
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+    return chart_;
+}
+
+void TForm1::OpenChartSura(int sura, int verse)
+{
+    if (verse < 1)
+        return; // a sura the result does not list
+    activateWindow();
+    if (ReadSura(sura))
+        SelectResultLine(verse - 1);
 }
 
 void TForm1::FormCreate()

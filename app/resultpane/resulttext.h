@@ -50,7 +50,7 @@ public:
     {
         return static_cast<LineColour>(colours_[static_cast<std::size_t>(index)]);
     }
-    // The verse the line shows or refers to; sura 0 for none.
+    // The verse a line shows or refers to (sura 0 for none).
     [[nodiscard]] VerseId Verse(int index) const { return verses_[static_cast<std::size_t>(index)]; }
     // A line's bytes without its newline.
     [[nodiscard]] std::string_view LineBytes(int index) const;
