@@ -9,17 +9,22 @@
 #include <QSignalBlocker>
 
 #include "app/accessibility/announcer.h"
+#include "app/chart/chartview.h"
+#include "app/chart/chartwindow.h"
 #include "app/commandguard.h"
 #include "app/controls/hintlabel.h"
 #include "app/controls/outlineview.h"
 #include "app/controls/searchbox.h"
 #include "app/controls/skinpalette.h"
 #include "app/controls/suralistbox.h"
+#include "app/history/windowhistory.h"
 #include "app/resultpane/resultactions.h"
 #include "app/resultpane/resultview.h"
 #include "app/search/searchdialog.h"
 #include "app/skinsetup.h"
 #include "app/unit2.h"
+#include "core/language.h"
+#include "core/suracounts.h"
 #include "platform/datatext.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
@@ -43,6 +48,14 @@ std::optional<SelectedNode> NodeOf(const OutlineView& tree)
     if (!node)
         return std::nullopt;
     return SelectedNode{node->text, node->hasChildren};
+}
+
+// What a lookup of the node runs again; nothing without a node.
+std::optional<HistoryCommand> NodeCommand(BrowsingMode mode, const std::optional<SelectedNode>& node)
+{
+    if (!node)
+        return std::nullopt;
+    return mode == BrowsingMode::TopicTree ? TopicCommand(node->text) : WordCommand(node->text);
 }
 
 } // namespace
@@ -183,6 +196,79 @@ void TForm1::CreateControls()
     announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
     results_ = new ResultActions(
         *this, *RichEdit1, [this] { return Label1->text(); }, [this] { return Label4->text(); });
+
+    history_ = new WindowHistory(*this, {ListBox1, TreeView1, TreeView2, RichEdit1, Label1, Label4},
+                                 [this](BrowsingMode mode) { Browse(mode); });
+    history_->RunsAgain(HistoryKind::Sura, [this](const HistoryCommand& c) { return ReadSura(c.number); });
+    history_->RunsAgain(HistoryKind::Word,
+                        [this](const HistoryCommand& c) { return LookUpWord(FromData(c.text)) == NodeLookup::Listed; });
+    history_->RunsAgain(HistoryKind::Topic, [this](const HistoryCommand& c) {
+        return LookUpTopic(FromData(c.text)) == NodeLookup::Listed;
+    });
+    history_->RunsAgain(HistoryKind::Search, [this](const HistoryCommand& c) {
+        Search(FromData(c.text));
+        return !Label1->text().isEmpty();
+    });
+
+    AddChartAndHighlight();
+}
+
+void TForm1::AddChartAndHighlight()
+{
+    auto* chart = new QShortcut(QKeySequence(kChartKey), this);
+    connect(chart, &QShortcut::activated, this, &TForm1::ShowChart);
+    DisplayToggles& toggles = RichEdit1->Toggles();
+    auto* highlight = new QShortcut(QKeySequence(kHighlightKey), this);
+    connect(highlight, &QShortcut::activated, this, [&toggles] {
+        toggles.Set(DisplayToggle::HighlightMatches, !toggles.IsOn(DisplayToggle::HighlightMatches));
+    });
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this, &toggles](QMenu* menu) {
+        menu->addSeparator();
+        menu->addAction(QString::fromStdString(Tr("Verses per sura…")), QKeySequence(kChartKey), this,
+                        &TForm1::ShowChart);
+        QAction* marks = menu->addAction(QString::fromStdString(Tr("Highlight matches")));
+        marks->setShortcut(QKeySequence(kHighlightKey));
+        marks->setCheckable(true);
+        marks->setChecked(toggles.IsOn(DisplayToggle::HighlightMatches));
+        connect(marks, &QAction::toggled, this,
+                [&toggles](bool on) { toggles.Set(DisplayToggle::HighlightMatches, on); });
+    });
+}
+
+ChartWindow* TForm1::ShowChart()
+{
+    const SuraCounts counts = CountSuras(RichEdit1->Lines());
+    if (counts.Total() == 0) {
+        ShowUserMessage(this, QString::fromStdString(Tr("The result pane lists no verse to chart.")));
+        return nullptr;
+    }
+    QStringList names;
+    for (int sura = 1; sura <= kSuraCount; ++sura)
+        names << FromData(commands_.State().suraNames[sura]);
+    // One chart at a time, of the result shown when it was asked for.
+    if (chart_)
+        chart_->deleteLater();
+    chart_ = new ChartWindow(counts, names, ChartSummary(Label1->text(), Label4->text(), counts), this);
+    chart_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chart_, &QObject::destroyed, this, [this, shown = chart_] {
+        if (chart_ == shown)
+            chart_ = nullptr;
+    });
+    connect(chart_, &ChartWindow::Opened, this,
+            [this, counts](int sura) { OpenChartSura(sura, counts.FirstVerse(sura)); });
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+    return chart_;
+}
+
+void TForm1::OpenChartSura(int sura, int verse)
+{
+    if (verse < 1)
+        return; // a sura the result does not list
+    activateWindow();
+    if (ReadSura(sura))
+        SelectResultLine(verse - 1);
 }
 
 void TForm1::FormCreate()
@@ -192,6 +278,7 @@ void TForm1::FormCreate()
 
 bool TForm1::RunPaneCommand(const std::function<void()>& command)
 {
+    const HistoryStep step(history_);
     return RunCommand(this, [&] {
         ResultView::Batch batch(*RichEdit1);
         command();
@@ -249,6 +336,7 @@ void TForm1::ListBox1Click()
 
 bool TForm1::ReadPickedSura(bool settle)
 {
+    const HistoryStep step(history_, SuraCommand(ListBox1->SelectedPosition() + 1));
     const bool read =
         RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
     AnnounceResult(settle);
@@ -357,6 +445,8 @@ void TForm1::TreeView2Click()
 
 bool TForm1::ListPickedNode(BrowsingMode mode)
 {
+    const HistoryStep step(history_,
+                           NodeCommand(mode, NodeOf(mode == BrowsingMode::TopicTree ? *TreeView2 : *TreeView1)));
     const bool listed = RunPaneCommand([&] {
         if (mode == BrowsingMode::TopicTree)
             commands_.TopicLookup(NodeOf(*TreeView2));
@@ -369,6 +459,7 @@ bool TForm1::ListPickedNode(BrowsingMode mode)
 
 void TForm1::AraBtnClick()
 {
+    const HistoryStep step(history_, SearchCommand(DataTextOf(Edit1->text())));
     RunPaneCommand([this] { commands_.QuickSearch(DataTextOf(Edit1->text())); });
     AnnounceResult();
 }

@@ -27,6 +27,7 @@
 //   "sozluk"            TJpgButton        shows the dictionary window
 //   "close"             TJpgButton        closes the window and ends the program
 //   "announcer"         Announcer         what a screen reader says after a lookup
+//   "chartWindow"       ChartWindow       the verses per sura of the pane's result, once shown
 // Ctrl+F and the pane's menu open Ayrıntılı Arama (app/search/searchdialog.h).
 
 #include "app/readerwindow.h"
@@ -38,6 +39,7 @@ class QLabel;
 namespace velmira {
 
 class Announcer;
+class ChartWindow;
 class HintLabel;
 class OutlineView;
 class ResultActions;
@@ -47,6 +49,7 @@ class SuraListBox;
 class TForm2;
 class TJpgButton;
 class TKontrolTasiyici;
+class WindowHistory;
 
 // What became of a lookup asked for by the text of its node.
 enum class NodeLookup {
@@ -67,6 +70,8 @@ public:
     const MainCommands& Commands() const { return commands_; }
     // Printing, saving and the key list of the result pane (Ctrl+P, Ctrl+S, F1).
     ResultActions& Results() { return *results_; }
+    // Back and forward through the pages shown (Alt+Left, Alt+Right).
+    WindowHistory& History() { return *history_; }
 
     static constexpr int kClientWidth = 650;
     static constexpr int kClientHeight = 550;
@@ -96,6 +101,13 @@ public:
     void SelectResultLine(int line);
     // The verses the last lookup listed.
     int VerseCount() const { return commands_.State().verseCount; }
+    // Opens the chart of the pane's verses per sura (F7), centred over the
+    // window, or says that the pane lists no verse; a bar opened there reads
+    // its sura at the first verse listed in it. Null when nothing is charted.
+    ChartWindow* ShowChart();
+    static constexpr Qt::Key kChartKey = Qt::Key_F7;
+    // Switches DisplayToggle::HighlightMatches, as the pane's menu does.
+    static constexpr QKeyCombination kHighlightKey{Qt::CTRL, Qt::Key_E};
 
     // MainDisplay.
     void SetHeader(const std::string& text) override;
@@ -129,6 +141,11 @@ private:
     void JpgButton4Click();
 
     void CreateControls();
+    // The chart's key and the pane's menu entries for the chart and for
+    // marking what a lookup matched.
+    void AddChartAndHighlight();
+    // The sura read, its first listed verse selected as the chart's bar asks.
+    void OpenChartSura(int sura, int verse);
     // Runs a command that writes to the result pane, in one edit block; false
     // when it failed.
     bool RunPaneCommand(const std::function<void()>& command);
@@ -170,6 +187,8 @@ private:
     SearchQuery lastDetailedSearch_;
     TForm2* form2_ = nullptr;
     ResultActions* results_ = nullptr;
+    WindowHistory* history_ = nullptr;
+    ChartWindow* chart_ = nullptr;
 };
 
 } // namespace velmira

@@ -205,9 +205,13 @@ bool SearchWord(ReaderState& state, std::string_view lowerForm, ResultPane& pane
             const std::string_view line = file.NextLineView();
             if (IsOwnNote(line))
                 continue;
-            if (finder.FoundIn(line)) {
+            std::size_t at = finder.Find(line, 0);
+            if (at != std::string_view::npos) {
                 hit.text.assign(line);
                 pane.Append(hit);
+                // Every match in the line, one after another.
+                for (; at != std::string_view::npos; at = finder.Find(line, at + finder.Size()))
+                    pane.MarkLastLine(at, at + finder.Size());
                 char number[24]; // a line count fits
                 char* const numberEnd = std::to_chars(number, number + sizeof number, k).ptr;
                 reference.text.assign(referenceStart)

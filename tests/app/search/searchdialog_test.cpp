@@ -276,7 +276,8 @@ void SearchDialogTest::dialogIsCentredOverTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QPoint offset = dialog.frameGeometry().center() - form.frameGeometry().center();
     // Within the rounding of two centres of whole pixels.
-    QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+    QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void SearchDialogTest::detailedSearchListsAndMarks()
