@@ -24,6 +24,7 @@
 #include "app/skinsetup.h"
 #include "app/unit2.h"
 #include "core/language.h"
+#include "core/lookups.h"
 #include "core/suracounts.h"
 #include "platform/datatext.h"
 #include "platform/desktop.h"
@@ -48,6 +49,13 @@ std::optional<SelectedNode> NodeOf(const OutlineView& tree)
     if (!node)
         return std::nullopt;
     return SelectedNode{node->text, node->hasChildren};
+}
+
+// What a reader hears once a verse is opened: the sura's header and count,
+// then the verse.
+QString VerseOpenedWords(const QString& headerAndCount, int verse)
+{
+    return QString::fromStdString(Tr("%1; verse %2", {headerAndCount.toStdString(), std::to_string(verse)}));
 }
 
 // What a lookup of the node runs again; nothing without a node.
@@ -343,6 +351,22 @@ bool TForm1::ReadPickedSura(bool settle)
     return read;
 }
 
+bool TForm1::ReadSuraUnannounced(int sura)
+{
+    if (ListBox1->isHidden())
+        Browse(BrowsingMode::SuraList);
+    if (sura < 1 || sura > ListBox1->count())
+        return false;
+    {
+        // Picking the row would read the sura on its own; it is read once, below.
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->setCurrentRow(sura - 1);
+    }
+    ListBox1->scrollToItem(ListBox1->currentItem());
+    const HistoryStep step(history_, SuraCommand(sura));
+    return RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
+}
+
 void TForm1::Browse(BrowsingMode mode)
 {
     switch (mode) {
@@ -360,17 +384,39 @@ void TForm1::Browse(BrowsingMode mode)
 
 bool TForm1::ReadSura(int sura)
 {
-    if (ListBox1->isHidden())
-        Browse(BrowsingMode::SuraList);
-    if (sura < 1 || sura > ListBox1->count())
+    if (sura < 1 || sura > ListBox1->count()) {
+        if (ListBox1->isHidden())
+            Browse(BrowsingMode::SuraList);
         return false;
-    {
-        // Picking the row would read the sura on its own; it is read once, below.
-        const QSignalBlocker quiet(ListBox1);
-        ListBox1->setCurrentRow(sura - 1);
     }
-    ListBox1->scrollToItem(ListBox1->currentItem());
-    return ReadPickedSura();
+    const bool read = ReadSuraUnannounced(sura);
+    AnnounceResult();
+    return read;
+}
+
+bool TForm1::OpenVerse(int sura, int verse)
+{
+    if (sura < 1 || sura > ListBox1->count() || verse < 1)
+        return false;
+    // Counted before the read, so that a verse the sura lacks leaves the page.
+    int verses = 0;
+    if (!RunCommand(this, [&] { verses = SuraVerseCount(sura); }))
+        return false;
+    if (verse > verses) {
+        ShowUserMessage(
+            this, QString::fromStdString(Tr("sura %1 has %2 verses, so there is no verse %3",
+                                            {std::to_string(sura), std::to_string(verses), std::to_string(verse)})));
+        return false;
+    }
+    // One page with the verse selected, as going back finds it.
+    const HistoryStep step(history_, SuraCommand(sura));
+    if (!ReadSuraUnannounced(sura)) {
+        AnnounceResult();
+        return false;
+    }
+    SelectResultLine(verse - 1);
+    announcer_->Announce(VerseOpenedWords(HeaderAndCount(), verse));
+    return true;
 }
 
 NodeLookup TForm1::LookUpWord(const QString& node)

@@ -87,6 +87,12 @@ public:
     // in any Turkish letter case.
     NodeLookup LookUpWord(const QString& node);
     NodeLookup LookUpTopic(const QString& node);
+    // Reads the sura as the sura list does, then selects the verse's line,
+    // puts it whole in the pane's upper third, gives the pane the focus and
+    // tells a screen reader the sura, its count and the verse. A verse the
+    // sura does not have is told in a message box and changes nothing. False
+    // when the verse was not opened (any error box has been shown).
+    bool OpenVerse(int sura, int verse);
     // Writes the text into the search box and searches, as Ara does.
     void Search(const QString& text);
     // Runs a detailed search as Ara in Ayrıntılı Arama does: its verses listed
@@ -155,6 +161,9 @@ private:
     // settle: the pick came from a move in the list, which may come again at
     // once; its words wait until the moves pause.
     bool ReadPickedSura(bool settle = false);
+    // Picks the sura in the list, quietly, and reads it without a word to a
+    // screen reader; the caller tells what came of it.
+    bool ReadSuraUnannounced(int sura);
     bool ListPickedNode(BrowsingMode mode);
     // Tells a screen reader the header and the count a lookup left on display.
     void AnnounceResult(bool settle = false);
