@@ -20,6 +20,7 @@
 #include "app/history/windowhistory.h"
 #include "app/resultpane/resultactions.h"
 #include "app/resultpane/resultview.h"
+#include "app/search/searchdialog.h"
 #include "app/skinsetup.h"
 #include "app/unit2.h"
 #include "core/language.h"
@@ -190,6 +191,15 @@ void TForm1::CreateControls()
     Label2->setAccessibleName(QStringLiteral("Bismillahirrahmanirrahim"));
     // Return in the search box searches, as Ara does.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::AraBtnClick);
+
+    // Ayrıntılı Arama, by its key anywhere in the window and from the pane's menu.
+    auto* detailedSearch = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(detailedSearch, &QShortcut::activated, this, &TForm1::OpenDetailedSearch);
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this](QMenu* menu) {
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Ayrıntılı Arama…"), QKeySequence(Qt::CTRL | Qt::Key_F), this,
+                        &TForm1::OpenDetailedSearch);
+    });
 
     announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
     results_ = new ResultActions(
@@ -436,6 +446,27 @@ void TForm1::Search(const QString& text)
 {
     Edit1->setText(text);
     AraBtnClick();
+}
+
+bool TForm1::DetailedSearch(const SearchQuery& query)
+{
+    lastDetailedSearch_ = query;
+    bool ran = false;
+    const bool ok = RunPaneCommand([&] {
+        ran = commands_.DetailedSearch(query);
+        // Its marks are what it found, so they show with highlighting off too.
+        if (ran)
+            RichEdit1->SetMarksAlwaysShown(true);
+    });
+    if (ran)
+        AnnounceResult();
+    return ok && ran && VerseCount() > 0;
+}
+
+void TForm1::OpenDetailedSearch()
+{
+    if (const std::optional<SearchQuery> query = SearchDialog::Ask(this, lastDetailedSearch_))
+        DetailedSearch(*query);
 }
 
 void TForm1::SelectResultLine(int line)
