@@ -54,6 +54,11 @@ struct PanePlace {
     int scroll = 0; // the pane's scroll bar
     int anchor = 0; // the pane's selection, from anchor to caret
     int caret = 0;
+    // The line at the top of the pane and how far its top stands from the
+    // pane's: the pane measures rows as it shows them, so the same scroll bar
+    // value can show another row once the command has run again.
+    int topLine = 0;
+    int topLineY = 0;
     bool operator==(const PanePlace&) const = default;
 };
 

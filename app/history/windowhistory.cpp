@@ -138,8 +138,19 @@ void WindowHistory::PutPane(const HistoryPlace& place)
     ResultView& pane = *controls_.pane;
     const int last = pane.CharacterCount();
     pane.SetSelection(std::clamp(place.pane.anchor, 0, last), std::clamp(place.pane.caret, 0, last));
-    // After the selection, which scrolls its caret into view.
-    pane.verticalScrollBar()->setValue(place.pane.scroll);
+    // After the selection, which scrolls its caret into view; then by the
+    // line that was at the top, as the rows above it are measured anew.
+    QScrollBar& bar = *pane.verticalScrollBar();
+    bar.setValue(place.pane.scroll);
+    if (place.pane.topLine >= pane.LineCount())
+        return;
+    const int start = pane.Content().LineStart(place.pane.topLine);
+    for (int tries = 0; tries < 3; ++tries) {
+        const int off = pane.CharacterRect(start).top() - place.pane.topLineY;
+        if (off == 0)
+            break;
+        bar.setValue(bar.value() + off);
+    }
 }
 
 BrowsingMode WindowHistory::ModeNow() const
@@ -169,7 +180,12 @@ HistoryPlace WindowHistory::PlaceNow() const
 PanePlace WindowHistory::PaneNow() const
 {
     const ResultView& pane = *controls_.pane;
-    return {pane.verticalScrollBar()->value(), pane.Anchor(), pane.CursorPosition()};
+    PanePlace place{pane.verticalScrollBar()->value(), pane.Anchor(), pane.CursorPosition(), 0, 0};
+    if (pane.LineCount() > 0) {
+        place.topLine = pane.LineOf(pane.OffsetAt(QPoint(0, 0)));
+        place.topLineY = pane.CharacterRect(pane.Content().LineStart(place.topLine)).top();
+    }
+    return place;
 }
 
 WindowHistory::Page WindowHistory::PageNow() const

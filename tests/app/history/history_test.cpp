@@ -34,10 +34,16 @@ namespace {
 ReaderFiles HistoryData()
 {
     ReaderFiles files = WindowData();
+    // Verses of a few to many rows, of letter pairs that the font kerns: the
+    // rows a pane estimates from the letters' advances before it shows a line
+    // differ from those it measures.
     std::string sura;
-    for (int verse = 1; verse <= 80; ++verse)
-        sura += "Ayet " + std::to_string(verse)
-                + ": rahmet ve merhamet sahibi olan Rabbin ad\xFDyla okunan uzun bir sat\xFDr\r\n";
+    for (int verse = 1; verse <= 80; ++verse) {
+        sura += "Ayet " + std::to_string(verse) + ": rahmet";
+        for (int word = 0; word < 4 + (verse * 7) % 23; ++word)
+            sura += word % 3 ? " AVLAYAN Tevrat'\xFD" : " YAVA\xDE TAVAFLAYAN'a Yoktur,";
+        sura += "\r\n";
+    }
     files["sureler/4.txt"] = sura;
     files["indexler/kelimeindex.txt"] = "rahmet|1/2|2/1-2|4/1-60\r\nHarfler|2/4\r\n";
     files["indexler/konuindex.txt"] = "1|Namaz|2/4|4/10-70\r\n";
@@ -51,7 +57,8 @@ struct Page {
     QString header;
     QString count;
     QString text;
-    int scroll = 0;
+    int topLine = 0; // the line at the top of the pane, and where its top stands
+    int topLineY = 0;
     int anchor = 0;
     int caret = 0;
     QString mode;    // the list shown
@@ -75,10 +82,13 @@ Page PageOf(const MainControls& c)
         const OutlineView* tree = c.wordTree->isVisible() ? c.wordTree : c.topicTree;
         current = tree->currentItem() ? tree->currentItem()->text(0) : QString();
     }
+    const ResultView& pane = *c.resultPane;
+    const int top = pane.LineCount() ? pane.LineOf(pane.OffsetAt(QPoint(0, 0))) : 0;
     return {c.header->text(),
             c.count->text(),
-            c.resultPane->toPlainText(),
-            c.resultPane->verticalScrollBar()->value(),
+            pane.toPlainText(),
+            top,
+            pane.LineCount() ? pane.CharacterRect(pane.Content().LineStart(top)).top() : 0,
             c.resultPane->Anchor(),
             c.resultPane->CursorPosition(),
             ModeShown(c),
@@ -87,10 +97,11 @@ Page PageOf(const MainControls& c)
 
 char* Describe(const Page& page)
 {
-    return QTest::toString(QStringLiteral("%1 | %2 | %3 lines | scroll %4 | selection %5-%6 | %7 at %8")
+    return QTest::toString(QStringLiteral("%1 | %2 | %3 lines | line %4 at y %5 | selection %6-%7 | %8 at %9")
                                .arg(page.header, page.count)
                                .arg(page.text.count(u'\n'))
-                               .arg(page.scroll)
+                               .arg(page.topLine)
+                               .arg(page.topLineY)
                                .arg(page.anchor)
                                .arg(page.caret)
                                .arg(page.mode, page.current));
@@ -131,14 +142,20 @@ void RunSteps(const MainControls& c, const QString& steps)
     }
 }
 
-// The reader scrolls halfway down and selects a stretch of the third line.
+// The reader pages down the pane, each page shown (and so measured), then
+// selects a stretch with the keyboard and scrolls a little further.
 void ScrollAndSelect(const MainControls& c)
 {
     ResultView& pane = *c.resultPane;
-    const int third = pane.LineRangeAt(0).second;
-    pane.SetSelection(third + 3, third + 17);
-    QScrollBar* bar = pane.verticalScrollBar();
-    bar->setValue(bar->maximum() / 2);
+    pane.setFocus(Qt::TabFocusReason);
+    for (int page = 0; page < 4; ++page) {
+        QTest::keyClick(&pane, Qt::Key_PageDown);
+        pane.repaint();
+    }
+    QTest::keyClick(&pane, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&pane, Qt::Key_Right, Qt::ShiftModifier);
+    pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->value() + 7);
+    pane.repaint();
 }
 
 } // namespace
@@ -245,11 +262,14 @@ void HistoryTest::backAndForwardRestoreThePage()
     QFETCH(QString, header);
     const MainControls c(*form_);
     auto* announcer = form_->findChild<Announcer*>(QStringLiteral("announcer"));
+    // At a zoom whose advances do not add up to the laid-out rows, the rows
+    // above the place left are measured anew when the command runs again.
+    c.resultPane->SetZoom(137);
     RunSteps(c, first);
     QCOMPARE(c.header->text(), header);
     ScrollAndSelect(c);
     const Page left = PageOf(c);
-    QVERIFY2(left.scroll > 0, "the first page is too short to scroll");
+    QVERIFY2(left.topLine > 0, "the first page is too short to scroll");
     RunSteps(c, second);
     const Page next = PageOf(c);
     QVERIFY(next.text != left.text);
