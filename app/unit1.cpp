@@ -207,6 +207,7 @@ void TForm1::CreateControls()
         Search(FromData(c.text));
         return !Label1->text().isEmpty();
     });
+    history_->RunsAgain(HistoryKind::Verse, [this](const HistoryCommand& c) { return OpenVerse(c.number, c.verse); });
 
     AddChartAndHighlight();
 }
@@ -399,7 +400,7 @@ bool TForm1::OpenVerse(int sura, int verse)
         return false;
     }
     // One page with the verse selected, as going back finds it.
-    const HistoryStep step(history_, SuraCommand(sura));
+    const HistoryStep step(history_, VerseCommand(sura, verse));
     if (!ReadSuraUnannounced(sura)) {
         AnnounceResult();
         return false;

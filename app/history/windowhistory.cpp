@@ -112,25 +112,28 @@ bool WindowHistory::Show(const std::optional<HistoryEntry>& entry)
 
 void WindowHistory::PutItem(const HistoryPlace& place)
 {
-    if (place.item.empty())
-        return;
+    // No item stays no item: the page was shown from nowhere in the list.
     if (place.mode == BrowsingMode::SuraList) {
         SuraListBox& list = *controls_.suraList;
-        if (place.item.front() >= list.count() || list.currentRow() == place.item.front())
+        const int row = place.item.empty() ? -1 : place.item.front();
+        if (row >= list.count() || list.currentRow() == row)
             return;
         {
             // A pick in the list reads its sura; the page is already read.
             const QSignalBlocker quiet(list);
-            list.setCurrentRow(place.item.front());
+            list.setCurrentRow(row);
         }
-        list.scrollToItem(list.currentItem());
+        if (list.currentItem())
+            list.scrollToItem(list.currentItem());
         return;
     }
     OutlineView& tree = *(place.mode == BrowsingMode::TopicTree ? controls_.topicTree : controls_.wordTree);
-    if (QTreeWidgetItem* item = ItemAt(tree, place.item)) {
-        tree.setCurrentItem(item);
+    QTreeWidgetItem* item = ItemAt(tree, place.item);
+    if (!item && !place.item.empty())
+        return; // the tree has changed since
+    tree.setCurrentItem(item);
+    if (item)
         tree.scrollToItem(item);
-    }
 }
 
 void WindowHistory::PutPane(const HistoryPlace& place)

@@ -108,7 +108,8 @@ char* Describe(const Page& page)
 }
 
 // Steps, split by ';': sureler, kelimeler, konular, sura:ROW, word:NODE,
-// topic:NODE, search:TEXT; each as a person clicks it.
+// topic:NODE, search:TEXT, each as a person clicks it; verse:SURA:VERSE, as
+// going to a verse opens it.
 void RunSteps(const MainControls& c, const QString& steps)
 {
     for (const QString& step : steps.split(';', Qt::SkipEmptyParts)) {
@@ -136,6 +137,9 @@ void RunSteps(const MainControls& c, const QString& steps)
         } else if (op == "search") {
             c.searchBox->setText(arg);
             Click(c.ara);
+        } else if (op == "verse") {
+            auto* form = qobject_cast<TForm1*>(c.background->window());
+            QVERIFY(form->OpenVerse(arg.section(':', 0, 0).toInt(), arg.section(':', 1).toInt()));
         } else {
             qFatal("unknown step %s", qPrintable(step));
         }
@@ -251,6 +255,10 @@ void HistoryTest::backAndForwardRestoreThePage_data()
     QTest::newRow("search from the word tree, then a sura")
         << "kelimeler;word:rahmet;search:rahmet"
         << "sureler;sura:1" << QString::fromUtf8("rahmet KELİMESİNİN GEÇTİĞİ AYETLER");
+    QTest::newRow("verse, then a search") << "verse:4:30"
+                                          << "search:merhamet" << QString::fromUtf8("SURE4 SURESİ");
+    QTest::newRow("search, then a verse") << "search:rahmet"
+                                          << "verse:4:60" << QString::fromUtf8("rahmet KELİMESİNİN GEÇTİĞİ AYETLER");
     QTest::newRow("sura, then an empty sura") << "sura:3"
                                               << "sura:2" << QString::fromUtf8("SURE4 SURESİ");
 }
@@ -274,14 +282,16 @@ void HistoryTest::backAndForwardRestoreThePage()
     const Page next = PageOf(c);
     QVERIFY(next.text != left.text);
 
+    // Told as the command tells it: the header and count (and a verse opened
+    // after them).
     Key(Qt::Key_Left);
     QCOMPARE(PageOf(c), left);
-    QCOMPARE(announcer->Text(), left.header + ", " + left.count);
+    QCOMPARE(announcer->Text().section(u';', 0, 0), left.header + ", " + left.count);
 
     // Forward: the second page, at the place it was left by going back.
     Key(Qt::Key_Right);
     QCOMPARE(PageOf(c), next);
-    QCOMPARE(announcer->Text(), next.header + ", " + next.count);
+    QCOMPARE(announcer->Text().section(u';', 0, 0), next.header + ", " + next.count);
 }
 
 void HistoryTest::keysWorkInEveryControl_data()
