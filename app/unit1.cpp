@@ -20,6 +20,7 @@
 #include "app/history/windowhistory.h"
 #include "app/resultpane/resultactions.h"
 #include "app/resultpane/resultview.h"
+#include "app/search/searchdialog.h"
 #include "app/skinsetup.h"
 #include "app/unit2.h"
 #include "core/language.h"
@@ -191,6 +192,15 @@ void TForm1::CreateControls()
     // Return in the search box searches, as Ara does.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::AraBtnClick);
 
+    // Ayrıntılı Arama, by its key anywhere in the window and from the pane's menu.
+    auto* detailedSearch = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(detailedSearch, &QShortcut::activated, this, &TForm1::OpenDetailedSearch);
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this](QMenu* menu) {
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Ayrıntılı Arama…"), QKeySequence(Qt::CTRL | Qt::Key_F), this,
+                        &TForm1::OpenDetailedSearch);
+    });
+
     announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
     results_ = new ResultActions(
         *this, *RichEdit1, [this] { return Label1->text(); }, [this] { return Label4->text(); });
@@ -266,8 +276,7 @@ void TForm1::OpenChartSura(int sura, int verse)
     if (verse < 1)
         return; // a sura the result does not list
     activateWindow();
-    if (ReadSura(sura))
-        SelectResultLine(verse - 1);
+    OpenVerse(sura, verse);
 }
 
 void TForm1::FormCreate()
@@ -438,6 +447,27 @@ void TForm1::Search(const QString& text)
 {
     Edit1->setText(text);
     AraBtnClick();
+}
+
+bool TForm1::DetailedSearch(const SearchQuery& query)
+{
+    lastDetailedSearch_ = query;
+    bool ran = false;
+    const bool ok = RunPaneCommand([&] {
+        ran = commands_.DetailedSearch(query);
+        // Its marks are what it found, so they show with highlighting off too.
+        if (ran)
+            RichEdit1->SetMarksAlwaysShown(true);
+    });
+    if (ran)
+        AnnounceResult();
+    return ok && ran && VerseCount() > 0;
+}
+
+void TForm1::OpenDetailedSearch()
+{
+    if (const std::optional<SearchQuery> query = SearchDialog::Ask(this, lastDetailedSearch_))
+        DetailedSearch(*query);
 }
 
 void TForm1::SelectResultLine(int line)
