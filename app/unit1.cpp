@@ -218,6 +218,8 @@ void TForm1::CreateControls()
         return !Label1->text().isEmpty();
     });
     history_->RunsAgain(HistoryKind::Verse, [this](const HistoryCommand& c) { return OpenVerse(c.number, c.verse); });
+    history_->RunsAgain(HistoryKind::DetailedSearch,
+                        [this](const HistoryCommand& c) { return DetailedSearch(*c.query); });
 
     AddChartAndHighlight();
 }
@@ -451,6 +453,7 @@ void TForm1::Search(const QString& text)
 
 bool TForm1::DetailedSearch(const SearchQuery& query)
 {
+    const HistoryStep step(history_, DetailedSearchCommand(query));
     lastDetailedSearch_ = query;
     bool ran = false;
     const bool ok = RunPaneCommand([&] {

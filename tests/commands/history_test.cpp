@@ -230,6 +230,9 @@ const KindRow kKinds[] = {
     {"Topic", {TopicCommand("Namaz"), {BrowsingMode::TopicTree, {0, 4}, {77, 40, 10, 0, 0}}}},
     {"SearchFromATree", {SearchCommand("rahmet"), {BrowsingMode::WordTree, {2}, {1500, 0, 0, 0, 0}}}},
     {"Verse", {VerseCommand(2, 255), {BrowsingMode::SuraList, {1}, {9000, 18000, 18400, 0, 0}}}},
+    {"DetailedSearch",
+     {DetailedSearchCommand({"\"rahmet eder\" sabir", MatchPlace::WholeWord, true, {2, 9}}),
+      {BrowsingMode::TopicTree, {1}, {640, 2, 2, 0, 0}}}},
     {"NoItem", {SuraCommand(114), {BrowsingMode::SuraList, {}, {0, 0, 0, 0, 0}}}},
 };
 INSTANTIATE_TEST_SUITE_P(History, HistoryKinds, testing::ValuesIn(kKinds), RowName());

@@ -22,7 +22,9 @@
 #include "app/history/windowhistory.h"
 #include "app/startup/applicationsetup.h"
 #include "core/language.h"
+#include "core/foldedsearch.h"
 #include "fixture.h"
+#include "platform/textcodec.h"
 
 using namespace velmira;
 using namespace velmira::test;
@@ -108,8 +110,8 @@ char* Describe(const Page& page)
 }
 
 // Steps, split by ';': sureler, kelimeler, konular, sura:ROW, word:NODE,
-// topic:NODE, search:TEXT, each as a person clicks it; verse:SURA:VERSE, as
-// going to a verse opens it.
+// topic:NODE, search:TEXT, each as a person clicks it; verse:SURA:VERSE and
+// detailed:TEXT, as going to a verse and Ayrıntılı Arama run them.
 void RunSteps(const MainControls& c, const QString& steps)
 {
     for (const QString& step : steps.split(';', Qt::SkipEmptyParts)) {
@@ -137,6 +139,11 @@ void RunSteps(const MainControls& c, const QString& steps)
         } else if (op == "search") {
             c.searchBox->setText(arg);
             Click(c.ara);
+        } else if (op == "detailed") {
+            auto* form = qobject_cast<TForm1*>(c.background->window());
+            SearchQuery query;
+            query.text = *ToData(arg);
+            QVERIFY(form->DetailedSearch(query));
         } else if (op == "verse") {
             auto* form = qobject_cast<TForm1*>(c.background->window());
             QVERIFY(form->OpenVerse(arg.section(':', 0, 0).toInt(), arg.section(':', 1).toInt()));
@@ -259,6 +266,8 @@ void HistoryTest::backAndForwardRestoreThePage_data()
                                           << "search:merhamet" << QString::fromUtf8("SURE4 SURESİ");
     QTest::newRow("search, then a verse") << "search:rahmet"
                                           << "verse:4:60" << QString::fromUtf8("rahmet KELİMESİNİN GEÇTİĞİ AYETLER");
+    QTest::newRow("detailed search, then a word") << "detailed:rahmet"
+                                                  << "word:rahmet" << QString();
     QTest::newRow("sura, then an empty sura") << "sura:3"
                                               << "sura:2" << QString::fromUtf8("SURE4 SURESİ");
 }
@@ -274,7 +283,9 @@ void HistoryTest::backAndForwardRestoreThePage()
     // above the place left are measured anew when the command runs again.
     c.resultPane->SetZoom(137);
     RunSteps(c, first);
-    QCOMPARE(c.header->text(), header);
+    if (!header.isEmpty())
+        QCOMPARE(c.header->text(), header);
+    QVERIFY(!c.header->text().isEmpty());
     ScrollAndSelect(c);
     const Page left = PageOf(c);
     QVERIFY2(left.topLine > 0, "the first page is too short to scroll");
