@@ -342,11 +342,11 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Tool, ToolUsageTest,
     testing::Values(
-        ToolRow{
-            "MissingCommand",
-            {},
-            "",
-            "missing command (sura, verse, word, topic, search, letter, outline or check) (see velmira-query --help)"},
+        ToolRow{"MissingCommand",
+                {},
+                "",
+                "missing command (sura, verse, word, topic, search, letter, outline, check or bookmarks) (see "
+                "velmira-query --help)"},
         ToolRow{"UnknownCommand", {"read", "1"}, "", "unknown command 'read' (see velmira-query --help)"},
         ToolRow{"UnknownOption", {"--xml", "sura", "1"}, "", "unknown option '--xml' (see velmira-query --help)"},
         ToolRow{"JsonAndPorcelain",

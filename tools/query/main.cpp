@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,9 +25,11 @@
 #include "commandline.h"
 #include "commands/dictionarycommands.h"
 #include "commands/maincommands.h"
+#include "core/bookmarks.h"
 #include "core/datafile.h"
 #include "core/datalocation.h"
 #include "core/failure.h"
+#include "core/jsontext.h"
 #include "core/language.h"
 #include "core/lookups.h"
 #include "core/outline.h"
@@ -221,9 +224,14 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
         if (entry)
             display.SetVerseAssembler(
                 VerseAssembler::ForSura(static_cast<int>(*entry), commands.SuraList()[*entry - 1]));
-        else
-            display.SetVerseAssembler(
-                VerseAssembler::ForReferences(NameList(commands.State()), request.command == QueryCommand::Search));
+        else {
+            VerseAssembler assembler =
+                VerseAssembler::ForReferences(NameList(commands.State()), request.command == QueryCommand::Search
+                                                                              || request.command == QueryCommand::Find);
+            if (request.command == QueryCommand::Find)
+                assembler.ListMatches();
+            display.SetVerseAssembler(std::move(assembler));
+        }
     }
     if (request.command == QueryCommand::Verse)
         return RunVerse(request, argument, commands, display, writer);
@@ -239,6 +247,11 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
             break;
         case QueryCommand::Topic:
             commands.TopicLookup(SelectedNode{NodeInAnyCase(kTopicOutlineFile, argument), false});
+            break;
+        case QueryCommand::Find:
+            // A query that cannot run is bad input; its message says why.
+            if (!commands.DetailedSearch({argument, request.place, request.exactLetters, request.suras}))
+                status = kTrouble;
             break;
         default:
             commands.QuickSearch(argument);
@@ -306,6 +319,78 @@ int RunCheck(const QueryRequest& request, RecordWriter& writer)
     }
 }
 
+// A note in a porcelain field: its tabs, line breaks and backslashes escaped
+// as in C, so that one record stays one line.
+std::string PorcelainNote(std::string_view note)
+{
+    std::string field;
+    for (const char c : note) {
+        switch (c) {
+        case '\\':
+            field += "\\\\";
+            break;
+        case '\t':
+            field += "\\t";
+            break;
+        case '\n':
+            field += "\\n";
+            break;
+        case '\r':
+            field += "\\r";
+            break;
+        default:
+            field += c;
+        }
+    }
+    return field;
+}
+
+// bookmarks: the reader's bookmarks, newest first, read and never changed (a
+// damaged file is the reader's to move aside). No data folder is needed; the
+// notes are UTF-8 in every mode.
+int RunBookmarks(const QueryRequest& request)
+{
+    const char* xdgDataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::optional<std::filesystem::path> file = BookmarksFile(xdgDataHome ? xdgDataHome : "", home ? home : "");
+    if (!file)
+        return UsageFailure(Tr("neither XDG_DATA_HOME nor HOME is set, so there is no bookmark file"));
+    const BookmarksLoad load = ReadBookmarks(*file);
+    if (load.outcome == BookmarksLoad::Outcome::Unreadable)
+        return UsageFailure(Tr("cannot read the bookmarks: %1", {load.problem}));
+    std::string out;
+    for (auto bookmark = load.bookmarks.rbegin(); bookmark != load.bookmarks.rend(); ++bookmark) {
+        const std::string place = std::to_string(bookmark->verse.sura) + "/" + std::to_string(bookmark->verse.verse);
+        if (request.json) {
+            out += "{\"kind\":\"bookmark\",\"sura\":" + std::to_string(bookmark->verse.sura)
+                   + ",\"verse\":" + std::to_string(bookmark->verse.verse) + ",\"note\":";
+            AppendJsonUtf8(out, bookmark->note);
+            out += ",\"added\":";
+            AppendJsonUtf8(out, bookmark->added);
+            out += "}\n";
+        } else if (request.porcelain) {
+            out += "bookmark\t" + std::to_string(bookmark->verse.sura) + "\t" + std::to_string(bookmark->verse.verse)
+                   + "\t" + bookmark->added + "\t" + PorcelainNote(bookmark->note) + "\n";
+        } else {
+            // The note's further lines stand under its first.
+            std::string note = bookmark->note;
+            for (std::size_t at = note.find('\n'); at != std::string::npos; at = note.find('\n', at + 1))
+                note.insert(at + 1, std::string(place.size() + 2, ' '));
+            out += note.empty() ? place + "\n" : place + "  " + note + "\n";
+        }
+    }
+    if (request.json)
+        out += "{\"kind\":\"end\",\"header\":\"\",\"count\":" + std::to_string(load.bookmarks.size())
+               + ",\"messages\":[],\"error\":null}\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::fflush(stdout) != 0) {
+        const std::string line = "velmira-query: " + Tr("cannot write the output: %1", {std::strerror(errno)}) + "\n";
+        (void)!::write(STDERR_FILENO, line.data(), line.size());
+        return kTrouble;
+    }
+    return load.bookmarks.empty() ? kNothingFound : kListed;
+}
+
 // Without -C: the working directory's cgi-bin, else the user's.
 bool FindDataFolder()
 {
@@ -347,6 +432,9 @@ int Run(const std::vector<std::string>& arguments)
         return std::fflush(stdout) == 0 ? kListed : kTrouble;
     }
 
+    if (request.command == QueryCommand::Bookmarks)
+        return RunBookmarks(request);
+
     // Texts come from single-line controls in the windows; a line break would
     // also split a porcelain record.
     if (request.argument.find_first_of("\r\n") != std::string::npos)
@@ -367,7 +455,7 @@ int Run(const std::vector<std::string>& arguments)
 
     const bool mainCommand = request.command == QueryCommand::Sura || request.command == QueryCommand::Verse
                              || request.command == QueryCommand::Word || request.command == QueryCommand::Topic
-                             || request.command == QueryCommand::Search;
+                             || request.command == QueryCommand::Search || request.command == QueryCommand::Find;
     RecordWriter::Options options;
     options.porcelain = request.porcelain;
     options.raw = request.raw;
