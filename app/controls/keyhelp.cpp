@@ -49,6 +49,8 @@ const std::vector<std::pair<QString, QString>>& KeyHelpEntries()
         {QStringLiteral("Ctrl+P"), QStringLiteral("Sonuçları yazdırır")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Sonuçları metin, HTML ya da OpenDocument olarak kaydeder")},
         {QStringLiteral("F1"), QStringLiteral("Bu tuş listesini açar")},
+        {QStringLiteral("F7"), QString::fromStdString(Tr("Opens the chart of the listed verses per sura"))},
+        {QStringLiteral("Ctrl+E"), QString::fromStdString(Tr("Highlights what a lookup or search matched, or stops"))},
     };
     return entries;
 }
