@@ -217,6 +217,9 @@ void TForm1::CreateControls()
         Search(FromData(c.text));
         return !Label1->text().isEmpty();
     });
+    history_->RunsAgain(HistoryKind::Verse, [this](const HistoryCommand& c) { return OpenVerse(c.number, c.verse); });
+    history_->RunsAgain(HistoryKind::DetailedSearch,
+                        [this](const HistoryCommand& c) { return DetailedSearch(*c.query); });
 
     AddChartAndHighlight();
 }
@@ -275,8 +278,7 @@ void TForm1::OpenChartSura(int sura, int verse)
     if (verse < 1)
         return; // a sura the result does not list
     activateWindow();
-    if (ReadSura(sura))
-        SelectResultLine(verse - 1);
+    OpenVerse(sura, verse);
 }
 
 void TForm1::FormCreate()
@@ -409,7 +411,7 @@ bool TForm1::OpenVerse(int sura, int verse)
         return false;
     }
     // One page with the verse selected, as going back finds it.
-    const HistoryStep step(history_, SuraCommand(sura));
+    const HistoryStep step(history_, VerseCommand(sura, verse));
     if (!ReadSuraUnannounced(sura)) {
         AnnounceResult();
         return false;
@@ -451,6 +453,7 @@ void TForm1::Search(const QString& text)
 
 bool TForm1::DetailedSearch(const SearchQuery& query)
 {
+    const HistoryStep step(history_, DetailedSearchCommand(query));
     lastDetailedSearch_ = query;
     bool ran = false;
     const bool ok = RunPaneCommand([&] {

@@ -150,7 +150,7 @@ private:
     // The chart's key and the pane's menu entries for the chart and for
     // marking what a lookup matched.
     void AddChartAndHighlight();
-    // The sura read, its first listed verse selected as the chart's bar asks.
+    // The sura opened at its first listed verse, as the chart's bar asks.
     void OpenChartSura(int sura, int verse);
     // Runs a command that writes to the result pane, in one edit block; false
     // when it failed.
