@@ -24,6 +24,7 @@
 #include "app/history/windowhistory.h"
 #include "app/resultpane/resultactions.h"
 #include "app/resultpane/resultview.h"
+#include "app/search/searchdialog.h"
 #include "app/skinsetup.h"
 #include "app/unit2.h"
 #include "core/language.h"
@@ -207,6 +208,15 @@ void TForm1::CreateControls()
     // Return in the search box searches, as Ara does.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::AraBtnClick);
 
+    // Ayrıntılı Arama, by its key anywhere in the window and from the pane's menu.
+    auto* detailedSearch = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(detailedSearch, &QShortcut::activated, this, &TForm1::OpenDetailedSearch);
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this](QMenu* menu) {
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Ayrıntılı Arama…"), QKeySequence(Qt::CTRL | Qt::Key_F), this,
+                        &TForm1::OpenDetailedSearch);
+    });
+
     announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
     results_ = new ResultActions(
         *this, *RichEdit1, [this] { return Label1->text(); }, [this] { return Label4->text(); });
@@ -223,6 +233,9 @@ void TForm1::CreateControls()
         Search(FromData(c.text));
         return !Label1->text().isEmpty();
     });
+    history_->RunsAgain(HistoryKind::Verse, [this](const HistoryCommand& c) { return OpenVerse(c.number, c.verse); });
+    history_->RunsAgain(HistoryKind::DetailedSearch,
+                        [this](const HistoryCommand& c) { return DetailedSearch(*c.query); });
 
     AddChartAndHighlight();
     AddContextKeys();
@@ -282,8 +295,7 @@ void TForm1::OpenChartSura(int sura, int verse)
     if (verse < 1)
         return; // a sura the result does not list
     activateWindow();
-    if (ReadSura(sura))
-        SelectResultLine(verse - 1);
+    OpenVerse(sura, verse);
 }
 
 void TForm1::FormCreate()
@@ -418,7 +430,7 @@ bool TForm1::OpenVerse(int sura, int verse)
         return false;
     }
     // One page with the verse selected, as going back finds it.
-    const HistoryStep step(history_, SuraCommand(sura));
+    const HistoryStep step(history_, VerseCommand(sura, verse));
     if (!ReadSuraUnannounced(sura)) {
         AnnounceResult();
         return false;
@@ -456,6 +468,28 @@ void TForm1::Search(const QString& text)
 {
     Edit1->setText(text);
     AraBtnClick();
+}
+
+bool TForm1::DetailedSearch(const SearchQuery& query)
+{
+    const HistoryStep step(history_, DetailedSearchCommand(query));
+    lastDetailedSearch_ = query;
+    bool ran = false;
+    const bool ok = RunPaneCommand([&] {
+        ran = commands_.DetailedSearch(query);
+        // Its marks are what it found, so they show with highlighting off too.
+        if (ran)
+            RichEdit1->SetMarksAlwaysShown(true);
+    });
+    if (ran)
+        AnnounceResult();
+    return ok && ran && VerseCount() > 0;
+}
+
+void TForm1::OpenDetailedSearch()
+{
+    if (const std::optional<SearchQuery> query = SearchDialog::Ask(this, lastDetailedSearch_))
+        DetailedSearch(*query);
 }
 
 void TForm1::SelectResultLine(int line)

@@ -28,9 +28,11 @@
 //   "close"             TJpgButton        closes the window and ends the program
 //   "announcer"         Announcer         what a screen reader says after a lookup
 //   "chartWindow"       ChartWindow       the verses per sura of the pane's result, once shown
+// Ctrl+F and the pane's menu open Ayrıntılı Arama (app/search/searchdialog.h).
 
 #include "app/readerwindow.h"
 #include "commands/maincommands.h"
+#include "core/foldedsearch.h"
 
 class QLabel;
 
@@ -94,6 +96,13 @@ public:
     bool OpenVerse(int sura, int verse);
     // Writes the text into the search box and searches, as Ara does.
     void Search(const QString& text);
+    // Runs a detailed search as Ara in Ayrıntılı Arama does: its verses listed
+    // with every match marked, the marks drawn whatever the highlighting. A
+    // query that cannot run shows its message box and leaves the page as it
+    // was. False then, and when nothing was found or the search failed.
+    bool DetailedSearch(const SearchQuery& query);
+    // Opens Ayrıntılı Arama with the last query asked for, and runs what it asks.
+    void OpenDetailedSearch();
     // Selects a line of the result pane with its newline, scrolls it whole
     // into the pane's upper third and gives the pane the keyboard focus.
     void SelectResultLine(int line);
@@ -142,7 +151,7 @@ private:
     // The chart's key and the pane's menu entries for the chart and for
     // marking what a lookup matched.
     void AddChartAndHighlight();
-    // The sura read, its first listed verse selected as the chart's bar asks.
+    // The sura opened at its first listed verse, as the chart's bar asks.
     void OpenChartSura(int sura, int verse);
     // Runs a command that writes to the result pane, in one edit block; false
     // when it failed.
@@ -203,6 +212,7 @@ private:
     Announcer* announcer_ = nullptr;
 
     MainCommands commands_;
+    SearchQuery lastDetailedSearch_;
     TForm2* form2_ = nullptr;
     ResultActions* results_ = nullptr;
     WindowHistory* history_ = nullptr;

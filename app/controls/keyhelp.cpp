@@ -40,6 +40,7 @@ const std::vector<std::pair<QString, QString>>& KeyHelpEntries()
         {QStringLiteral("Enter, Boşluk"),
          QStringLiteral("Seçili sureyi, kelimeyi ya da konuyu gösterir; odaktaki düğmeye basar")},
         {QStringLiteral("Enter (Hızlı Arama)"), QStringLiteral("Kutudaki kelimeyi arar")},
+        {QStringLiteral("Ctrl+F"), QStringLiteral("Ayrıntılı Arama penceresini açar")},
         {QStringLiteral("Escape"), QStringLiteral("Sözlük penceresini ve bu pencereyi kapatır")},
         {QStringLiteral("Ctrl+A, Ctrl+C"), QStringLiteral("Sonuçların tümünü seçer, seçileni kopyalar")},
         {QString::fromStdString(Tr("Enter, double-click (results)")),

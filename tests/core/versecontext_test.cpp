@@ -76,16 +76,15 @@ TEST_P(SeeReferencesOfAnEntry, FoundWithTheirBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Core, SeeReferencesOfAnEntry,
-    ::testing::Values(
-        SeeRow{"One", "Kursu: taht (bkz. 2/255)", {{18, 23, {2, 255}}}},
-        SeeRow{"SeveralWithARange", "A: b (bkz. 2/31-37, 7/11)", {{11, 18, {2, 31}}, {20, 24, {7, 11}}}},
-        SeeRow{"NoParenthesisAfter", "A: b (bkz. 3/154", {{11, 16, {3, 154}}}},
-        SeeRow{"TwoParts", "A (bkz. 1/2) b (bkz. 114/6)", {{8, 11, {1, 2}}, {21, 26, {114, 6}}}},
-        SeeRow{"NumbersOutsideAreNoReferences", "A: 2/255 b", {}},
-        SeeRow{"SuraBeyond114Skipped", "A (bkz. 115/1, 2/3)", {{15, 18, {2, 3}}}},
-        SeeRow{"VerseZeroSkipped", "A (bkz. 2/0, 2/3)", {{13, 16, {2, 3}}}},
-        SeeRow{"ReversedRangeSkipped", "A (bkz. 2/7-5)", {}},
-        SeeRow{"NotAPairSkipped", "A (bkz. Bakara 5, 2/x, 2/3)", {{23, 26, {2, 3}}}}),
+    ::testing::Values(SeeRow{"One", "Kursu: taht (bkz. 2/255)", {{18, 23, {2, 255}}}},
+                      SeeRow{"SeveralWithARange", "A: b (bkz. 2/31-37, 7/11)", {{11, 18, {2, 31}}, {20, 24, {7, 11}}}},
+                      SeeRow{"NoParenthesisAfter", "A: b (bkz. 3/154", {{11, 16, {3, 154}}}},
+                      SeeRow{"TwoParts", "A (bkz. 1/2) b (bkz. 114/6)", {{8, 11, {1, 2}}, {21, 26, {114, 6}}}},
+                      SeeRow{"NumbersOutsideAreNoReferences", "A: 2/255 b", {}},
+                      SeeRow{"SuraBeyond114Skipped", "A (bkz. 115/1, 2/3)", {{15, 18, {2, 3}}}},
+                      SeeRow{"VerseZeroSkipped", "A (bkz. 2/0, 2/3)", {{13, 16, {2, 3}}}},
+                      SeeRow{"ReversedRangeSkipped", "A (bkz. 2/7-5)", {}},
+                      SeeRow{"NotAPairSkipped", "A (bkz. Bakara 5, 2/x, 2/3)", {{23, 26, {2, 3}}}}),
     RowName());
 
 TEST(SeeReferenceAt, InsideOrRightAfterTheReference)

@@ -16,8 +16,8 @@ namespace velmira::test {
 struct PlaceCase {
     const char* name;
     std::string text;
-    int sura = 0;       // 0: refused with message
-    int verse = 0;      // the first verse named
+    int sura = 0;  // 0: refused with message
+    int verse = 0; // the first verse named
     std::string message = {};
 };
 
