@@ -37,12 +37,14 @@ void ResultText::Clear()
     std::string().swap(text_);
     std::vector<std::uint32_t>().swap(starts_);
     std::vector<std::uint8_t>().swap(colours_);
+    std::vector<VerseId>().swap(verses_);
 }
 
 void ResultText::Append(const ResultLine& line)
 {
     starts_.push_back(static_cast<std::uint32_t>(text_.size()));
     colours_.push_back(static_cast<std::uint8_t>(line.colour));
+    verses_.push_back(line.verse);
     text_ += line.text;
     text_ += '\n';
 }
@@ -52,6 +54,7 @@ void ResultText::Shrink()
     text_.shrink_to_fit();
     starts_.shrink_to_fit();
     colours_.shrink_to_fit();
+    verses_.shrink_to_fit();
 }
 
 int ResultText::LineEnd(int index) const
@@ -94,7 +97,7 @@ std::vector<ResultLine> ResultText::Lines() const
     std::vector<ResultLine> lines;
     lines.reserve(starts_.size());
     for (int i = 0; i < LineCount(); ++i)
-        lines.push_back({std::string(LineBytes(i)), Colour(i)});
+        lines.push_back({std::string(LineBytes(i)), Colour(i), Verse(i)});
     return lines;
 }
 

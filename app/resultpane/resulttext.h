@@ -50,6 +50,8 @@ public:
     {
         return static_cast<LineColour>(colours_[static_cast<std::size_t>(index)]);
     }
+    // The verse the line shows or refers to; sura 0 for none.
+    [[nodiscard]] VerseId Verse(int index) const { return verses_[static_cast<std::size_t>(index)]; }
     // A line's bytes without its newline.
     [[nodiscard]] std::string_view LineBytes(int index) const;
     [[nodiscard]] char ByteAt(int offset) const { return text_[static_cast<std::size_t>(offset)]; }
@@ -60,13 +62,14 @@ public:
     [[nodiscard]] QString PlainText() const { return CharactersOf(text_); }
     [[nodiscard]] std::size_t ByteCount() const { return text_.size(); }
 
-    // Every line with its colour, copied.
+    // Every line with its colour and verse, copied.
     [[nodiscard]] std::vector<ResultLine> Lines() const;
 
 private:
     std::string text_;                  // each line's bytes, then a newline
     std::vector<std::uint32_t> starts_; // each line's first offset
     std::vector<std::uint8_t> colours_; // each line's LineColour
+    std::vector<VerseId> verses_;       // each line's verse
 };
 
 } // namespace velmira
