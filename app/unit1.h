@@ -52,6 +52,7 @@ class SuraListBox;
 class TForm2;
 class TJpgButton;
 class TKontrolTasiyici;
+class WindowHistory;
 
 // What became of a lookup asked for by the text of its node.
 enum class NodeLookup {
@@ -72,6 +73,8 @@ public:
     const MainCommands& Commands() const { return commands_; }
     // Printing, saving and the key list of the result pane (Ctrl+P, Ctrl+S, F1).
     ResultActions& Results() { return *results_; }
+    // Back and forward through the pages shown (Alt+Left, Alt+Right).
+    WindowHistory& History() { return *history_; }
 
     static constexpr int kClientWidth = 650;
     static constexpr int kClientHeight = 550;
@@ -119,7 +122,6 @@ signals:
     void PlaceChanged();
 
 public:
-
     // MainDisplay.
     void SetHeader(const std::string& text) override;
     void SetHeaderHint(const std::string& text) override;
@@ -210,6 +212,7 @@ private:
     bool bookmarksShown_ = false;
     std::vector<VerseId> listedBookmarks_;
     mutable VerseId lastVerse_;
+    WindowHistory* history_ = nullptr;
 };
 
 } // namespace velmira
