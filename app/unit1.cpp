@@ -12,6 +12,8 @@
 #include <algorithm>
 
 #include "app/accessibility/announcer.h"
+#include "app/chart/chartview.h"
+#include "app/chart/chartwindow.h"
 #include "app/commandguard.h"
 #include "app/controls/hintlabel.h"
 #include "app/controls/outlineview.h"
@@ -23,9 +25,13 @@
 #include "app/history/windowhistory.h"
 #include "app/resultpane/resultactions.h"
 #include "app/resultpane/resultview.h"
+#include "app/search/searchdialog.h"
 #include "app/skinsetup.h"
 #include "app/unit2.h"
 #include "commands/bookmarklist.h"
+#include "core/language.h"
+#include "core/lookups.h"
+#include "core/suracounts.h"
 #include "platform/datatext.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
@@ -49,6 +55,13 @@ std::optional<SelectedNode> NodeOf(const OutlineView& tree)
     if (!node)
         return std::nullopt;
     return SelectedNode{node->text, node->hasChildren};
+}
+
+// What a reader hears once a verse is opened: the sura's header and count,
+// then the verse.
+QString VerseOpenedWords(const QString& headerAndCount, int verse)
+{
+    return QString::fromStdString(Tr("%1; verse %2", {headerAndCount.toStdString(), std::to_string(verse)}));
 }
 
 // What a lookup of the node runs again; nothing without a node.
@@ -185,6 +198,15 @@ void TForm1::CreateControls()
     // Return in the search box searches, as Ara does.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::AraBtnClick);
 
+    // Ayrıntılı Arama, by its key anywhere in the window and from the pane's menu.
+    auto* detailedSearch = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(detailedSearch, &QShortcut::activated, this, &TForm1::OpenDetailedSearch);
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this](QMenu* menu) {
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Ayrıntılı Arama…"), QKeySequence(Qt::CTRL | Qt::Key_F), this,
+                        &TForm1::OpenDetailedSearch);
+    });
+
     announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
     results_ = new ResultActions(
         *this, *RichEdit1, [this] { return Label1->text(); }, [this] { return Label4->text(); });
@@ -197,10 +219,11 @@ void TForm1::CreateControls()
             &TForm1::ShowBookmarks);
     connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this](QMenu* menu) {
         menu->addSeparator();
-        QAction* add = menu->addAction(QStringLiteral("Yer imi ekle"), QKeySequence(Qt::CTRL | Qt::Key_D), this,
-                                       &TForm1::BookmarkVerseAtCaret);
+        QAction* add = menu->addAction(QString::fromStdString(Tr("Add bookmark")), QKeySequence(Qt::CTRL | Qt::Key_D),
+                                       this, &TForm1::BookmarkVerseAtCaret);
         add->setEnabled(VerseAtCaret().IsVerse());
-        menu->addAction(QStringLiteral("Yer imleri"), QKeySequence(Qt::CTRL | Qt::Key_B), this, &TForm1::ShowBookmarks);
+        menu->addAction(QString::fromStdString(Tr("Bookmarks")), QKeySequence(Qt::CTRL | Qt::Key_B), this,
+                        &TForm1::ShowBookmarks);
     });
     RichEdit1->installEventFilter(this);
     RichEdit1->viewport()->installEventFilter(this);
@@ -221,6 +244,66 @@ void TForm1::CreateControls()
         Search(FromData(c.text));
         return !Label1->text().isEmpty();
     });
+
+    AddChartAndHighlight();
+}
+
+void TForm1::AddChartAndHighlight()
+{
+    auto* chart = new QShortcut(QKeySequence(kChartKey), this);
+    connect(chart, &QShortcut::activated, this, &TForm1::ShowChart);
+    DisplayToggles& toggles = RichEdit1->Toggles();
+    auto* highlight = new QShortcut(QKeySequence(kHighlightKey), this);
+    connect(highlight, &QShortcut::activated, this, [&toggles] {
+        toggles.Set(DisplayToggle::HighlightMatches, !toggles.IsOn(DisplayToggle::HighlightMatches));
+    });
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this, &toggles](QMenu* menu) {
+        menu->addSeparator();
+        menu->addAction(QString::fromStdString(Tr("Verses per sura…")), QKeySequence(kChartKey), this,
+                        &TForm1::ShowChart);
+        QAction* marks = menu->addAction(QString::fromStdString(Tr("Highlight matches")));
+        marks->setShortcut(QKeySequence(kHighlightKey));
+        marks->setCheckable(true);
+        marks->setChecked(toggles.IsOn(DisplayToggle::HighlightMatches));
+        connect(marks, &QAction::toggled, this,
+                [&toggles](bool on) { toggles.Set(DisplayToggle::HighlightMatches, on); });
+    });
+}
+
+ChartWindow* TForm1::ShowChart()
+{
+    const SuraCounts counts = CountSuras(RichEdit1->Lines());
+    if (counts.Total() == 0) {
+        ShowUserMessage(this, QString::fromStdString(Tr("The result pane lists no verse to chart.")));
+        return nullptr;
+    }
+    QStringList names;
+    for (int sura = 1; sura <= kSuraCount; ++sura)
+        names << FromData(commands_.State().suraNames[sura]);
+    // One chart at a time, of the result shown when it was asked for.
+    if (chart_)
+        chart_->deleteLater();
+    chart_ = new ChartWindow(counts, names, ChartSummary(Label1->text(), Label4->text(), counts), this);
+    chart_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chart_, &QObject::destroyed, this, [this, shown = chart_] {
+        if (chart_ == shown)
+            chart_ = nullptr;
+    });
+    connect(chart_, &ChartWindow::Opened, this,
+            [this, counts](int sura) { OpenChartSura(sura, counts.FirstVerse(sura)); });
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+    return chart_;
+}
+
+void TForm1::OpenChartSura(int sura, int verse)
+{
+    if (verse < 1)
+        return; // a sura the result does not list
+    activateWindow();
+    if (ReadSura(sura))
+        SelectResultLine(verse - 1);
 }
 
 void TForm1::FormCreate()
@@ -299,6 +382,22 @@ bool TForm1::ReadPickedSura(bool settle)
     return read;
 }
 
+bool TForm1::ReadSuraUnannounced(int sura)
+{
+    if (ListBox1->isHidden())
+        Browse(BrowsingMode::SuraList);
+    if (sura < 1 || sura > ListBox1->count())
+        return false;
+    {
+        // Picking the row would read the sura on its own; it is read once, below.
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->setCurrentRow(sura - 1);
+    }
+    ListBox1->scrollToItem(ListBox1->currentItem());
+    const HistoryStep step(history_, SuraCommand(sura));
+    return RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
+}
+
 void TForm1::Browse(BrowsingMode mode)
 {
     switch (mode) {
@@ -316,17 +415,39 @@ void TForm1::Browse(BrowsingMode mode)
 
 bool TForm1::ReadSura(int sura)
 {
-    if (ListBox1->isHidden())
-        Browse(BrowsingMode::SuraList);
-    if (sura < 1 || sura > ListBox1->count())
+    if (sura < 1 || sura > ListBox1->count()) {
+        if (ListBox1->isHidden())
+            Browse(BrowsingMode::SuraList);
         return false;
-    {
-        // Picking the row would read the sura on its own; it is read once, below.
-        const QSignalBlocker quiet(ListBox1);
-        ListBox1->setCurrentRow(sura - 1);
     }
-    ListBox1->scrollToItem(ListBox1->currentItem());
-    return ReadPickedSura();
+    const bool read = ReadSuraUnannounced(sura);
+    AnnounceResult();
+    return read;
+}
+
+bool TForm1::OpenVerse(int sura, int verse)
+{
+    if (sura < 1 || sura > ListBox1->count() || verse < 1)
+        return false;
+    // Counted before the read, so that a verse the sura lacks leaves the page.
+    int verses = 0;
+    if (!RunCommand(this, [&] { verses = SuraVerseCount(sura); }))
+        return false;
+    if (verse > verses) {
+        ShowUserMessage(
+            this, QString::fromStdString(Tr("sura %1 has %2 verses, so there is no verse %3",
+                                            {std::to_string(sura), std::to_string(verses), std::to_string(verse)})));
+        return false;
+    }
+    // One page with the verse selected, as going back finds it.
+    const HistoryStep step(history_, SuraCommand(sura));
+    if (!ReadSuraUnannounced(sura)) {
+        AnnounceResult();
+        return false;
+    }
+    SelectResultLine(verse - 1);
+    announcer_->Announce(VerseOpenedWords(HeaderAndCount(), verse));
+    return true;
 }
 
 NodeLookup TForm1::LookUpWord(const QString& node)
@@ -357,6 +478,27 @@ void TForm1::Search(const QString& text)
 {
     Edit1->setText(text);
     AraBtnClick();
+}
+
+bool TForm1::DetailedSearch(const SearchQuery& query)
+{
+    lastDetailedSearch_ = query;
+    bool ran = false;
+    const bool ok = RunPaneCommand([&] {
+        ran = commands_.DetailedSearch(query);
+        // Its marks are what it found, so they show with highlighting off too.
+        if (ran)
+            RichEdit1->SetMarksAlwaysShown(true);
+    });
+    if (ran)
+        AnnounceResult();
+    return ok && ran && VerseCount() > 0;
+}
+
+void TForm1::OpenDetailedSearch()
+{
+    if (const std::optional<SearchQuery> query = SearchDialog::Ask(this, lastDetailedSearch_))
+        DetailedSearch(*query);
 }
 
 void TForm1::SelectResultLine(int line)
@@ -505,27 +647,33 @@ void TForm1::ShowDictionary()
 
 // --- bookmarks and the place shown -------------------------------------------
 
+int TForm1::CaretLine() const
+{
+    // A whole line selected with its newline has the caret at the next line's
+    // start: the selection names the line.
+    const std::pair<int, int> selection = RichEdit1->SelectionRange();
+    return RichEdit1->LineOf(selection.first != selection.second ? selection.first : RichEdit1->CursorPosition());
+}
+
 VerseId TForm1::VerseAtCaret() const
 {
     if (RichEdit1->LineCount() == 0)
         return {};
-    const ResultText& text = RichEdit1->Content();
-    const VerseId atCaret = text.Verse(RichEdit1->LineOf(RichEdit1->CursorPosition()));
-    if (atCaret.IsVerse())
-        return atCaret;
-    return text.Verse(RichEdit1->LineOf(RichEdit1->SelectionRange().first));
+    return RichEdit1->Content().Verse(CaretLine());
 }
 
 QString TForm1::VerseName(VerseId verse) const
 {
-    return FromData(commands_.State().suraNames[verse.sura]) + QStringLiteral(" %1. ayet").arg(verse.verse);
+    return QString::fromStdString(
+        Tr("%1, verse %2", {DataToUtf8(commands_.State().suraNames[verse.sura]), std::to_string(verse.verse)}));
 }
 
 bool TForm1::BookmarkVerseAtCaret()
 {
     const VerseId verse = VerseAtCaret();
     if (!verse.IsVerse() || verse.sura > SuraNames::kCount) {
-        ShowUserMessage(this, QString::fromUtf8("Yer imi eklemek için önce sonuçlarda bir ayet seçin."));
+        ShowUserMessage(
+            this, QString::fromStdString(Tr("To add a bookmark, first put the caret on a verse in the results.")));
         return false;
     }
     const Bookmark* existing = bookmarks_->Find(verse);
@@ -540,8 +688,9 @@ bool TForm1::BookmarkVerseAtCaret()
         const auto at = std::find(listedBookmarks_.begin(), listedBookmarks_.end(), verse);
         RelistBookmarks(at == listedBookmarks_.end() ? 0 : static_cast<int>(at - listedBookmarks_.begin()));
     }
-    announcer_->Announce((updated ? QString::fromUtf8("Yer imi güncellendi: ") : QStringLiteral("Yer imi eklendi: "))
-                         + name);
+    const std::string words = name.toStdString();
+    announcer_->Announce(
+        QString::fromStdString(updated ? Tr("Bookmark updated: %1", {words}) : Tr("Bookmark added: %1", {words})));
     return true;
 }
 
@@ -615,14 +764,13 @@ void TForm1::RemoveBookmarkAtCaret()
     const QString name = VerseName(verse);
     bookmarks_->Remove(verse);
     RelistBookmarks(index);
-    announcer_->Announce(QStringLiteral("Yer imi silindi: ") + name + QStringLiteral("; ") + HeaderAndCount());
+    announcer_->Announce(
+        QString::fromStdString(Tr("Bookmark removed: %1; %2", {name.toStdString(), HeaderAndCount().toStdString()})));
 }
 
 void TForm1::OpenBookmark(VerseId verse)
 {
-    if (!ReadSura(verse.sura))
-        return;
-    SelectResultLine(std::min(verse.verse, VerseCount()) - 1);
+    OpenVerse(verse.sura, verse.verse);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -676,8 +824,9 @@ RememberedPlace TForm1::Place() const
         const ResultText& text = RichEdit1->Content();
         const QRect shown = RichEdit1->viewport()->rect();
         VerseId verse;
-        if (shown.intersects(RichEdit1->CharacterRect(RichEdit1->CursorPosition())))
-            verse = text.Verse(RichEdit1->LineOf(RichEdit1->CursorPosition()));
+        const int caretLine = CaretLine();
+        if (shown.intersects(RichEdit1->CharacterRect(text.LineStart(caretLine))))
+            verse = text.Verse(caretLine);
         // Else the first verse whose line begins in view.
         for (int line = RichEdit1->LineOf(RichEdit1->OffsetAt(QPoint(0, 0)));
              !verse.IsVerse() && line < text.LineCount(); ++line) {
@@ -714,6 +863,17 @@ void TForm1::RestorePlace(const RememberedPlace& place, bool withVerse)
         Browse(BrowsingMode::TopicTree);
     if (place.sura < 1 || place.sura > ListBox1->count())
         return;
+    // A verse the sura no longer has (the data set changed, the file was
+    // edited) takes the sura's last: no box at start-up.
+    int verses = 0;
+    try {
+        verses = SuraVerseCount(place.sura);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (verses < 1)
+        return;
+    const int verse = std::min(place.verse, verses);
     if (place.mode == "word" || place.mode == "topic") {
         // The tree stays shown beside the sura, as the person left them.
         {
@@ -722,13 +882,12 @@ void TForm1::RestorePlace(const RememberedPlace& place, bool withVerse)
         }
         if (!RunPaneCommand([&] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); }))
             return;
-        AnnounceResult();
-    } else if (!ReadSura(place.sura)) {
+        SelectResultLine(verse - 1);
+        announcer_->Announce(VerseOpenedWords(HeaderAndCount(), verse));
+    } else if (!OpenVerse(place.sura, verse)) {
         return;
     }
-    if (VerseCount() > 0)
-        SelectResultLine(std::min(place.verse, VerseCount()) - 1);
-    lastVerse_ = RichEdit1->Content().Verse(RichEdit1->LineOf(RichEdit1->CursorPosition()));
+    lastVerse_ = VerseId{place.sura, verse};
 }
 
 } // namespace velmira

@@ -27,6 +27,8 @@
 //   "sozluk"            TJpgButton        shows the dictionary window
 //   "close"             TJpgButton        closes the window and ends the program
 //   "announcer"         Announcer         what a screen reader says after a lookup
+//   "chartWindow"       ChartWindow       the verses per sura of the pane's result, once shown
+// Ctrl+F and the pane's menu open Ayrıntılı Arama (app/search/searchdialog.h).
 //
 // The window also keeps the reader's bookmarks (Ctrl+D adds the verse at the
 // caret, Ctrl+B lists them in the result pane, where Return or a double-click
@@ -35,6 +37,7 @@
 
 #include "app/readerwindow.h"
 #include "commands/maincommands.h"
+#include "core/foldedsearch.h"
 #include "core/rememberedplace.h"
 
 class QLabel;
@@ -43,6 +46,7 @@ namespace velmira {
 
 class Announcer;
 class BookmarkStore;
+class ChartWindow;
 class HintLabel;
 class OutlineView;
 class ResultActions;
@@ -90,13 +94,33 @@ public:
     // in any Turkish letter case.
     NodeLookup LookUpWord(const QString& node);
     NodeLookup LookUpTopic(const QString& node);
+    // Reads the sura as the sura list does, then selects the verse's line,
+    // puts it whole in the pane's upper third, gives the pane the focus and
+    // tells a screen reader the sura, its count and the verse. A verse the
+    // sura does not have is told in a message box and changes nothing. False
+    // when the verse was not opened (any error box has been shown).
+    bool OpenVerse(int sura, int verse);
     // Writes the text into the search box and searches, as Ara does.
     void Search(const QString& text);
+    // Runs a detailed search as Ara in Ayrıntılı Arama does: its verses listed
+    // with every match marked, the marks drawn whatever the highlighting. A
+    // query that cannot run shows its message box and leaves the page as it
+    // was. False then, and when nothing was found or the search failed.
+    bool DetailedSearch(const SearchQuery& query);
+    // Opens Ayrıntılı Arama with the last query asked for, and runs what it asks.
+    void OpenDetailedSearch();
     // Selects a line of the result pane with its newline, scrolls it whole
     // into the pane's upper third and gives the pane the keyboard focus.
     void SelectResultLine(int line);
     // The verses the last lookup listed.
     int VerseCount() const { return commands_.State().verseCount; }
+    // Opens the chart of the pane's verses per sura (F7), centred over the
+    // window, or says that the pane lists no verse; a bar opened there reads
+    // its sura at the first verse listed in it. Null when nothing is charted.
+    ChartWindow* ShowChart();
+    static constexpr Qt::Key kChartKey = Qt::Key_F7;
+    // Switches DisplayToggle::HighlightMatches, as the pane's menu does.
+    static constexpr QKeyCombination kHighlightKey{Qt::CTRL, Qt::Key_E};
 
     // Bookmarks the verse at the caret (or the selection's start), asking for
     // its note; a verse already bookmarked takes the new note. False when no
@@ -157,6 +181,11 @@ private:
     void JpgButton4Click();
 
     void CreateControls();
+    // The chart's key and the pane's menu entries for the chart and for
+    // marking what a lookup matched.
+    void AddChartAndHighlight();
+    // The sura read, its first listed verse selected as the chart's bar asks.
+    void OpenChartSura(int sura, int verse);
     // Runs a command that writes to the result pane, in one edit block; false
     // when it failed.
     bool RunPaneCommand(const std::function<void()>& command);
@@ -166,6 +195,9 @@ private:
     // settle: the pick came from a move in the list, which may come again at
     // once; its words wait until the moves pause.
     bool ReadPickedSura(bool settle = false);
+    // Picks the sura in the list, quietly, and reads it without a word to a
+    // screen reader; the caller tells what came of it.
+    bool ReadSuraUnannounced(int sura);
     bool ListPickedNode(BrowsingMode mode);
     // Tells a screen reader the header and the count a lookup left on display.
     void AnnounceResult(bool settle = false);
@@ -175,7 +207,8 @@ private:
     // so that they can be heard again at any time.
     void DescribePane();
 
-    // The verse of the line at the caret, else at the selection's start.
+    // The line of the selection's start, or of the caret when nothing is selected.
+    int CaretLine() const;
     VerseId VerseAtCaret() const;
     // Lists the bookmarks again and puts the caret at the first line of the
     // one at index (or the last one), as after Delete.
@@ -205,6 +238,7 @@ private:
     Announcer* announcer_ = nullptr;
 
     MainCommands commands_;
+    SearchQuery lastDetailedSearch_;
     TForm2* form2_ = nullptr;
     ResultActions* results_ = nullptr;
     BookmarkStore* bookmarks_ = nullptr;
@@ -213,6 +247,7 @@ private:
     std::vector<VerseId> listedBookmarks_;
     mutable VerseId lastVerse_;
     WindowHistory* history_ = nullptr;
+    ChartWindow* chart_ = nullptr;
 };
 
 } // namespace velmira

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/language.h"
 #include "platform/messageboxes.h"
 
 namespace velmira {
@@ -16,7 +17,7 @@ namespace velmira {
 BookmarkDialog::BookmarkDialog(QWidget* parent, const QString& verse, const QString& note, bool existing)
     : QDialog(parent)
 {
-    const QString caption = existing ? QString::fromUtf8("Yer imini güncelle") : QString::fromUtf8("Yer imi ekle");
+    const QString caption = QString::fromStdString(existing ? Tr("Update bookmark") : Tr("Add bookmark"));
     setWindowTitle(caption);
     setAccessibleName(caption);
     // Heard with the caption as the window opens.
@@ -25,18 +26,18 @@ BookmarkDialog::BookmarkDialog(QWidget* parent, const QString& verse, const QStr
 
     auto* place = new QLabel(verse, this);
     place->setObjectName(QStringLiteral("bookmarkVerse"));
-    auto* label = new QLabel(QString::fromUtf8("&Not (isteğe bağlı):"), this);
+    auto* label = new QLabel(QString::fromStdString(Tr("&Note (optional):")), this);
     note_ = new QLineEdit(note, this);
     note_->setObjectName(QStringLiteral("bookmarkNote"));
-    note_->setAccessibleName(QString::fromUtf8("Not"));
+    note_->setAccessibleName(QString::fromStdString(Tr("Note")));
     note_->setAccessibleDescription(verse);
     note_->setMinimumWidth(320);
     note_->selectAll();
     label->setBuddy(note_);
 
     auto* buttons = new QDialogButtonBox(this);
-    ok_ = buttons->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
-    cancel_ = buttons->addButton(QString::fromUtf8("İptal"), QDialogButtonBox::RejectRole);
+    ok_ = buttons->addButton(QString::fromStdString(Tr("OK")), QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(QString::fromStdString(Tr("Cancel")), QDialogButtonBox::RejectRole);
     ok_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

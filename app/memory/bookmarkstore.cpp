@@ -3,24 +3,15 @@
 
 #include "app/memory/bookmarkstore.h"
 
-#include <QDir>
 #include <QWidget>
 #include <cstdlib>
 #include <utility>
 
+#include "core/language.h"
 #include "core/userfiles.h"
 #include "platform/messageboxes.h"
 
 namespace velmira {
-namespace {
-
-QString PathText(const std::filesystem::path& path)
-{
-    return QDir::toNativeSeparators(QString::fromStdString(path.string()));
-}
-
-} // namespace
-
 BookmarkStore::BookmarkStore(std::optional<std::filesystem::path> file, QWidget* window)
     : QObject(window), file_(std::move(file)), window_(window)
 {
@@ -53,17 +44,15 @@ void BookmarkStore::Load()
         bookmarks_ = load.bookmarks;
         return;
     case BookmarksLoad::Outcome::MovedAside:
-        Tell(
-            QString::fromUtf8("Yer imleri dosyası bozuk olduğu için okunamadı. Dosya silinmedi, şuraya taşındı:\n%1\n\n"
-                              "Yeni yer imleri %2 dosyasına kaydedilecek.")
-                .arg(PathText(load.movedTo), PathText(*file_)));
+        Tell(QString::fromStdString(Tr("The bookmark file was damaged and could not be read. It was not deleted but "
+                                       "moved to:\n%1\n\nNew bookmarks will be saved in %2.",
+                                       {load.movedTo.string(), file_->string()})));
         return;
     case BookmarksLoad::Outcome::Unreadable:
         keepOff_ = true;
-        Tell(QString::fromUtf8("Yer imleri dosyası okunamadı:\n%1\n\n"
-                               "Dosyaya dokunulmadı. Bu oturumda eklenen yer imleri yalnızca program "
-                               "kapanana dek tutulacak.")
-                 .arg(QString::fromStdString(load.problem)));
+        Tell(QString::fromStdString(Tr("The bookmark file could not be read:\n%1\n\nThe file was left as it is. "
+                                       "Bookmarks added now are kept only until the program closes.",
+                                       {load.problem})));
         return;
     }
 }
@@ -105,10 +94,9 @@ void BookmarkStore::Save()
     if (error.empty() || toldUnwritable_)
         return;
     toldUnwritable_ = true;
-    Tell(QString::fromUtf8("Yer imleri kaydedilemedi:\n%1\n\n"
-                           "Yer imleri program kapanana dek tutulacak; kaydedilemeyen her değişiklik "
-                           "kapanınca kaybolur.")
-             .arg(QString::fromStdString(error)));
+    Tell(QString::fromStdString(Tr("The bookmarks could not be saved:\n%1\n\nThey are kept until the program "
+                                   "closes; what could not be saved is lost then.",
+                                   {error})));
 }
 
 } // namespace velmira

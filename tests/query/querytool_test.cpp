@@ -1026,5 +1026,189 @@ INSTANTIATE_TEST_SUITE_P(
                          "1 sorun: 114 ayet, 1 kelime anahtar\xFD, 1 konu, 2 s\xF6zl\xFCk maddesi.\n"}),
     RowName());
 
+// The Arabic beside the verses: cgi-bin/arapca with a line for each verse of
+// suras 1 and 2 (in UTF-8, the line naming its verse), every other sura one
+// line as its file. Without the folder the output is as before (the rows above).
+std::string ArabicOf(int sura, int verse)
+{
+    return "\xD8\xA2\xD9\x8A\xD8\xA9 " + std::to_string(sura) + "/" + std::to_string(verse); // "آية n/k"
+}
+
+void WriteArabic(const ScratchFolder& folder)
+{
+    for (int n = 1; n <= 114; ++n) {
+        const int verses = n == 1 ? 3 : n == 2 ? 7 : n == 3 ? 0 : 1;
+        std::string text;
+        for (int k = 1; k <= verses; ++k)
+            text += ArabicOf(n, k) + "\r\n";
+        folder.Write("cgi-bin/arapca/" + std::to_string(n) + ".txt", text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arabic, ToolRanTest,
+                         testing::Values(ToolRow{"VerseRangeEachVerseAfterItsReference",
+                                                 {"--porcelain", "verse", "2/5-6", "--arabic"},
+                                                 "line\tblack\t-Rahmet indirdik\n"
+                                                 "line\tblue\t(BAKARA/5-6)\n"
+                                                 "arabic\t2\t5\t"
+                                                     + ArabicOf(2, 5)
+                                                     + "\n"
+                                                       "line\tblack\t-İman edenler\n"
+                                                       "line\tblue\t(BAKARA/5-6)\n"
+                                                       "arabic\t2\t6\t"
+                                                     + ArabicOf(2, 6)
+                                                     + "\n"
+                                                       "header\tBAKARA/5-6\n"
+                                                       "count\t2 ayet\n",
+                                                 "",
+                                                 WriteArabic},
+                                         ToolRow{"OptionBeforeTheCommandOnASura",
+                                                 {"--porcelain", "--arabic", "sura", "1"},
+                                                 "line\tblack\tRahman ve Rahim olan (1)\n"
+                                                 "arabic\t1\t1\t"
+                                                     + ArabicOf(1, 1)
+                                                     + "\n"
+                                                       "line\tblack\tHamd alemlerin Rabbine (2)\n"
+                                                       "arabic\t1\t2\t"
+                                                     + ArabicOf(1, 2)
+                                                     + "\n"
+                                                       "line\tblack\tDin gününün sahibi (3)\n"
+                                                       "arabic\t1\t3\t"
+                                                     + ArabicOf(1, 3)
+                                                     + "\n"
+                                                       "header\tFATİHA SURESİ\n"
+                                                       "count\t3 ayet\n",
+                                                 "",
+                                                 WriteArabic},
+                                         ToolRow{"SearchHitsInTheirSuras",
+                                                 {"--porcelain", "search", "rahmet", "--arabic"},
+                                                 "line\tblack\trahmet ve merhamet\n"
+                                                 "line\tblue\t(BAKARA/3)\n"
+                                                 "arabic\t2\t3\t"
+                                                     + ArabicOf(2, 3)
+                                                     + "\n"
+                                                       "line\tblack\tRahmet indirdik\n"
+                                                       "line\tblue\t(BAKARA/5)\n"
+                                                       "arabic\t2\t5\t"
+                                                     + ArabicOf(2, 5)
+                                                     + "\n"
+                                                       "line\tblack\tsondaki rahmet\n"
+                                                       "line\tblue\t(SURE 114/1)\n"
+                                                       "arabic\t114\t1\t"
+                                                     + ArabicOf(114, 1)
+                                                     + "\n"
+                                                       "header\trahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
+                                                       "count\t3 ayet\n",
+                                                 "",
+                                                 WriteArabic},
+                                         // The Arabic has no Windows-1254 form: it stays UTF-8 beside the data's bytes.
+                                         ToolRow{"RawKeepsTheArabicInUtf8",
+                                                 {"--porcelain", "--raw", "verse", "1/3", "--arabic"},
+                                                 "line\tblack\t-Din g\xFCn\xFCn\xFCn sahibi\n"
+                                                 "line\tblue\t(FAT\xDDHA/3)\n"
+                                                 "arabic\t1\t3\t"
+                                                     + ArabicOf(1, 3)
+                                                     + "\n"
+                                                       "header\tFAT\xDDHA/3\n"
+                                                       "count\t1 ayet\n",
+                                                 "",
+                                                 WriteArabic},
+                                         ToolRow{"PeopleGetTheArabicUnderTheReference",
+                                                 {"verse", "2/3", "--arabic"},
+                                                 "BAKARA/3\n-rahmet ve merhamet\n(BAKARA/3)\n" + ArabicOf(2, 3)
+                                                     + "\n1 ayet\n",
+                                                 "",
+                                                 WriteArabic},
+                                         ToolRow{"VerseTheFileLacksHasNoArabicRecord",
+                                                 {"--porcelain", "verse", "2/6-7", "--arabic"},
+                                                 "line\tblack\t-İman edenler\n"
+                                                 "line\tblue\t(BAKARA/6-7)\n"
+                                                 "arabic\t2\t6\t"
+                                                     + ArabicOf(2, 6)
+                                                     + "\n"
+                                                       "line\tblack\t-son\n"
+                                                       "line\tblue\t(BAKARA/6-7)\n"
+                                                       "header\tBAKARA/6-7\n"
+                                                       "count\t2 ayet\n",
+                                                 "",
+                                                 [](const ScratchFolder& f) {
+                                                     WriteArabic(f);
+                                                     f.Write("cgi-bin/arapca/2.txt",
+                                                             ArabicOf(2, 5) + "\r\n" + ArabicOf(2, 5) + "\r\n"
+                                                                 + ArabicOf(2, 5) + "\r\n" + ArabicOf(2, 5) + "\r\n"
+                                                                 + ArabicOf(2, 5) + "\r\n" + ArabicOf(2, 6) + "\r\n");
+                                                 }}),
+                         RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Arabic, ToolUsageTest,
+    testing::Values(
+        ToolRow{"AskedForWithoutTheFolder",
+                {"verse", "2/3", "--arabic"},
+                "",
+                "the data folder holds no Arabic text (cgi-bin/arapca); build the data set again to have it"},
+        ToolRow{"WithACommandThatListsNoVerses",
+                {"letter", "A", "--arabic"},
+                "",
+                "--arabic goes with sura, verse, word, topic, search and find, not with letter (see "
+                "velmira-query --help)",
+                WriteArabic},
+        ToolRow{"WithCheck",
+                {"--arabic", "check"},
+                "",
+                "--arabic goes with sura, verse, word, topic, search and find, not with check (see "
+                "velmira-query --help)",
+                WriteArabic}),
+    RowName());
+
+std::string WithArabic(std::string verse, const std::string& arabic)
+{
+    verse.insert(verse.size() - 2, ",\"arabic\":\"" + arabic + "\"");
+    return verse;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arabic, ToolJsonTest,
+    testing::Values(JsonRow{"EachVerseCarriesItsArabic",
+                            {"word", "rahmet"},
+                            WithArabic(Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet"), ArabicOf(2, 3))
+                                + WithArabic(Verse(2, "BAKARA", 5, "5-6", "Rahmet indirdik"), ArabicOf(2, 5))
+                                + WithArabic(Verse(2, "BAKARA", 6, "5-6", "İman edenler"), ArabicOf(2, 6))
+                                + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3),
+                            0,
+                            "",
+                            WriteArabic},
+                    JsonRow{"SuraVersesWithTheirArabic",
+                            {"sura", "1", "--arabic"},
+                            WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), ArabicOf(1, 1))
+                                + WithArabic(Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine"), ArabicOf(1, 2))
+                                + WithArabic(Verse(1, "FATİHA", 3, "3", "Din gününün sahibi"), ArabicOf(1, 3))
+                                + End("FATİHA SURESİ", 3),
+                            0,
+                            "",
+                            WriteArabic},
+                    JsonRow{"ArabicEscapedAsJson",
+                            {"verse", "1/1"},
+                            WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), "\\\"\\t")
+                                + End("FATİHA/1", 1),
+                            0,
+                            "",
+                            [](const ScratchFolder& f) {
+                                WriteArabic(f);
+                                f.Write("cgi-bin/arapca/1.txt", "\"\t\r\n");
+                            }},
+                    JsonRow{"NoArabicWhereTheFileHasNoLine",
+                            {"sura", "1"},
+                            WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), ArabicOf(1, 1))
+                                + Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine")
+                                + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi") + End("FATİHA SURESİ", 3),
+                            0,
+                            "",
+                            [](const ScratchFolder& f) {
+                                WriteArabic(f);
+                                f.Write("cgi-bin/arapca/1.txt", ArabicOf(1, 1) + "\r\n");
+                            }}),
+    RowName());
+
 } // namespace
 } // namespace velmira

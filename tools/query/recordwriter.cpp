@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/failure.h"
+#include "core/jsontext.h"
 #include "codepage.h"
 
 namespace velmira {
@@ -133,6 +134,10 @@ void RecordWriter::Verse(const VerseRecord& verse)
     AppendJsonString(object, verse.verseText);
     object += ",\"text\":";
     AppendJsonString(object, verse.text);
+    if (verse.arabic) {
+        object += ",\"arabic\":";
+        AppendJsonUtf8(object, *verse.arabic);
+    }
     if (verse.matches) {
         // Offsets count the characters of text, one per byte of the data.
         object += ",\"matches\":[";
@@ -145,6 +150,30 @@ void RecordWriter::Verse(const VerseRecord& verse)
     }
     object += "}";
     JsonObject(object);
+}
+
+void RecordWriter::Arabic(int sura, int verse, std::string_view utf8)
+{
+    if (options_.porcelain) {
+        // The Arabic is UTF-8 in every mode: Windows-1254 has no Arabic letters.
+        const std::string fields = std::to_string(sura) + "\t" + std::to_string(verse);
+        char* end = out_.Room(7 + fields.size() + utf8.size() + 2);
+        end = Put(end, "arabic\t");
+        end = Put(end, fields);
+        *end++ = '\t';
+        end = Put(end, utf8);
+        *end++ = '\n';
+        out_.SetEnd(end);
+        WriteOut(false);
+        return;
+    }
+    Bytes& to = options_.holdLines && !headerWritten_ ? held_ : out_;
+    char* end = to.Room(utf8.size() + 1);
+    end = Put(end, utf8);
+    *end++ = '\n';
+    to.SetEnd(end);
+    if (&to == &out_)
+        WriteOut(false);
 }
 
 void RecordWriter::Problem(std::string_view file, int line, std::string_view what)
