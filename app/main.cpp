@@ -121,6 +121,8 @@ int main(int argc, char** argv)
     velmira::PlaceMemory memory(velmira::PlaceFile(Environment("XDG_STATE_HOME"), Environment("HOME")),
                                 [&form1] { return form1.Place(); });
     const std::optional<velmira::RememberedPlace> recalled = commandLine.fresh ? std::nullopt : memory.Recall();
+    // From here on, the place given on the command line included.
+    QObject::connect(&form1, &velmira::TForm1::PlaceChanged, &memory, &velmira::PlaceMemory::Changed);
     const velmira::OpenResult opened = velmira::OpenAt(form1, commandLine.start);
     if (!opened.error.empty()) {
         Write(STDERR_FILENO, "velmira: " + opened.error + "\n");
@@ -136,7 +138,6 @@ int main(int argc, char** argv)
         const bool withVerse = commandLine.start.kind == velmira::StartKind::None;
         QTimer::singleShot(0, &form1, [&form1, &recalled, withVerse] { form1.RestorePlace(*recalled, withVerse); });
     }
-    QObject::connect(&form1, &velmira::TForm1::PlaceChanged, &memory, &velmira::PlaceMemory::Changed);
     const int status = app.exec();
     memory.WriteNow();
     return status;
