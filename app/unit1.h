@@ -73,7 +73,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void SetDictionaryWindow(TForm2* form2) { form2_ = form2; }
+    // The dictionary's "bkz." references open their verses here.
+    void SetDictionaryWindow(TForm2* form2);
     const MainCommands& Commands() const { return commands_; }
     // Printing, saving and the key list of the result pane (Ctrl+P, Ctrl+S, F1).
     ResultActions& Results() { return *results_; }
@@ -184,7 +185,7 @@ private:
     // The chart's key and the pane's menu entries for the chart and for
     // marking what a lookup matched.
     void AddChartAndHighlight();
-    // The sura read, its first listed verse selected as the chart's bar asks.
+    // The sura opened at its first listed verse, as the chart's bar asks.
     void OpenChartSura(int sura, int verse);
     // Runs a command that writes to the result pane, in one edit block; false
     // when it failed.
@@ -199,6 +200,24 @@ private:
     // screen reader; the caller tells what came of it.
     bool ReadSuraUnannounced(int sura);
     bool ListPickedNode(BrowsingMode mode);
+    // Return, Enter or a double-click on a result line: a verse line or a
+    // reference line of a word, topic or search result opens the verse in
+    // its sura; true when it did. The sura reader's own lines are not
+    // followed.
+    bool FollowResultLine(int offset);
+    // Whether the offset lies on a reference line that FollowResultLine opens.
+    bool IsReferenceLineAt(int offset) const;
+    // The verse of the line at the offset that a result would open; sura 0
+    // for none.
+    VerseId FollowedVerseAt(int offset) const;
+    // The search box's text read as a verse reference: opened, or its fault
+    // told; false when the text is a word to search for.
+    bool GoToTypedVerse(const std::string& text);
+    // Ctrl+G: the search box, its text selected, for a reference or a word.
+    void GoToVerseKey();
+    // Ctrl+Shift+C: the selection with each verse's reference.
+    void CopyWithSources();
+    void AddContextKeys();
     // Tells a screen reader the header and the count a lookup left on display.
     void AnnounceResult(bool settle = false);
     // The header and the count as one phrase, empty without a header.
@@ -248,6 +267,9 @@ private:
     mutable VerseId lastVerse_;
     WindowHistory* history_ = nullptr;
     ChartWindow* chart_ = nullptr;
+    // The pane lists a sura as the sura reader reads it, whose lines are not
+    // followed elsewhere.
+    bool readingSura_ = false;
 };
 
 } // namespace velmira
