@@ -66,7 +66,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void SetDictionaryWindow(TForm2* form2) { form2_ = form2; }
+    // The dictionary's "bkz." references open their verses here.
+    void SetDictionaryWindow(TForm2* form2);
     const MainCommands& Commands() const { return commands_; }
     // Printing, saving and the key list of the result pane (Ctrl+P, Ctrl+S, F1).
     ResultActions& Results() { return *results_; }
@@ -165,6 +166,24 @@ private:
     // screen reader; the caller tells what came of it.
     bool ReadSuraUnannounced(int sura);
     bool ListPickedNode(BrowsingMode mode);
+    // Return, Enter or a double-click on a result line: a verse line or a
+    // reference line of a word, topic or search result opens the verse in
+    // its sura; true when it did. The sura reader's own lines are not
+    // followed.
+    bool FollowResultLine(int offset);
+    // Whether the offset lies on a reference line that FollowResultLine opens.
+    bool IsReferenceLineAt(int offset) const;
+    // The verse of the line at the offset that a result would open; sura 0
+    // for none.
+    VerseId FollowedVerseAt(int offset) const;
+    // The search box's text read as a verse reference: opened, or its fault
+    // told; false when the text is a word to search for.
+    bool GoToTypedVerse(const std::string& text);
+    // Ctrl+G: the search box, its text selected, for a reference or a word.
+    void GoToVerseKey();
+    // Ctrl+Shift+C: the selection with each verse's reference.
+    void CopyWithSources();
+    void AddContextKeys();
     // Tells a screen reader the header and the count a lookup left on display.
     void AnnounceResult(bool settle = false);
     // The header and the count as one phrase, empty without a header.
@@ -198,6 +217,9 @@ private:
     ResultActions* results_ = nullptr;
     WindowHistory* history_ = nullptr;
     ChartWindow* chart_ = nullptr;
+    // The pane lists a sura as the sura reader reads it, whose lines are not
+    // followed elsewhere.
+    bool readingSura_ = false;
 };
 
 } // namespace velmira
