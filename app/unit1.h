@@ -105,6 +105,8 @@ public:
     static constexpr Qt::Key kChartKey = Qt::Key_F7;
     // Switches DisplayToggle::HighlightMatches, as the pane's menu does.
     static constexpr QKeyCombination kHighlightKey{Qt::CTRL, Qt::Key_E};
+    // Switches DisplayToggle::ArabicText, as the pane's menu does.
+    static constexpr QKeyCombination kArabicKey{Qt::CTRL | Qt::SHIFT, Qt::Key_A};
 
     // MainDisplay.
     void SetHeader(const std::string& text) override;
@@ -141,6 +143,7 @@ private:
     // The chart's key and the pane's menu entries for the chart and for
     // marking what a lookup matched.
     void AddChartAndHighlight();
+    void AddArabicToggle();
     // The sura read, its first listed verse selected as the chart's bar asks.
     void OpenChartSura(int sura, int verse);
     // Runs a command that writes to the result pane, in one edit block; false
