@@ -3,6 +3,8 @@
 
 #include "app/unit1.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QShortcut>
@@ -13,6 +15,8 @@
 #include "app/chart/chartview.h"
 #include "app/chart/chartwindow.h"
 #include "app/commandguard.h"
+#include "app/context/contextmenu.h"
+#include "app/context/sourcecopy.h"
 #include "app/controls/hintlabel.h"
 #include "app/controls/outlineview.h"
 #include "app/controls/searchbox.h"
@@ -21,11 +25,13 @@
 #include "app/history/windowhistory.h"
 #include "app/resultpane/resultactions.h"
 #include "app/resultpane/resultview.h"
+#include "app/search/searchdialog.h"
 #include "app/skinsetup.h"
 #include "app/unit2.h"
 #include "core/language.h"
 #include "core/lookups.h"
 #include "core/suracounts.h"
+#include "core/versecontext.h"
 #include "platform/datatext.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
@@ -64,6 +70,17 @@ std::optional<HistoryCommand> NodeCommand(BrowsingMode mode, const std::optional
     if (!node)
         return std::nullopt;
     return mode == BrowsingMode::TopicTree ? TopicCommand(node->text) : WordCommand(node->text);
+}
+
+// A reference's fault in the user's language, its quoted parts as typed.
+QString ReferenceErrorForPeople(const VerseReferenceError& error)
+{
+    if (!error.pattern)
+        return FromData(error.message);
+    std::vector<std::string> arguments;
+    for (const std::string& argument : error.arguments)
+        arguments.push_back(DataToUtf8(argument));
+    return QString::fromStdString(FillIn(Tr(error.pattern), arguments));
 }
 
 } // namespace
@@ -192,6 +209,15 @@ void TForm1::CreateControls()
     // Return in the search box searches, as Ara does.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::AraBtnClick);
 
+    // Ayrıntılı Arama, by its key anywhere in the window and from the pane's menu.
+    auto* detailedSearch = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(detailedSearch, &QShortcut::activated, this, &TForm1::OpenDetailedSearch);
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this](QMenu* menu) {
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Ayrıntılı Arama…"), QKeySequence(Qt::CTRL | Qt::Key_F), this,
+                        &TForm1::OpenDetailedSearch);
+    });
+
     announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
     results_ = new ResultActions(
         *this, *RichEdit1, [this] { return Label1->text(); }, [this] { return Label4->text(); });
@@ -208,8 +234,12 @@ void TForm1::CreateControls()
         Search(FromData(c.text));
         return !Label1->text().isEmpty();
     });
+    history_->RunsAgain(HistoryKind::Verse, [this](const HistoryCommand& c) { return OpenVerse(c.number, c.verse); });
+    history_->RunsAgain(HistoryKind::DetailedSearch,
+                        [this](const HistoryCommand& c) { return DetailedSearch(*c.query); });
 
     AddChartAndHighlight();
+    AddContextKeys();
     AddArabicToggle();
 }
 
@@ -285,8 +315,7 @@ void TForm1::OpenChartSura(int sura, int verse)
     if (verse < 1)
         return; // a sura the result does not list
     activateWindow();
-    if (ReadSura(sura))
-        SelectResultLine(verse - 1);
+    OpenVerse(sura, verse);
 }
 
 void TForm1::FormCreate()
@@ -354,6 +383,7 @@ void TForm1::ListBox1Click()
 
 bool TForm1::ReadPickedSura(bool settle)
 {
+    readingSura_ = true;
     const HistoryStep step(history_, SuraCommand(ListBox1->SelectedPosition() + 1));
     const bool read =
         RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
@@ -373,6 +403,7 @@ bool TForm1::ReadSuraUnannounced(int sura)
         ListBox1->setCurrentRow(sura - 1);
     }
     ListBox1->scrollToItem(ListBox1->currentItem());
+    readingSura_ = true;
     const HistoryStep step(history_, SuraCommand(sura));
     return RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
 }
@@ -419,7 +450,7 @@ bool TForm1::OpenVerse(int sura, int verse)
         return false;
     }
     // One page with the verse selected, as going back finds it.
-    const HistoryStep step(history_, SuraCommand(sura));
+    const HistoryStep step(history_, VerseCommand(sura, verse));
     if (!ReadSuraUnannounced(sura)) {
         AnnounceResult();
         return false;
@@ -459,6 +490,28 @@ void TForm1::Search(const QString& text)
     AraBtnClick();
 }
 
+bool TForm1::DetailedSearch(const SearchQuery& query)
+{
+    const HistoryStep step(history_, DetailedSearchCommand(query));
+    lastDetailedSearch_ = query;
+    bool ran = false;
+    const bool ok = RunPaneCommand([&] {
+        ran = commands_.DetailedSearch(query);
+        // Its marks are what it found, so they show with highlighting off too.
+        if (ran)
+            RichEdit1->SetMarksAlwaysShown(true);
+    });
+    if (ran)
+        AnnounceResult();
+    return ok && ran && VerseCount() > 0;
+}
+
+void TForm1::OpenDetailedSearch()
+{
+    if (const std::optional<SearchQuery> query = SearchDialog::Ask(this, lastDetailedSearch_))
+        DetailedSearch(*query);
+}
+
 void TForm1::SelectResultLine(int line)
 {
     if (line < 0 || line >= RichEdit1->LineCount())
@@ -480,6 +533,7 @@ void TForm1::TreeView2Click()
 
 bool TForm1::ListPickedNode(BrowsingMode mode)
 {
+    readingSura_ = false;
     const HistoryStep step(history_,
                            NodeCommand(mode, NodeOf(mode == BrowsingMode::TopicTree ? *TreeView2 : *TreeView1)));
     const bool listed = RunPaneCommand([&] {
@@ -494,9 +548,95 @@ bool TForm1::ListPickedNode(BrowsingMode mode)
 
 void TForm1::AraBtnClick()
 {
+    if (GoToTypedVerse(DataTextOf(Edit1->text())))
+        return;
+    readingSura_ = false;
     const HistoryStep step(history_, SearchCommand(DataTextOf(Edit1->text())));
     RunPaneCommand([this] { commands_.QuickSearch(DataTextOf(Edit1->text())); });
     AnnounceResult();
+}
+
+VerseId TForm1::FollowedVerseAt(int offset) const
+{
+    if (readingSura_ || offset < 0 || offset >= RichEdit1->CharacterCount())
+        return {};
+    return RichEdit1->Content().Verse(RichEdit1->LineOf(offset));
+}
+
+bool TForm1::IsReferenceLineAt(int offset) const
+{
+    return FollowedVerseAt(offset).IsVerse()
+           && RichEdit1->Content().Colour(RichEdit1->LineOf(offset)) == LineColour::Blue;
+}
+
+bool TForm1::FollowResultLine(int offset)
+{
+    const VerseId verse = FollowedVerseAt(offset);
+    if (!verse.IsVerse())
+        return false;
+    OpenVerse(verse.sura, verse.verse);
+    return true;
+}
+
+bool TForm1::GoToTypedVerse(const std::string& text)
+{
+    const auto place = PlaceInSearchText(text, commands_.SuraList());
+    if (!place)
+        return false;
+    if (const auto* error = std::get_if<VerseReferenceError>(&*place)) {
+        // Refused as a verse, the text stays for mending.
+        ShowUserMessage(this, ReferenceErrorForPeople(*error));
+        FocusSearchBox();
+        return true;
+    }
+    const VerseReference& reference = std::get<VerseReference>(*place);
+    if (!OpenVerse(reference.sura, reference.firstVerse))
+        FocusSearchBox();
+    return true;
+}
+
+void TForm1::GoToVerseKey()
+{
+    FocusSearchBox();
+}
+
+void TForm1::CopyWithSources()
+{
+    const auto [start, end] = RichEdit1->SelectionRange();
+    if (start == end)
+        return;
+    const SuraNames& names = commands_.State().suraNames;
+    QApplication::clipboard()->setText(
+        SelectionWithSources(RichEdit1->Content(), start, end, [&names](int sura) { return names[sura]; }));
+}
+
+void TForm1::AddContextKeys()
+{
+    RichEdit1->SetFollow([this](int offset) { return IsReferenceLineAt(offset); },
+                         [this](int offset) { return FollowResultLine(offset); });
+    auto* goTo = new QShortcut(GoToVerseShortcut(), this);
+    connect(goTo, &QShortcut::activated, this, &TForm1::GoToVerseKey);
+    // Only where the selection is: the pane.
+    auto* copy = new QShortcut(CopyWithSourcesShortcut(), RichEdit1);
+    copy->setContext(Qt::WidgetShortcut);
+    connect(copy, &QShortcut::activated, this, &TForm1::CopyWithSources);
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this](QMenu* menu) {
+        AddContextEntries(*menu, {FollowedVerseAt(RichEdit1->FollowOffset()).IsVerse(), RichEdit1->HasSelection()},
+                          {[this] { FollowResultLine(RichEdit1->FollowOffset()); }, [this] { CopyWithSources(); },
+                           [this] { GoToVerseKey(); }});
+    });
+}
+
+void TForm1::SetDictionaryWindow(TForm2* form2)
+{
+    form2_ = form2;
+    if (!form2_)
+        return;
+    form2_->SetVerseOpener([this](int sura, int verse) {
+        raise();
+        activateWindow();
+        OpenVerse(sura, verse);
+    });
 }
 
 void TForm1::SozlukBtnClick()

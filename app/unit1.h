@@ -28,9 +28,11 @@
 //   "close"             TJpgButton        closes the window and ends the program
 //   "announcer"         Announcer         what a screen reader says after a lookup
 //   "chartWindow"       ChartWindow       the verses per sura of the pane's result, once shown
+// Ctrl+F and the pane's menu open Ayrıntılı Arama (app/search/searchdialog.h).
 
 #include "app/readerwindow.h"
 #include "commands/maincommands.h"
+#include "core/foldedsearch.h"
 
 class QLabel;
 
@@ -64,7 +66,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void SetDictionaryWindow(TForm2* form2) { form2_ = form2; }
+    // The dictionary's "bkz." references open their verses here.
+    void SetDictionaryWindow(TForm2* form2);
     const MainCommands& Commands() const { return commands_; }
     // Printing, saving and the key list of the result pane (Ctrl+P, Ctrl+S, F1).
     ResultActions& Results() { return *results_; }
@@ -93,6 +96,13 @@ public:
     bool OpenVerse(int sura, int verse);
     // Writes the text into the search box and searches, as Ara does.
     void Search(const QString& text);
+    // Runs a detailed search as Ara in Ayrıntılı Arama does: its verses listed
+    // with every match marked, the marks drawn whatever the highlighting. A
+    // query that cannot run shows its message box and leaves the page as it
+    // was. False then, and when nothing was found or the search failed.
+    bool DetailedSearch(const SearchQuery& query);
+    // Opens Ayrıntılı Arama with the last query asked for, and runs what it asks.
+    void OpenDetailedSearch();
     // Selects a line of the result pane with its newline, scrolls it whole
     // into the pane's upper third and gives the pane the keyboard focus.
     void SelectResultLine(int line);
@@ -144,7 +154,7 @@ private:
     // marking what a lookup matched.
     void AddChartAndHighlight();
     void AddArabicToggle();
-    // The sura read, its first listed verse selected as the chart's bar asks.
+    // The sura opened at its first listed verse, as the chart's bar asks.
     void OpenChartSura(int sura, int verse);
     // Runs a command that writes to the result pane, in one edit block; false
     // when it failed.
@@ -159,6 +169,24 @@ private:
     // screen reader; the caller tells what came of it.
     bool ReadSuraUnannounced(int sura);
     bool ListPickedNode(BrowsingMode mode);
+    // Return, Enter or a double-click on a result line: a verse line or a
+    // reference line of a word, topic or search result opens the verse in
+    // its sura; true when it did. The sura reader's own lines are not
+    // followed.
+    bool FollowResultLine(int offset);
+    // Whether the offset lies on a reference line that FollowResultLine opens.
+    bool IsReferenceLineAt(int offset) const;
+    // The verse of the line at the offset that a result would open; sura 0
+    // for none.
+    VerseId FollowedVerseAt(int offset) const;
+    // The search box's text read as a verse reference: opened, or its fault
+    // told; false when the text is a word to search for.
+    bool GoToTypedVerse(const std::string& text);
+    // Ctrl+G: the search box, its text selected, for a reference or a word.
+    void GoToVerseKey();
+    // Ctrl+Shift+C: the selection with each verse's reference.
+    void CopyWithSources();
+    void AddContextKeys();
     // Tells a screen reader the header and the count a lookup left on display.
     void AnnounceResult(bool settle = false);
     // The header and the count as one phrase, empty without a header.
@@ -187,10 +215,14 @@ private:
     Announcer* announcer_ = nullptr;
 
     MainCommands commands_;
+    SearchQuery lastDetailedSearch_;
     TForm2* form2_ = nullptr;
     ResultActions* results_ = nullptr;
     WindowHistory* history_ = nullptr;
     ChartWindow* chart_ = nullptr;
+    // The pane lists a sura as the sura reader reads it, whose lines are not
+    // followed elsewhere.
+    bool readingSura_ = false;
 };
 
 } // namespace velmira

@@ -58,8 +58,8 @@ std::string SuraCountsJson(const SuraCounts& counts)
         if (counts.Count(sura) == 0)
             continue;
         if (json.size() > 1)
-            json += ", ";
-        json.append("\"").append(std::to_string(sura)).append("\": ").append(std::to_string(counts.Count(sura)));
+            json += ",";
+        json.append("\"").append(std::to_string(sura)).append("\":").append(std::to_string(counts.Count(sura)));
     }
     return json += "}";
 }

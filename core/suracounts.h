@@ -47,7 +47,8 @@ private:
 [[nodiscard]] SuraCounts CountSuras(const std::vector<ResultLine>& lines);
 
 // The counts as a JSON object of the suras listed, in sura order, keyed by the
-// sura's number: {"2": 12, "3": 4}; {} for none.
+// sura's number, compact as the query tool's JSON Lines: {"2":12,"3":4}; {}
+// for none.
 [[nodiscard]] std::string SuraCountsJson(const SuraCounts& counts);
 
 } // namespace velmira

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "app/resultpane/resulttext.h"
 #include "core/arabictext.h"
@@ -33,7 +34,38 @@ QString VerseEndSign(int verse)
 // The marks under the last line reach about 0.2 em below it.
 constexpr qreal kMarksBelow = 0.25;
 
+double Linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& colour)
+{
+    return 0.2126 * Linear(colour.red()) + 0.7152 * Linear(colour.green()) + 0.0722 * Linear(colour.blue());
+}
+
 } // namespace
+
+QColor MarkTint()
+{
+    return QColor(255, 236, 140);
+}
+
+QTextCharFormat MarkFormat()
+{
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    format.setBackground(MarkTint());
+    return format;
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 ResultLayout::ResultLayout(const ResultText& text) : text_(text) {}
 
@@ -120,6 +152,14 @@ void ResultLayout::Reset()
     // The text may have been replaced: its characters are looked over again,
     // and those measured before stay measured.
     scanned_ = 0;
+}
+
+void ResultLayout::SetMarksShown(bool shown)
+{
+    if (marksShown_ == shown)
+        return;
+    marksShown_ = shown;
+    Reset();
 }
 
 void ResultLayout::Measure(unsigned char byte)
@@ -348,6 +388,16 @@ ResultLayout::Kept& ResultLayout::Entry(int index)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
+    if (marksShown_) {
+        const std::span<const LineMark> marks = text_.Marks(index);
+        if (!marks.empty()) {
+            QList<QTextLayout::FormatRange> formats;
+            const QTextCharFormat format = MarkFormat();
+            for (const LineMark& mark : marks)
+                formats.append({static_cast<int>(mark.begin), static_cast<int>(mark.end - mark.begin), format});
+            layout->setFormats(formats);
+        }
+    }
     layout->beginLayout();
     qreal y = kept.arabicRows * height;
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {

@@ -37,6 +37,7 @@ void ResultText::Clear()
     std::string().swap(text_);
     std::vector<std::uint32_t>().swap(starts_);
     std::vector<std::uint8_t>().swap(colours_);
+    std::vector<LineMark>().swap(marks_);
     std::vector<VerseId>().swap(verses_);
 }
 
@@ -49,8 +50,33 @@ void ResultText::Append(const ResultLine& line)
     text_ += '\n';
 }
 
+void ResultText::MarkLastLine(std::size_t begin, std::size_t end)
+{
+    if (Empty())
+        return;
+    const int last = LineCount() - 1;
+    const auto length = static_cast<std::size_t>(LineEnd(last) - LineStart(last));
+    end = std::min(end, length);
+    if (begin >= end)
+        return;
+    marks_.push_back(
+        {static_cast<std::uint32_t>(last), static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end)});
+}
+
+std::span<const LineMark> ResultText::Marks(int index) const
+{
+    const auto line = static_cast<std::uint32_t>(index);
+    const auto first = std::lower_bound(marks_.begin(), marks_.end(), line,
+                                        [](const LineMark& mark, std::uint32_t l) { return mark.line < l; });
+    auto last = first;
+    while (last != marks_.end() && last->line == line)
+        ++last;
+    return {first, last};
+}
+
 void ResultText::Shrink()
 {
+    marks_.shrink_to_fit();
     text_.shrink_to_fit();
     starts_.shrink_to_fit();
     colours_.shrink_to_fit();

@@ -42,6 +42,8 @@ ResultView::ResultView(QWidget* parent) : QAbstractScrollArea(parent), pane_(*th
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setCursor(Qt::IBeamCursor);
+    // Moves without a button show where a line can be followed.
+    viewport()->setMouseTracking(true);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -49,6 +51,8 @@ ResultView::ResultView(QWidget* parent) : QAbstractScrollArea(parent), pane_(*th
     layout_.SetWidth(LayoutWidth());
     findArabicFamily_ = InstalledArabicFamily;
     connect(&toggles_, &DisplayToggles::Changed, this, [this](DisplayToggle toggle, bool on) {
+        if (toggle == DisplayToggle::HighlightMatches)
+            UpdateMarksShown();
         if (toggle == DisplayToggle::ArabicText)
             ArabicToggled(on);
     });
@@ -153,9 +157,33 @@ void ResultView::ViewPane::DoAppend(const ResultLine& line)
     view_.AppendLine(line);
 }
 
+void ResultView::ViewPane::MarkLastLine(std::size_t begin, std::size_t end)
+{
+    view_.text_.MarkLastLine(begin, end);
+}
+
+void ResultView::SetMarksAlwaysShown(bool always)
+{
+    marksAlwaysShown_ = always;
+    UpdateMarksShown();
+}
+
+void ResultView::UpdateMarksShown()
+{
+    const bool shown = marksAlwaysShown_ || toggles_.IsOn(DisplayToggle::HighlightMatches);
+    if (shown == layout_.MarksShown())
+        return;
+    layout_.SetMarksShown(shown);
+    UpdateScrollRange();
+    viewport()->update();
+}
+
 void ResultView::ClearLines()
 {
     Batch batch(*this);
+    // Each command says again whether its marks are always drawn.
+    marksAlwaysShown_ = false;
+    UpdateMarksShown();
     text_.Clear();
     layout_.Reset();
     anchor_ = position_ = 0;
@@ -622,6 +650,9 @@ void ResultView::keyPressEvent(QKeyEvent* event)
         ShowContextMenuAtCaret();
         return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier && open_
+        && !text_.Empty() && open_(FollowOffset()))
+        return;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool control = event->modifiers() & Qt::ControlModifier;
     int target = -1;
@@ -687,6 +718,8 @@ void ResultView::mousePressEvent(QMouseEvent* event)
 
 void ResultView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!(event->buttons() & Qt::LeftButton))
+        ShowPointerAt(event->position().toPoint());
     if (!selecting_ || !(event->buttons() & Qt::LeftButton))
         return;
     QPoint point = event->position().toPoint();
@@ -710,7 +743,31 @@ void ResultView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const int at = OffsetAt(event->position().toPoint());
+    if (open_ && !text_.Empty() && open_(at)) {
+        selecting_ = false;
+        return;
+    }
     SetSelection(WordStart(std::min(at + 1, CharacterCount())), WordEnd(at));
+}
+
+void ResultView::SetFollow(std::function<bool(int)> isLink, std::function<bool(int)> open)
+{
+    isLink_ = std::move(isLink);
+    open_ = std::move(open);
+}
+
+int ResultView::FollowOffset() const
+{
+    // A selected line ends where the next begins: its start is what was chosen.
+    return anchor_ != position_ ? std::min(anchor_, position_) : position_;
+}
+
+void ResultView::ShowPointerAt(const QPoint& point)
+{
+    const bool link = isLink_ && !text_.Empty() && isLink_(OffsetAt(point));
+    const Qt::CursorShape shape = link ? Qt::PointingHandCursor : Qt::IBeamCursor;
+    if (viewport()->cursor().shape() != shape)
+        viewport()->setCursor(shape);
 }
 
 void ResultView::wheelEvent(QWheelEvent* event)

@@ -49,6 +49,12 @@ public:
     // The lines as they came, with their offsets: what the accessible text and
     // the export read.
     const ResultText& Content() const { return text_; }
+    // Marks of what a command matched are drawn while HighlightMatches is on,
+    // and always after a command that set this (the detailed search) until
+    // the pane is next cleared.
+    void SetMarksAlwaysShown(bool always);
+    bool MarksShown() const { return layout_.MarksShown(); }
+
     // What the pane shows beside the lines.
     DisplayToggles& Toggles() { return toggles_; }
     const DisplayToggles& Toggles() const { return toggles_; }
@@ -109,6 +115,7 @@ public:
     // Puts the caret at position with the selection reaching back to anchor.
     void SetSelection(int anchor, int position);
     std::pair<int, int> SelectionRange() const;
+    bool HasSelection() const { return anchor_ != position_; }
     // The visual row holding offset: its first offset and the offset after it
     // (the line's newline belongs to the line's last row).
     std::pair<int, int> RowAt(int offset) const;
@@ -119,6 +126,15 @@ public:
     QRect CharacterRect(int offset) const;
     int OffsetAt(const QPoint& point) const;
     void EnsureVisible(int offset);
+
+    // Following what a line names. isLink says whether the offset lies on a
+    // link, where the pointer shows a hand; open follows what lies at the
+    // offset and says whether it did. Return and Enter (at the selection's
+    // start, or the caret) and a double-click ask open first and do what
+    // they did before when it did not.
+    void SetFollow(std::function<bool(int offset)> isLink, std::function<bool(int offset)> open);
+    // The offset Return and Enter follow.
+    int FollowOffset() const;
 
     // Text size in percent of the pane's font, kMinZoom to kMaxZoom.
     int Zoom() const { return zoom_; }
@@ -165,6 +181,9 @@ private:
         void DoClear() override;
         void DoAppend(const ResultLine& line) override;
 
+    public:
+        void MarkLastLine(std::size_t begin, std::size_t end) override;
+
     private:
         ResultView& view_;
     };
@@ -174,6 +193,7 @@ private:
     void AppendLine(const ResultLine& line);
     void ClearLines();
     void TextChanged();
+    void UpdateMarksShown();
 
     void ArabicToggled(bool on);
     // The line shown at the pane's top.
@@ -195,6 +215,8 @@ private:
     // reader speaks it.
     void ShowContextMenu(const QPoint& globalPos, bool current);
     void Notify(int oldPosition, std::pair<int, int> oldSelection);
+    // The link hand over a link, the text beam elsewhere.
+    void ShowPointerAt(const QPoint& point);
 
     ViewPane pane_;
     ResultText text_;
@@ -212,7 +234,10 @@ private:
     int zoom_ = 100;
     int batchDepth_ = 0;
     bool changed_ = false;
+    bool marksAlwaysShown_ = false;
     QPointer<QMenu> menu_;
+    std::function<bool(int)> isLink_;
+    std::function<bool(int)> open_;
 };
 
 // The keys that zoom a pane, in the pane and anywhere in its window.

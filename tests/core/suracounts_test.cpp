@@ -93,10 +93,10 @@ TEST_P(SuraCountsAsJson, ListTheSurasListedInOrder)
 
 INSTANTIATE_TEST_SUITE_P(Core, SuraCountsAsJson,
                          ::testing::Values(JsonCase{"NoneIsAnEmptyObject", {Plain("ba\xFEl\xFDk")}, "{}"},
-                                           JsonCase{"OneSura", {VerseLine(2, 1), VerseLine(2, 9)}, "{\"2\": 2}"},
+                                           JsonCase{"OneSura", {VerseLine(2, 1), VerseLine(2, 9)}, "{\"2\":2}"},
                                            JsonCase{"SuraOrderNotListOrder",
                                                     {VerseLine(114, 1), VerseLine(3, 4), VerseLine(2, 1)},
-                                                    "{\"2\": 1, \"3\": 1, \"114\": 1}"}),
+                                                    "{\"2\":1,\"3\":1,\"114\":1}"}),
                          RowName());
 
 // ---- marks of the quick search ---------------------------------------------

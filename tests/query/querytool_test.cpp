@@ -438,11 +438,12 @@ std::string Verse(int sura, const std::string& name, int verse, const std::strin
            + std::to_string(verse) + ",\"verse_text\":\"" + verses + "\",\"text\":\"" + text + "\"}\n";
 }
 
-std::string End(const std::string& header, int count, const std::string& messages = "",
+// suras: the verses listed per sura, as the closing object writes them.
+std::string End(const std::string& header, int count, const std::string& suras, const std::string& messages = "",
                 const std::string& error = "null")
 {
     return "{\"kind\":\"end\",\"header\":\"" + header + "\",\"count\":" + std::to_string(count) + ",\"messages\":["
-           + messages + "],\"error\":" + error + "}\n";
+           + messages + "],\"error\":" + error + ",\"suras\":" + suras + "}\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -452,56 +453,72 @@ INSTANTIATE_TEST_SUITE_P(
                 {"sura", "1"},
                 Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan")
                     + Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine")
-                    + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi") + End("FATİHA SURESİ", 3),
+                    + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi") + End("FATİHA SURESİ", 3, R"({"1":3})"),
                 0},
         JsonRow{"WordRangeVersesInTurn",
                 {"word", "rahmet"},
                 Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(2, "BAKARA", 5, "5-6", "Rahmet indirdik")
-                    + Verse(2, "BAKARA", 6, "5-6", "İman edenler") + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3),
+                    + Verse(2, "BAKARA", 6, "5-6", "İman edenler")
+                    + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3, R"({"2":3})"),
                 0},
+        JsonRow{"VerseListedTwiceCountsOnceInItsSura",
+                {"word", "rahmet"},
+                Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan")
+                    + Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet")
+                    + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3, R"({"1":1,"2":1})"),
+                0,
+                "",
+                [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/kelimeindex.txt", "rahmet|2/3|1/1|2/3\r\n"); }},
         JsonRow{"SearchHitsWithTheirSuras",
                 {"search", "rahmet"},
                 Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(2, "BAKARA", 5, "5", "Rahmet indirdik")
-                    + Verse(114, "SURE 114", 1, "1", "sondaki rahmet") + End("rahmet KELİMESİNİN GEÇTİĞİ AYETLER", 3),
+                    + Verse(114, "SURE 114", 1, "1", "sondaki rahmet")
+                    + End("rahmet KELİMESİNİN GEÇTİĞİ AYETLER", 3, R"({"2":2,"114":1})"),
                 0},
         JsonRow{"VerseRangeByName",
                 {"verse", "Bakara 6-7"},
                 Verse(2, "BAKARA", 6, "6-7", "İman edenler") + Verse(2, "BAKARA", 7, "6-7", "son")
-                    + End("BAKARA/6-7", 2),
+                    + End("BAKARA/6-7", 2, R"({"2":2})"),
                 0},
         JsonRow{"LetterEntriesWithoutBlankLines",
                 {"letter", "A"},
                 "{\"kind\":\"entry\",\"text\":\"Ahiret: öte dünya\"}\n{\"kind\":\"entry\",\"text\":\"Ayet: Kuran "
                 "cümlesi\"}\n"
-                    + End("", 2),
+                    + End("", 2, "{}"),
                 0},
         JsonRow{"OutlineNodes",
                 {"outline", "tre2"},
                 "{\"kind\":\"node\",\"level\":0,\"has_children\":true,\"text\":\"İbadetler\"}\n"
                 "{\"kind\":\"node\",\"level\":1,\"has_children\":false,\"text\":\"Namaz\"}\n"
                 "{\"kind\":\"node\",\"level\":0,\"has_children\":false,\"text\":\"Rahmet\"}\n"
-                    + End("", 3),
+                    + End("", 3, "{}"),
                 0},
         JsonRow{"QuotesBackslashesAndControlsEscaped",
                 {"sura", "1"},
-                Verse(1, "FATİHA", 1, "1", "dedi: \\\"a\\\\b\\\"\\u0009c\\u001f") + End("FATİHA SURESİ", 1),
+                Verse(1, "FATİHA", 1, "1", "dedi: \\\"a\\\\b\\\"\\u0009c\\u001f")
+                    + End("FATİHA SURESİ", 1, R"({"1":1})"),
                 0,
                 "",
                 [](const ScratchFolder& f) { f.Write("cgi-bin/sureler/1.txt", "dedi: \"a\\b\"\tc\x1F\r\n"); }},
-        JsonRow{"SearchWithoutHitFoundNothing", {"search", "yok"}, End("", 0, "\"Aradığınız kelime bulunamadı!\""), 1},
-        JsonRow{"WordWithoutKeyFoundNothing", {"word", "yok"}, End("", 0), 1},
-        JsonRow{"LetterWithoutEntriesFoundNothing", {"letter", "Z"}, End("", 0), 1},
-        JsonRow{
-            "SearchTooShortIsBadInput", {"search", "ra"}, End("", 0, "\"3 harften kısa kelime aratamazsınız!\""), 2},
+        JsonRow{"SearchWithoutHitFoundNothing",
+                {"search", "yok"},
+                End("", 0, "{}", "\"Aradığınız kelime bulunamadı!\""),
+                1},
+        JsonRow{"WordWithoutKeyFoundNothing", {"word", "yok"}, End("", 0, "{}"), 1},
+        JsonRow{"LetterWithoutEntriesFoundNothing", {"letter", "Z"}, End("", 0, "{}"), 1},
+        JsonRow{"SearchTooShortIsBadInput",
+                {"search", "ra"},
+                End("", 0, "{}", "\"3 harften kısa kelime aratamazsınız!\""),
+                2},
         JsonRow{"ErrorAfterVersesKeepsThem",
                 {"word", "bozuk"},
                 Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan")
-                    + End("", 1, "", "\"'x' is not a valid integer value.\""),
+                    + End("", 1, R"({"1":1})", "", "\"'x' is not a valid integer value.\""),
                 2,
                 "'x' is not a valid integer value.\n"},
         JsonRow{"MissingFileIsADataError",
                 {"sura", "2"},
-                End("", 0, "", "\"File not found.\""),
+                End("", 0, "{}", "", "\"File not found.\""),
                 2,
                 "File not found.\n",
                 [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/2.txt"); }}),
@@ -1174,7 +1191,7 @@ INSTANTIATE_TEST_SUITE_P(
                             WithArabic(Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet"), ArabicOf(2, 3))
                                 + WithArabic(Verse(2, "BAKARA", 5, "5-6", "Rahmet indirdik"), ArabicOf(2, 5))
                                 + WithArabic(Verse(2, "BAKARA", 6, "5-6", "İman edenler"), ArabicOf(2, 6))
-                                + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3),
+                                + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3, R"({"2":3})"),
                             0,
                             "",
                             WriteArabic},
@@ -1183,14 +1200,14 @@ INSTANTIATE_TEST_SUITE_P(
                             WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), ArabicOf(1, 1))
                                 + WithArabic(Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine"), ArabicOf(1, 2))
                                 + WithArabic(Verse(1, "FATİHA", 3, "3", "Din gününün sahibi"), ArabicOf(1, 3))
-                                + End("FATİHA SURESİ", 3),
+                                + End("FATİHA SURESİ", 3, R"({"1":3})"),
                             0,
                             "",
                             WriteArabic},
                     JsonRow{"ArabicEscapedAsJson",
                             {"verse", "1/1"},
                             WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), "\\\"\\t")
-                                + End("FATİHA/1", 1),
+                                + End("FATİHA/1", 1, R"({"1":1})"),
                             0,
                             "",
                             [](const ScratchFolder& f) {
@@ -1201,7 +1218,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {"sura", "1"},
                             WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), ArabicOf(1, 1))
                                 + Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine")
-                                + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi") + End("FATİHA SURESİ", 3),
+                                + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi")
+                                + End("FATİHA SURESİ", 3, R"({"1":3})"),
                             0,
                             "",
                             [](const ScratchFolder& f) {

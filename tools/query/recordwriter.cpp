@@ -10,6 +10,7 @@
 
 #include "core/failure.h"
 #include "core/jsontext.h"
+#include "core/suracounts.h"
 #include "codepage.h"
 
 namespace velmira {
@@ -128,6 +129,7 @@ void RecordWriter::JsonObject(const std::string& object)
 void RecordWriter::Verse(const VerseRecord& verse)
 {
     ++listed_;
+    verses_.push_back({verse.sura, verse.verse});
     std::string object = "{\"kind\":\"verse\",\"sura\":" + std::to_string(verse.sura) + ",\"sura_name\":";
     AppendJsonString(object, verse.suraName);
     object += ",\"verse\":" + std::to_string(verse.verse) + ",\"verse_text\":";
@@ -328,6 +330,8 @@ void RecordWriter::Finish()
             AppendJsonString(object, *errorMessage_);
         else
             object += "null";
+        // Each verse once in its sura, however often it was written.
+        object += ",\"suras\":" + SuraCountsJson(SuraCounts(std::move(verses_)));
         object += "}";
         JsonObject(object);
     }

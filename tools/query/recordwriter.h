@@ -105,6 +105,7 @@ private:
     std::string header_;
     std::vector<std::string> messages_;
     std::optional<std::string> errorMessage_;
+    std::vector<VerseId> verses_; // of the verse records, for the counts per sura
 };
 
 } // namespace velmira
