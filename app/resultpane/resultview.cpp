@@ -39,6 +39,8 @@ ResultView::ResultView(QWidget* parent) : QAbstractScrollArea(parent), pane_(*th
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setCursor(Qt::IBeamCursor);
+    // Moves without a button show where a line can be followed.
+    viewport()->setMouseTracking(true);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -567,6 +569,9 @@ void ResultView::keyPressEvent(QKeyEvent* event)
         ShowContextMenuAtCaret();
         return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier && open_
+        && !text_.Empty() && open_(FollowOffset()))
+        return;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool control = event->modifiers() & Qt::ControlModifier;
     int target = -1;
@@ -632,6 +637,8 @@ void ResultView::mousePressEvent(QMouseEvent* event)
 
 void ResultView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!(event->buttons() & Qt::LeftButton))
+        ShowPointerAt(event->position().toPoint());
     if (!selecting_ || !(event->buttons() & Qt::LeftButton))
         return;
     QPoint point = event->position().toPoint();
@@ -655,7 +662,31 @@ void ResultView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const int at = OffsetAt(event->position().toPoint());
+    if (open_ && !text_.Empty() && open_(at)) {
+        selecting_ = false;
+        return;
+    }
     SetSelection(WordStart(std::min(at + 1, CharacterCount())), WordEnd(at));
+}
+
+void ResultView::SetFollow(std::function<bool(int)> isLink, std::function<bool(int)> open)
+{
+    isLink_ = std::move(isLink);
+    open_ = std::move(open);
+}
+
+int ResultView::FollowOffset() const
+{
+    // A selected line ends where the next begins: its start is what was chosen.
+    return anchor_ != position_ ? std::min(anchor_, position_) : position_;
+}
+
+void ResultView::ShowPointerAt(const QPoint& point)
+{
+    const bool link = isLink_ && !text_.Empty() && isLink_(OffsetAt(point));
+    const Qt::CursorShape shape = link ? Qt::PointingHandCursor : Qt::IBeamCursor;
+    if (viewport()->cursor().shape() != shape)
+        viewport()->setCursor(shape);
 }
 
 void ResultView::wheelEvent(QWheelEvent* event)

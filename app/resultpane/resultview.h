@@ -22,6 +22,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -102,6 +103,7 @@ public:
     // Puts the caret at position with the selection reaching back to anchor.
     void SetSelection(int anchor, int position);
     std::pair<int, int> SelectionRange() const;
+    bool HasSelection() const { return anchor_ != position_; }
     // The visual row holding offset: its first offset and the offset after it
     // (the line's newline belongs to the line's last row).
     std::pair<int, int> RowAt(int offset) const;
@@ -112,6 +114,15 @@ public:
     QRect CharacterRect(int offset) const;
     int OffsetAt(const QPoint& point) const;
     void EnsureVisible(int offset);
+
+    // Following what a line names. isLink says whether the offset lies on a
+    // link, where the pointer shows a hand; open follows what lies at the
+    // offset and says whether it did. Return and Enter (at the selection's
+    // start, or the caret) and a double-click ask open first and do what
+    // they did before when it did not.
+    void SetFollow(std::function<bool(int offset)> isLink, std::function<bool(int offset)> open);
+    // The offset Return and Enter follow.
+    int FollowOffset() const;
 
     // Text size in percent of the pane's font, kMinZoom to kMaxZoom.
     int Zoom() const { return zoom_; }
@@ -186,6 +197,8 @@ private:
     // reader speaks it.
     void ShowContextMenu(const QPoint& globalPos, bool current);
     void Notify(int oldPosition, std::pair<int, int> oldSelection);
+    // The link hand over a link, the text beam elsewhere.
+    void ShowPointerAt(const QPoint& point);
 
     ViewPane pane_;
     ResultText text_;
@@ -203,6 +216,8 @@ private:
     bool changed_ = false;
     bool marksAlwaysShown_ = false;
     QPointer<QMenu> menu_;
+    std::function<bool(int)> isLink_;
+    std::function<bool(int)> open_;
 };
 
 // The keys that zoom a pane, in the pane and anywhere in its window.
