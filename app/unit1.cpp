@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -266,6 +267,25 @@ void TForm1::CreateControls()
 
     AddChartAndHighlight();
     AddContextKeys();
+    AddArabicToggle();
+}
+
+void TForm1::AddArabicToggle()
+{
+    DisplayToggles& toggles = RichEdit1->Toggles();
+    auto* key = new QShortcut(QKeySequence(kArabicKey), this);
+    connect(key, &QShortcut::activated, this,
+            [&toggles] { toggles.Set(DisplayToggle::ArabicText, !toggles.IsOn(DisplayToggle::ArabicText)); });
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this, &toggles](QMenu* menu) {
+        QAction* arabic = menu->addAction(QString::fromStdString(Tr("Arabic text")));
+        arabic->setShortcut(QKeySequence(kArabicKey));
+        arabic->setCheckable(true);
+        arabic->setChecked(toggles.IsOn(DisplayToggle::ArabicText));
+        // Switched after the menu has closed: a refusal's message box is modal.
+        connect(arabic, &QAction::toggled, this, [this, &toggles](bool on) {
+            QTimer::singleShot(0, this, [&toggles, on] { toggles.Set(DisplayToggle::ArabicText, on); });
+        });
+    });
 }
 
 void TForm1::AddChartAndHighlight()
