@@ -33,7 +33,6 @@
 using namespace velmira;
 using namespace velmira::test;
 
-
 namespace {
 
 // Verses listed in Bakara (2/3, 2/7, 2/255), Âl-i İmrân (3/18), Kehf (18/1 to
