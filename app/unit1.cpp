@@ -14,6 +14,7 @@
 #include "app/controls/searchbox.h"
 #include "app/controls/skinpalette.h"
 #include "app/controls/suralistbox.h"
+#include "app/history/windowhistory.h"
 #include "app/resultpane/resultactions.h"
 #include "app/resultpane/resultview.h"
 #include "app/skinsetup.h"
@@ -41,6 +42,14 @@ std::optional<SelectedNode> NodeOf(const OutlineView& tree)
     if (!node)
         return std::nullopt;
     return SelectedNode{node->text, node->hasChildren};
+}
+
+// What a lookup of the node runs again; nothing without a node.
+std::optional<HistoryCommand> NodeCommand(BrowsingMode mode, const std::optional<SelectedNode>& node)
+{
+    if (!node)
+        return std::nullopt;
+    return mode == BrowsingMode::TopicTree ? TopicCommand(node->text) : WordCommand(node->text);
 }
 
 } // namespace
@@ -172,6 +181,19 @@ void TForm1::CreateControls()
     announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
     results_ = new ResultActions(
         *this, *RichEdit1, [this] { return Label1->text(); }, [this] { return Label4->text(); });
+
+    history_ = new WindowHistory(*this, {ListBox1, TreeView1, TreeView2, RichEdit1, Label1, Label4},
+                                 [this](BrowsingMode mode) { Browse(mode); });
+    history_->RunsAgain(HistoryKind::Sura, [this](const HistoryCommand& c) { return ReadSura(c.number); });
+    history_->RunsAgain(HistoryKind::Word,
+                        [this](const HistoryCommand& c) { return LookUpWord(FromData(c.text)) == NodeLookup::Listed; });
+    history_->RunsAgain(HistoryKind::Topic, [this](const HistoryCommand& c) {
+        return LookUpTopic(FromData(c.text)) == NodeLookup::Listed;
+    });
+    history_->RunsAgain(HistoryKind::Search, [this](const HistoryCommand& c) {
+        Search(FromData(c.text));
+        return !Label1->text().isEmpty();
+    });
 }
 
 void TForm1::FormCreate()
@@ -181,6 +203,7 @@ void TForm1::FormCreate()
 
 bool TForm1::RunPaneCommand(const std::function<void()>& command)
 {
+    const HistoryStep step(history_);
     return RunCommand(this, [&] {
         ResultView::Batch batch(*RichEdit1);
         command();
@@ -238,6 +261,7 @@ void TForm1::ListBox1Click()
 
 bool TForm1::ReadPickedSura(bool settle)
 {
+    const HistoryStep step(history_, SuraCommand(ListBox1->SelectedPosition() + 1));
     const bool read =
         RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
     AnnounceResult(settle);
@@ -325,6 +349,8 @@ void TForm1::TreeView2Click()
 
 bool TForm1::ListPickedNode(BrowsingMode mode)
 {
+    const HistoryStep step(history_,
+                           NodeCommand(mode, NodeOf(mode == BrowsingMode::TopicTree ? *TreeView2 : *TreeView1)));
     const bool listed = RunPaneCommand([&] {
         if (mode == BrowsingMode::TopicTree)
             commands_.TopicLookup(NodeOf(*TreeView2));
@@ -337,6 +363,7 @@ bool TForm1::ListPickedNode(BrowsingMode mode)
 
 void TForm1::AraBtnClick()
 {
+    const HistoryStep step(history_, SearchCommand(DataTextOf(Edit1->text())));
     RunPaneCommand([this] { commands_.QuickSearch(DataTextOf(Edit1->text())); });
     AnnounceResult();
 }

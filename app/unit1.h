@@ -45,6 +45,7 @@ class SuraListBox;
 class TForm2;
 class TJpgButton;
 class TKontrolTasiyici;
+class WindowHistory;
 
 // What became of a lookup asked for by the text of its node.
 enum class NodeLookup {
@@ -65,6 +66,8 @@ public:
     const MainCommands& Commands() const { return commands_; }
     // Printing, saving and the key list of the result pane (Ctrl+P, Ctrl+S, F1).
     ResultActions& Results() { return *results_; }
+    // Back and forward through the pages shown (Alt+Left, Alt+Right).
+    WindowHistory& History() { return *history_; }
 
     static constexpr int kClientWidth = 650;
     static constexpr int kClientHeight = 550;
@@ -160,6 +163,7 @@ private:
     MainCommands commands_;
     TForm2* form2_ = nullptr;
     ResultActions* results_ = nullptr;
+    WindowHistory* history_ = nullptr;
 };
 
 } // namespace velmira

@@ -3,6 +3,8 @@
 
 #include "commands/maincommands.h"
 
+#include <variant>
+
 #include "commands/reloadoutline.h"
 #include "core/datafile.h"
 #include "core/lookups.h"
@@ -128,6 +130,32 @@ void MainCommands::QuickSearch(const std::string& searchBoxText)
     display_.SetHeader(header);
     display_.SetPlateVisible(true);
     display_.SetCount(CountText(state_.verseCount));
+}
+
+bool MainCommands::DetailedSearch(const SearchQuery& query)
+{
+    const std::variant<FoldedSearch, QueryProblem> compiled = FoldedSearch::Compile(query);
+    if (const auto* problem = std::get_if<QueryProblem>(&compiled)) {
+        display_.ShowMessage(std::string(QueryProblemMessage(*problem)));
+        return false;
+    }
+    const FoldedSearch& search = std::get<FoldedSearch>(compiled);
+    display_.Pane().Clear();
+    display_.SetHintShown(false);
+    display_.SetCount(std::string(kSearchingText));
+    state_.verseCount = 0;
+    const std::string header = DetailedSearchHeader(search);
+    display_.SetHeader(header);
+    display_.SetCount({});
+    if (!ListDetailedSearch(state_, search, display_.Pane())) {
+        display_.ShowMessage(std::string(kNotFoundMessage));
+        display_.SetHeader({});
+        return true;
+    }
+    display_.SetHeader(header);
+    display_.SetPlateVisible(true);
+    display_.SetCount(CountText(state_.verseCount));
+    return true;
 }
 
 void MainCommands::Dictionary()

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/foldedsearch.h"
 #include "core/outline.h"
 #include "core/readerstate.h"
 #include "core/result.h"
@@ -90,6 +91,10 @@ public:
     // The search button, with the search box's text exactly as typed. Under
     // kMinSearchLength it only shows its message and focuses the search box.
     void QuickSearch(const std::string& searchBoxText);
+    // Ayrıntılı Arama: lists as the quick search does, every match marked.
+    // A query that cannot run only shows its message and leaves the page as
+    // it was; false then.
+    bool DetailedSearch(const SearchQuery& query);
     // The dictionary button.
     void Dictionary();
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/controls/currententry.h"
+#include "core/language.h"
 
 namespace velmira {
 namespace {
@@ -43,6 +44,8 @@ const std::vector<std::pair<QString, QString>>& KeyHelpEntries()
         {QStringLiteral("Ctrl+A, Ctrl+C"), QStringLiteral("Sonuçların tümünü seçer, seçileni kopyalar")},
         {QStringLiteral("Ctrl+artı, Ctrl+eksi"), QStringLiteral("Yazıyı büyütür, küçültür")},
         {QStringLiteral("Ctrl+0"), QStringLiteral("Yazıyı ilk boyutuna döndürür")},
+        {QString::fromStdString(Tr("Alt+Left, Alt+Right")),
+         QString::fromStdString(Tr("Back to the page shown before, forward again"))},
         {QStringLiteral("Ctrl+P"), QStringLiteral("Sonuçları yazdırır")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Sonuçları metin, HTML ya da OpenDocument olarak kaydeder")},
         {QStringLiteral("F1"), QStringLiteral("Bu tuş listesini açar")},

@@ -21,6 +21,7 @@ DATASET = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 sys.path.insert(0, DATASET)
 import build_data  # noqa: E402
 from velmira_dataset import BuildError  # noqa: E402
+from velmira_dataset.arabic import read_arabic, remap_open_tanween, write_arabic  # noqa: E402
 from velmira_dataset.build import build as build_folder  # noqa: E402
 from velmira_dataset.datafolder import (parse_reference, read_lines, reference_verses, references,  # noqa: E402
                                         verse_count, write_lines)
@@ -342,6 +343,36 @@ class Definitions(unittest.TestCase):
                 self.assertEqual(str(caught.exception), path + message)
 
 
+# 2/2 as the package writes it: U+0657 (open fathatan) in "hudan".
+ARABIC_2_2 = "ذَٰلِكَ ٱلۡكِتَٰبُ لَا رَيۡبَۛ فِيهِۛ هُدٗى لِّلۡمُتَّقِينَ"
+
+
+class Arabic(unittest.TestCase):
+    def test_open_tanween_remapped_and_nothing_else(self):
+        rows = [
+            ("open fathatan", "هُدٗى", "هُدࣰى"),
+            ("open dammatan", "غِشَٰوَةٞ", "غِشَٰوَةࣱ"),
+            ("open kasratan", "بِقَلۡبٖ سَلِيمٖ", "بِقَلۡبࣲ سَلِيمࣲ"),
+            ("ordinary tanween kept", "عَذَابًا أَلِيمًا", "عَذَابًا أَلِيمًا"),
+            ("other marks kept", "ٱلرَّحۡمَٰنِ ۝", "ٱلرَّحۡمَٰنِ ۝"),
+        ]
+        for name, text, written in rows:
+            with self.subTest(name):
+                self.assertEqual(remap_open_tanween(text), written)
+
+    def test_lines_utf8_with_cr_lf(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "1.txt")
+            write_arabic(path, ["هُدࣰى", "لَا"])
+            with open(path, "rb") as written:
+                self.assertEqual(written.read(), "هُدࣰى\r\nلَا\r\n".encode("utf-8"))
+            self.assertEqual(read_arabic(path), ["هُدࣰى", "لَا"])
+            with open(path, "ab") as out:
+                out.write("son".encode("utf-8"))
+            with self.assertRaises(ValueError):
+                read_arabic(path)
+
+
 class Source(unittest.TestCase):
     """A package tarball made here, of the real layout, so no download is needed."""
 
@@ -359,8 +390,34 @@ class Source(unittest.TestCase):
     def suras(self, verse_text="Rahman ve Rahim olan Allah'ın adıyla"):
         counts = [6236 - 113] + [1] * 113
         return [{"id": n, "translation": f"Sure {n}", "total_verses": count,
-                 "verses": [{"id": k, "translation": verse_text} for k in range(1, count + 1)]}
+                 "verses": [{"id": k, "translation": verse_text, "text": ARABIC_2_2}
+                            for k in range(1, count + 1)]}
                 for n, count in enumerate(counts, 1)]
+
+    def arabic(self, n, k, text):
+        suras = self.suras()
+        if text is None:
+            del suras[n - 1]["verses"][k - 1]["text"]
+        else:
+            suras[n - 1]["verses"][k - 1]["text"] = text
+        return suras
+
+    def test_arabic_folder_one_file_a_sura(self):
+        suras = self.suras()
+        suras[1]["verses"][0]["text"] = "غِشَٰوَةٞ"
+        with tempfile.TemporaryDirectory() as folder:
+            for name, text in (("kelimeler.txt", "Rahman\n"), ("konular.txt", "Sıfatlar\n\tRahman: rahman\n"),
+                               ("sozluk.txt", "Rahman: esirgeyen.\n")):
+                with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
+                    out.write(text)
+            out = os.path.join(folder, "cgi-bin")
+            build_folder(self.tarball(suras), folder, out)
+            arabic = os.path.join(out, "arapca")
+            self.assertEqual(sorted(os.listdir(arabic)), sorted(f"{n}.txt" for n in range(1, 115)))
+            first = read_arabic(os.path.join(arabic, "1.txt"))
+            self.assertEqual(len(first), 6236 - 113)
+            self.assertEqual(first[0], "ذَٰلِكَ ٱلۡكِتَٰبُ لَا رَيۡبَۛ فِيهِۛ هُدࣰى لِّلۡمُتَّقِينَ")
+            self.assertEqual(read_arabic(os.path.join(arabic, "2.txt")), ["غِشَٰوَةࣱ"])
 
     def test_loads_names_and_verses(self):
         names, texts = load_translation(self.tarball(self.suras()))
@@ -376,6 +433,10 @@ class Source(unittest.TestCase):
             ("line break in a verse", broken_break, "sura 2 verse 1: holds a line break"),
             ("verse list and total differ", short, "sura 6: verse list does not match total_verses"),
             ("too few suras", self.suras()[:113], "package/dist/quran_tr.json: expected a list of 114 suras"),
+            ("no Arabic", self.arabic(3, 1, None), "sura 3 verse 1: no Arabic text"),
+            ("blank Arabic", self.arabic(3, 1, " "), "sura 3 verse 1: no Arabic text"),
+            ("line break in the Arabic", self.arabic(2, 1, "هُدٗى\nلِّلۡمُتَّقِينَ"),
+             "sura 2 verse 1: the Arabic text holds a line break"),
         ]
         for name, suras, message in rows:
             with self.subTest(name):
@@ -444,7 +505,7 @@ class Source(unittest.TestCase):
                     built.append({path.relative_to(out): path.read_bytes()
                                   for path in pathlib.Path(out).rglob("*") if path.is_file()})
             # The report changes nothing in the folder.
-            self.assertEqual(len(built[0]), 121)
+            self.assertEqual(len(built[0]), 121 + 114)
             self.assertEqual(built[0], built[1])
 
     def test_lines_end_in_cr_lf(self):

@@ -314,6 +314,101 @@ TEST_P(CheckClean, ReportsNoProblem)
 INSTANTIATE_TEST_SUITE_P(Rows, CheckClean, testing::ValuesIn(kCleanRows),
                          [](const auto& info) { return info.param.name; });
 
+// The Arabic folder beside the clean folder: a UTF-8 line for each verse.
+// "هُدࣰى" (2/2, its open fathatan U+08F0 as the builder writes it).
+const std::string kHudan = "\xD9\x87\xD9\x8F\xD8\xAF\xE0\xA3\xB0\xD9\x89";
+// The same word as the source package writes it, with U+0657.
+const std::string kHudanAsInTheSource = "\xD9\x87\xD9\x8F\xD8\xAF\xD9\x97\xD9\x89";
+
+std::string ArabicLines(int count)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += kHudan + "\r\n";
+    return text;
+}
+
+std::map<std::string, std::optional<std::string>> CleanFolderWithArabic()
+{
+    auto files = CleanFolder();
+    for (int n = 1; n <= 114; ++n)
+        files["cgi-bin/arapca/" + std::to_string(n) + ".txt"] = ArabicLines(n == 2 ? 10 : 3);
+    return files;
+}
+
+const std::string kArabic2 = "cgi-bin/arapca/2.txt";
+
+const std::vector<FailureRow> kArabicFailureRows = {
+    {"MissingSuraFile",
+     {{"cgi-bin/arapca/9.txt", std::nullopt}},
+     {{"cgi-bin/arapca/9.txt", 0, "cannot be read: File not found"}}},
+    {"LineTooFew",
+     {{kArabic2, ArabicLines(9)}},
+     {{kArabic2, 0, "has 9 lines for the 10 verses of cgi-bin/sureler/2.txt"}}},
+    {"LineTooMany",
+     {{"cgi-bin/arapca/114.txt", ArabicLines(4)}},
+     {{"cgi-bin/arapca/114.txt", 0, "has 4 lines for the 3 verses of cgi-bin/sureler/114.txt"}}},
+    {"NotUtf8", {{kArabic2, ArabicLines(2) + "\xFD\xFE\r\n" + ArabicLines(7)}}, {{kArabic2, 3, "not valid UTF-8"}}},
+    {"OverlongUtf8",
+     {{kArabic2, ArabicLines(4) + "\xC1\x81\r\n" + ArabicLines(5)}},
+     {{kArabic2, 5, "not valid UTF-8"}}},
+    {"CutUtf8", {{kArabic2, ArabicLines(9) + "\xD9\r\n"}}, {{kArabic2, 10, "not valid UTF-8"}}},
+    {"EmptyLine",
+     {{kArabic2, ArabicLines(1) + "\r\n" + ArabicLines(8)}},
+     {{kArabic2, 2, "empty line: no Arabic for this verse"}}},
+    {"OpenFathatanAsInTheSource",
+     {{kArabic2, ArabicLines(1) + kHudanAsInTheSource + "\r\n" + ArabicLines(8)}},
+     {{kArabic2, 2,
+       "holds U+0657, the source's own sign of an open tanween, which fonts draw as another mark; the data set "
+       "writes it as U+08F0"}}},
+    {"OpenDammatanAsInTheSource",
+     {{kArabic2, ArabicLines(9) + "\xD8\xA9\xD9\x9E\r\n"}},
+     {{kArabic2, 10,
+       "holds U+065E, the source's own sign of an open tanween, which fonts draw as another mark; the data set "
+       "writes it as U+08F1"}}},
+    {"OpenKasratanAsInTheSource",
+     {{"cgi-bin/arapca/1.txt", "\xD8\xA8\xD9\x96\r\n" + ArabicLines(2)}},
+     {{"cgi-bin/arapca/1.txt", 1,
+       "holds U+0656, the source's own sign of an open tanween, which fonts draw as another mark; the data set "
+       "writes it as U+08F2"}}},
+};
+
+class CheckArabicFailure : public testing::TestWithParam<FailureRow> {};
+
+TEST_P(CheckArabicFailure, ReportsExactlyTheProblems)
+{
+    auto files = CleanFolderWithArabic();
+    for (const Change& change : GetParam().changes)
+        files[change.file] = change.content;
+    CheckReport report = CheckFolder(files).Run();
+    EXPECT_EQ(report.problems, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CheckArabicFailure, testing::ValuesIn(kArabicFailureRows),
+                         [](const auto& info) { return info.param.name; });
+
+const std::vector<CleanRow> kArabicCleanRows = {
+    {"AsTheBuilderWritesIt", {}},
+    {"LineFeedsOnly", {{kArabic2, WithoutCr(ArabicLines(10))}}},
+    // Arabic-Indic digits and the verse-end sign are Arabic too.
+    {"VerseEndSign", {{kArabic2, ArabicLines(9) + kHudan + " \xDB\x9D\xD9\xA1\xD9\xA0\r\n"}}},
+};
+
+class CheckArabicClean : public testing::TestWithParam<CleanRow> {};
+
+TEST_P(CheckArabicClean, ReportsNoProblem)
+{
+    auto files = CleanFolderWithArabic();
+    for (const Change& change : GetParam().changes)
+        files[change.file] = change.content;
+    CheckReport report = CheckFolder(files).Run();
+    EXPECT_EQ(report.problems, std::vector<CheckProblem>{});
+    EXPECT_EQ(report.summary, "No problems: 349 verses, 2 word keys, 2 topics, 2 dictionary entries.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CheckArabicClean, testing::ValuesIn(kArabicCleanRows),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(CheckSummary, CountsWhatWasRead)
 {
     CheckReport report = CheckFolder(CleanFolder()).Run();

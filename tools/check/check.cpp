@@ -8,8 +8,10 @@
 #include <optional>
 #include <set>
 
+#include "core/arabictext.h"
 #include "core/datafile.h"
 #include "core/failure.h"
+#include "core/jsontext.h"
 #include "core/language.h"
 #include "core/lookups.h"
 #include "core/outline.h"
@@ -26,6 +28,16 @@ constexpr int kSuraCount = 114;
 constexpr const char* Phrase(const char* english)
 {
     return english;
+}
+
+// "0657" for U+0657.
+std::string CodePointText(char32_t codePoint)
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (int shift = 12; shift >= 0; shift -= 4)
+        text += kDigits[(codePoint >> shift) & 0xF];
+    return text;
 }
 
 std::string Quoted(std::string_view text)
@@ -119,6 +131,7 @@ private:
     void CheckNames();
     void CheckSuras();
     void CheckOwnNotes(const std::string& path, int count);
+    void CheckArabic();
     IndexKeys CheckIndex(std::string_view path, bool topicIndex);
     void CheckReference(std::string_view path, int line, const std::string& field);
     // Loads an outline as the reader does; the nodes in file order with their line numbers.
@@ -217,6 +230,38 @@ void Checker::CheckOwnNotes(const std::string& path, int count)
             Add(path, verse,
                 Phrase("a line that begins \"(Meal notu: \" is our own note and must read \"(Meal notu: A-B. "
                        "ayetlerin meali A. ayettedir.)\", A before this verse and B not before it"));
+    }
+}
+
+// The Arabic is optional; when its folder is there, every sura has its file
+// with a line for each verse, as the pane shows it beside the Turkish.
+void Checker::CheckArabic()
+{
+    for (int n = 1; n <= kSuraCount; ++n) {
+        const std::string path = ArabicFilePath(n);
+        const auto lines = ReadLines(path);
+        if (!lines)
+            continue;
+        const std::string suraPath = SuraFilePath(NumberToText(n));
+        const int verses = SuraLines(suraPath).first;
+        if (verses >= 0 && static_cast<int>(lines->size()) != verses)
+            Add(path, 0, Phrase("has %1 lines for the %2 verses of %3"),
+                {NumberToText(static_cast<long long>(lines->size())), NumberToText(verses), suraPath});
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            const std::string& line = (*lines)[i];
+            const int number = static_cast<int>(i) + 1;
+            if (!IsUtf8(line)) {
+                Add(path, number, Phrase("not valid UTF-8"));
+                continue;
+            }
+            if (line.empty())
+                Add(path, number, Phrase("empty line: no Arabic for this verse"));
+            if (const char32_t old = PrivateOpenTanween(line); old != 0)
+                Add(path, number,
+                    Phrase("holds U+%1, the source's own sign of an open tanween, which fonts draw as "
+                           "another mark; the data set writes it as U+%2"),
+                    {CodePointText(old), CodePointText(OpenTanweenFor(old))});
+        }
     }
 }
 
@@ -394,6 +439,8 @@ CheckReport Checker::Run()
             CheckSuras();
         else
             Add("cgi-bin/sureler", 0, Phrase("missing folder: no sura can be read"));
+        if (ArabicFolderPresent())
+            CheckArabic();
         if (!fs::is_directory("cgi-bin/indexler", error)) {
             Add("cgi-bin/indexler", 0, Phrase("missing folder: no index, outline or dictionary can be read"));
         } else {

@@ -9,7 +9,10 @@ tree (konular.txt) and the dictionary (sozluk.txt), all UTF-8.
 
 Output, under OUT (which must not exist yet): sureler/1.txt .. 114.txt and
 indexler/{sureisimleri.txt, kelimeindex.txt, Tre1, konuindex.txt, Tre2,
-Sozluk.txt, Tre3}, in Windows-1254 with CR LF line ends.
+Sozluk.txt, Tre3}, in Windows-1254 with CR LF line ends; and the Arabic of
+every verse, arapca/1.txt .. 114.txt, in UTF-8 with CR LF line ends, line k =
+verse k, the package's three private open tanween written as Unicode's
+(U+0657 as U+08F0, U+065E as U+08F1, U+0656 as U+08F2) and nothing else changed.
 
 Where the source gives a run of verses one shared paragraph, the paragraph is
 written once, on the run's first verse; every other verse of the run gets a

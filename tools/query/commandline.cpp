@@ -15,8 +15,15 @@ std::string QueryUsage()
     return Tr("usage: velmira-query [-C DIR] [--porcelain | --json] [--raw] COMMAND ARG\n"
               "       velmira-query --help | --version\n"
               "COMMAND: sura N | verse REF | word TEXT | topic TEXT | search TEXT | letter TEXT\n"
+              "         | find [--anywhere | --whole] [--exact-letters] [--suras A-B] WORD...\n"
               "         | outline tre1|tre2|tre3 | check | bookmarks\n"
               "REF: 2/255, 2:255, 2/5-7 or a sura name and a verse (Bakara 255).\n"
+              "find lists the verses that hold every WORD, each at the start of a word of the\n"
+              "text (--anywhere: also inside one; --whole: as a whole word), with the Turkish\n"
+              "letters and apostrophes folded away (seytan finds şeytan, Kur'an finds Kuran;\n"
+              "--exact-letters folds letter case only); \"a phrase\" in double quotes, or one\n"
+              "argument that holds blanks, is looked for as it stands; --suras 2-5 looks in\n"
+              "those suras only; --json gives each match's offsets in the verse's text.\n"
               "Runs one of the reader's commands on the data folder cgi-bin of DIR, else of\n"
               "the working directory, else of $XDG_DATA_HOME/velmira (~/.local/share/velmira).\n"
               "--json writes JSON Lines: one object per verse, entry or node, then a closing one.\n"
@@ -33,12 +40,13 @@ struct CommandName {
     bool takesArgument;
 };
 
-constexpr std::array<CommandName, 9> kCommands{{
+constexpr std::array<CommandName, 10> kCommands{{
     {"sura", QueryCommand::Sura, true},
     {"verse", QueryCommand::Verse, true},
     {"word", QueryCommand::Word, true},
     {"topic", QueryCommand::Topic, true},
     {"search", QueryCommand::Search, true},
+    {"find", QueryCommand::Find, true},
     {"letter", QueryCommand::Letter, true},
     {"outline", QueryCommand::Outline, true},
     {"check", QueryCommand::Check, false},
@@ -95,7 +103,46 @@ std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::s
     if (!found)
         return UsageError{Tr("unknown command '%1'", {name})};
     request.command = found->command;
-    if (found->takesArgument) {
+    if (request.command == QueryCommand::Find) {
+        // Options first, then the words; "--" ends the options.
+        for (; i < arguments.size() && arguments[i].starts_with("--"); ++i) {
+            const std::string& option = arguments[i];
+            if (option == "--") {
+                ++i;
+                break;
+            }
+            if (option == "--anywhere") {
+                request.place = MatchPlace::Anywhere;
+            } else if (option == "--whole") {
+                request.place = MatchPlace::WholeWord;
+            } else if (option == "--exact-letters") {
+                request.exactLetters = true;
+            } else if (option == "--suras") {
+                if (i + 1 == arguments.size())
+                    return UsageError{Tr("option --suras needs a range such as 2-5")};
+                const auto range = ParseSuraRange(arguments[++i]);
+                if (!std::holds_alternative<SuraRange>(range)
+                    || arguments[i].find_first_not_of(" \t") == std::string::npos)
+                    return UsageError{
+                        Tr("--suras takes a sura or a range of suras from 1 to 114, such as 2-5, not '%1'",
+                           {arguments[i]})};
+                request.suras = std::get<SuraRange>(range);
+            } else {
+                return UsageError{Tr("unknown option '%1' of find", {option})};
+            }
+        }
+        if (i == arguments.size())
+            return UsageError{Tr("%1 needs an argument", {found->name})};
+        for (; i < arguments.size(); ++i) {
+            const std::string& word = arguments[i];
+            if (!request.argument.empty())
+                request.argument += ' ';
+            const bool phrase = word.find_first_of(" \t") != std::string::npos && word.find('"') == std::string::npos;
+            request.argument += phrase ? "\"" + word + "\"" : word;
+        }
+        if (request.argument.find_first_not_of(" \t") == std::string::npos)
+            return UsageError{Tr("%1 needs an argument", {found->name})};
+    } else if (found->takesArgument) {
         if (i == arguments.size())
             return UsageError{Tr("%1 needs an argument", {found->name})};
         request.argument = arguments[i++];

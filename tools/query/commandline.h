@@ -8,9 +8,11 @@
 #include <variant>
 #include <vector>
 
+#include "core/foldedsearch.h"
+
 namespace velmira {
 
-enum class QueryCommand { Sura, Verse, Word, Topic, Search, Letter, Outline, Check, Bookmarks, Help, Version };
+enum class QueryCommand { Sura, Verse, Word, Topic, Search, Find, Letter, Outline, Check, Bookmarks, Help, Version };
 
 struct QueryRequest {
     // -C DIR, each relative to the one before (like make -C); none: the working
@@ -20,8 +22,13 @@ struct QueryRequest {
     bool json = false;
     bool raw = false;
     QueryCommand command = QueryCommand::Help;
-    // As given (UTF-8, or bytes with --raw); verse joins its words with blanks.
+    // As given (UTF-8, or bytes with --raw); verse joins its words with blanks,
+    // find too, quoting a word that holds a blank as one phrase.
     std::string argument;
+    // find's options; its range is checked here, its words by the search.
+    MatchPlace place = MatchPlace::WordStart;
+    bool exactLetters = false;
+    SuraRange suras;
 };
 
 // A one-line explanation of what is wrong with the command line.

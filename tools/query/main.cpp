@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -223,9 +224,14 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
         if (entry)
             display.SetVerseAssembler(
                 VerseAssembler::ForSura(static_cast<int>(*entry), commands.SuraList()[*entry - 1]));
-        else
-            display.SetVerseAssembler(
-                VerseAssembler::ForReferences(NameList(commands.State()), request.command == QueryCommand::Search));
+        else {
+            VerseAssembler assembler =
+                VerseAssembler::ForReferences(NameList(commands.State()), request.command == QueryCommand::Search
+                                                                              || request.command == QueryCommand::Find);
+            if (request.command == QueryCommand::Find)
+                assembler.ListMatches();
+            display.SetVerseAssembler(std::move(assembler));
+        }
     }
     if (request.command == QueryCommand::Verse)
         return RunVerse(request, argument, commands, display, writer);
@@ -241,6 +247,11 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
             break;
         case QueryCommand::Topic:
             commands.TopicLookup(SelectedNode{NodeInAnyCase(kTopicOutlineFile, argument), false});
+            break;
+        case QueryCommand::Find:
+            // A query that cannot run is bad input; its message says why.
+            if (!commands.DetailedSearch({argument, request.place, request.exactLetters, request.suras}))
+                status = kTrouble;
             break;
         default:
             commands.QuickSearch(argument);
@@ -444,7 +455,7 @@ int Run(const std::vector<std::string>& arguments)
 
     const bool mainCommand = request.command == QueryCommand::Sura || request.command == QueryCommand::Verse
                              || request.command == QueryCommand::Word || request.command == QueryCommand::Topic
-                             || request.command == QueryCommand::Search;
+                             || request.command == QueryCommand::Search || request.command == QueryCommand::Find;
     RecordWriter::Options options;
     options.porcelain = request.porcelain;
     options.raw = request.raw;

@@ -15,6 +15,12 @@ void QueryDisplay::WriterPane::DoAppend(const ResultLine& line)
         writer_.Verse(*verse);
 }
 
+void QueryDisplay::WriterPane::MarkLastLine(std::size_t begin, std::size_t end)
+{
+    if (assembler)
+        assembler->Mark(begin, end);
+}
+
 void QueryDisplay::ShowTree(BrowsingMode, const Outline& outline)
 {
     ShowTree(outline);

@@ -49,6 +49,7 @@ private:
     private:
         void DoClear() override {}
         void DoAppend(const ResultLine& line) override;
+        void MarkLastLine(std::size_t begin, std::size_t end) override;
         RecordWriter& writer_;
     };
 

@@ -133,6 +133,16 @@ void RecordWriter::Verse(const VerseRecord& verse)
     AppendJsonString(object, verse.verseText);
     object += ",\"text\":";
     AppendJsonString(object, verse.text);
+    if (verse.matches) {
+        // Offsets count the characters of text, one per byte of the data.
+        object += ",\"matches\":[";
+        for (const auto& [begin, end] : *verse.matches) {
+            if (object.back() == ']')
+                object += ',';
+            object += "[" + std::to_string(begin) + "," + std::to_string(end) + "]";
+        }
+        object += "]";
+    }
     object += "}";
     JsonObject(object);
 }

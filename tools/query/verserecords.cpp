@@ -56,13 +56,14 @@ std::optional<VerseRecord> VerseAssembler::Take(const ResultLine& line)
         // "text (k)", k counting the lines of the file.
         ++lineNumber_;
         const std::string suffix = " (" + std::to_string(lineNumber_) + ")";
-        VerseRecord record{suraNumber_, suraName_, lineNumber_, std::to_string(lineNumber_), line.text};
+        VerseRecord record{suraNumber_, suraName_, lineNumber_, std::to_string(lineNumber_), line.text, std::nullopt};
         if (record.text.ends_with(suffix))
             record.text.resize(record.text.size() - suffix.size());
         return record;
     }
     if (line.colour != LineColour::Blue) {
         pending_ = line.text;
+        pendingMatches_.clear();
         return std::nullopt;
     }
     if (!pending_)
@@ -73,6 +74,8 @@ std::optional<VerseRecord> VerseAssembler::Take(const ResultLine& line)
     VerseRecord record;
     record.text = std::move(*pending_);
     pending_.reset();
+    if (listMatches_)
+        record.matches = std::exchange(pendingMatches_, {});
     if (!searchLines_ && record.text.starts_with('-'))
         record.text.erase(0, 1);
     if (reference.size() >= 3 && reference.front() == '(' && reference.back() == ')'
@@ -92,6 +95,12 @@ std::optional<VerseRecord> VerseAssembler::Take(const ResultLine& line)
     lastReference_ = std::string(reference);
     lastVerse_ = record.verse;
     return record;
+}
+
+void VerseAssembler::Mark(std::size_t begin, std::size_t end)
+{
+    if (pending_)
+        pendingMatches_.emplace_back(begin, end);
 }
 
 void AppendJsonString(std::string& to, std::string_view data)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/result.h"
@@ -22,6 +23,8 @@ struct VerseRecord {
     int verse = 0;
     std::string verseText; // the verses as the reference writes them: "255", "5-7"
     std::string text;
+    // With find: each match's characters [begin, end) in text.
+    std::optional<std::vector<std::pair<std::size_t, std::size_t>>> matches;
 };
 
 class VerseAssembler {
@@ -35,6 +38,10 @@ public:
 
     // The verse complete with this line, if any.
     std::optional<VerseRecord> Take(const ResultLine& line);
+    // The records carry the matches marked on their verse lines.
+    void ListMatches() { listMatches_ = true; }
+    // A match marked on the last line taken.
+    void Mark(std::size_t begin, std::size_t end);
 
 private:
     VerseAssembler() = default;
@@ -47,6 +54,8 @@ private:
     std::vector<std::string> names_;
     int lineNumber_ = 0;
     std::optional<std::string> pending_;
+    bool listMatches_ = false;
+    std::vector<std::pair<std::size_t, std::size_t>> pendingMatches_;
     std::string lastReference_;
     int lastVerse_ = 0;
     int lastSura_ = 1;

@@ -1,24 +1,26 @@
 # SPDX-FileCopyrightText: 2026 Velmira developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The whole data folder: sureler/1.txt .. 114.txt and indexler/{sureisimleri.txt,
-kelimeindex.txt, Tre1, konuindex.txt, Tre2, Sozluk.txt, Tre3}, built from the
-package tarball and the definition files into a folder that must not exist yet."""
+"""The whole data folder: sureler/1.txt .. 114.txt, indexler/{sureisimleri.txt,
+kelimeindex.txt, Tre1, konuindex.txt, Tre2, Sozluk.txt, Tre3} and the Arabic
+arapca/1.txt .. 114.txt, built from the package tarball and the definition files into a folder that must not exist yet."""
 
 import os
 
 from . import BuildError
+from .arabic import FOLDER as ARABIC_FOLDER
+from .arabic import read_arabic, remap_open_tanween, write_arabic
 from .datafolder import read_lines, write_lines
 from .dictionary import build_dictionary
 from .forms import Vocabulary
 from .indices import build_topic_index, build_word_index, report
 from .paragraphs import place_paragraphs, tokenize
-from .source import load_translation
+from .source import load_source
 from .turkish import turkish_upper, words
 
 
 def build(tarball, definitions, out):
     """Writes the folder out; gives the lines of the developer's report."""
-    names, texts = load_translation(tarball)
+    names, texts, arabic = load_source(tarball)
     placed, pointers = place_paragraphs(texts)
     vocabulary = Vocabulary(tokenize(placed, pointers))
     # No key or topic can list a pointer line, nor the quick search find one
@@ -40,6 +42,7 @@ def build(tarball, definitions, out):
 
     os.makedirs(os.path.join(out, "sureler"))
     os.makedirs(os.path.join(out, "indexler"))
+    os.makedirs(os.path.join(out, ARABIC_FOLDER))
     for n, lines in enumerate(placed, 1):
         path = os.path.join(out, "sureler", f"{n}.txt")
         write_lines(path, lines, f"sura {n}")
@@ -50,6 +53,12 @@ def build(tarball, definitions, out):
             back = None
         if back != lines:
             raise BuildError(f"sura {n}: the written file does not read back as its verses")
+    for n, verses in enumerate(arabic, 1):
+        lines = [remap_open_tanween(text) for text in verses]
+        path = os.path.join(out, ARABIC_FOLDER, f"{n}.txt")
+        write_arabic(path, lines)
+        if read_arabic(path) != lines:
+            raise BuildError(f"sura {n}: the written Arabic file does not read back as its verses")
     index_dir = os.path.join(out, "indexler")
     files = {
         "sureisimleri.txt": [turkish_upper(name) for name in names],
