@@ -4,10 +4,13 @@
 #include "app/unit1.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QShortcut>
 #include <QSignalBlocker>
 
 #include "app/accessibility/announcer.h"
+#include "app/chart/chartview.h"
+#include "app/chart/chartwindow.h"
 #include "app/commandguard.h"
 #include "app/controls/hintlabel.h"
 #include "app/controls/outlineview.h"
@@ -17,8 +20,12 @@
 #include "app/history/windowhistory.h"
 #include "app/resultpane/resultactions.h"
 #include "app/resultpane/resultview.h"
+#include "app/search/searchdialog.h"
 #include "app/skinsetup.h"
 #include "app/unit2.h"
+#include "core/language.h"
+#include "core/lookups.h"
+#include "core/suracounts.h"
 #include "platform/datatext.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
@@ -42,6 +49,13 @@ std::optional<SelectedNode> NodeOf(const OutlineView& tree)
     if (!node)
         return std::nullopt;
     return SelectedNode{node->text, node->hasChildren};
+}
+
+// What a reader hears once a verse is opened: the sura's header and count,
+// then the verse.
+QString VerseOpenedWords(const QString& headerAndCount, int verse)
+{
+    return QString::fromStdString(Tr("%1; verse %2", {headerAndCount.toStdString(), std::to_string(verse)}));
 }
 
 // What a lookup of the node runs again; nothing without a node.
@@ -178,6 +192,15 @@ void TForm1::CreateControls()
     // Return in the search box searches, as Ara does.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::AraBtnClick);
 
+    // Ayrıntılı Arama, by its key anywhere in the window and from the pane's menu.
+    auto* detailedSearch = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(detailedSearch, &QShortcut::activated, this, &TForm1::OpenDetailedSearch);
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this](QMenu* menu) {
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Ayrıntılı Arama…"), QKeySequence(Qt::CTRL | Qt::Key_F), this,
+                        &TForm1::OpenDetailedSearch);
+    });
+
     announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
     results_ = new ResultActions(
         *this, *RichEdit1, [this] { return Label1->text(); }, [this] { return Label4->text(); });
@@ -194,6 +217,68 @@ void TForm1::CreateControls()
         Search(FromData(c.text));
         return !Label1->text().isEmpty();
     });
+    history_->RunsAgain(HistoryKind::Verse, [this](const HistoryCommand& c) { return OpenVerse(c.number, c.verse); });
+    history_->RunsAgain(HistoryKind::DetailedSearch,
+                        [this](const HistoryCommand& c) { return DetailedSearch(*c.query); });
+
+    AddChartAndHighlight();
+}
+
+void TForm1::AddChartAndHighlight()
+{
+    auto* chart = new QShortcut(QKeySequence(kChartKey), this);
+    connect(chart, &QShortcut::activated, this, &TForm1::ShowChart);
+    DisplayToggles& toggles = RichEdit1->Toggles();
+    auto* highlight = new QShortcut(QKeySequence(kHighlightKey), this);
+    connect(highlight, &QShortcut::activated, this, [&toggles] {
+        toggles.Set(DisplayToggle::HighlightMatches, !toggles.IsOn(DisplayToggle::HighlightMatches));
+    });
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this, &toggles](QMenu* menu) {
+        menu->addSeparator();
+        menu->addAction(QString::fromStdString(Tr("Verses per sura…")), QKeySequence(kChartKey), this,
+                        &TForm1::ShowChart);
+        QAction* marks = menu->addAction(QString::fromStdString(Tr("Highlight matches")));
+        marks->setShortcut(QKeySequence(kHighlightKey));
+        marks->setCheckable(true);
+        marks->setChecked(toggles.IsOn(DisplayToggle::HighlightMatches));
+        connect(marks, &QAction::toggled, this,
+                [&toggles](bool on) { toggles.Set(DisplayToggle::HighlightMatches, on); });
+    });
+}
+
+ChartWindow* TForm1::ShowChart()
+{
+    const SuraCounts counts = CountSuras(RichEdit1->Lines());
+    if (counts.Total() == 0) {
+        ShowUserMessage(this, QString::fromStdString(Tr("The result pane lists no verse to chart.")));
+        return nullptr;
+    }
+    QStringList names;
+    for (int sura = 1; sura <= kSuraCount; ++sura)
+        names << FromData(commands_.State().suraNames[sura]);
+    // One chart at a time, of the result shown when it was asked for.
+    if (chart_)
+        chart_->deleteLater();
+    chart_ = new ChartWindow(counts, names, ChartSummary(Label1->text(), Label4->text(), counts), this);
+    chart_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chart_, &QObject::destroyed, this, [this, shown = chart_] {
+        if (chart_ == shown)
+            chart_ = nullptr;
+    });
+    connect(chart_, &ChartWindow::Opened, this,
+            [this, counts](int sura) { OpenChartSura(sura, counts.FirstVerse(sura)); });
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+    return chart_;
+}
+
+void TForm1::OpenChartSura(int sura, int verse)
+{
+    if (verse < 1)
+        return; // a sura the result does not list
+    activateWindow();
+    OpenVerse(sura, verse);
 }
 
 void TForm1::FormCreate()
@@ -268,6 +353,22 @@ bool TForm1::ReadPickedSura(bool settle)
     return read;
 }
 
+bool TForm1::ReadSuraUnannounced(int sura)
+{
+    if (ListBox1->isHidden())
+        Browse(BrowsingMode::SuraList);
+    if (sura < 1 || sura > ListBox1->count())
+        return false;
+    {
+        // Picking the row would read the sura on its own; it is read once, below.
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->setCurrentRow(sura - 1);
+    }
+    ListBox1->scrollToItem(ListBox1->currentItem());
+    const HistoryStep step(history_, SuraCommand(sura));
+    return RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
+}
+
 void TForm1::Browse(BrowsingMode mode)
 {
     switch (mode) {
@@ -285,17 +386,39 @@ void TForm1::Browse(BrowsingMode mode)
 
 bool TForm1::ReadSura(int sura)
 {
-    if (ListBox1->isHidden())
-        Browse(BrowsingMode::SuraList);
-    if (sura < 1 || sura > ListBox1->count())
+    if (sura < 1 || sura > ListBox1->count()) {
+        if (ListBox1->isHidden())
+            Browse(BrowsingMode::SuraList);
         return false;
-    {
-        // Picking the row would read the sura on its own; it is read once, below.
-        const QSignalBlocker quiet(ListBox1);
-        ListBox1->setCurrentRow(sura - 1);
     }
-    ListBox1->scrollToItem(ListBox1->currentItem());
-    return ReadPickedSura();
+    const bool read = ReadSuraUnannounced(sura);
+    AnnounceResult();
+    return read;
+}
+
+bool TForm1::OpenVerse(int sura, int verse)
+{
+    if (sura < 1 || sura > ListBox1->count() || verse < 1)
+        return false;
+    // Counted before the read, so that a verse the sura lacks leaves the page.
+    int verses = 0;
+    if (!RunCommand(this, [&] { verses = SuraVerseCount(sura); }))
+        return false;
+    if (verse > verses) {
+        ShowUserMessage(
+            this, QString::fromStdString(Tr("sura %1 has %2 verses, so there is no verse %3",
+                                            {std::to_string(sura), std::to_string(verses), std::to_string(verse)})));
+        return false;
+    }
+    // One page with the verse selected, as going back finds it.
+    const HistoryStep step(history_, VerseCommand(sura, verse));
+    if (!ReadSuraUnannounced(sura)) {
+        AnnounceResult();
+        return false;
+    }
+    SelectResultLine(verse - 1);
+    announcer_->Announce(VerseOpenedWords(HeaderAndCount(), verse));
+    return true;
 }
 
 NodeLookup TForm1::LookUpWord(const QString& node)
@@ -326,6 +449,28 @@ void TForm1::Search(const QString& text)
 {
     Edit1->setText(text);
     AraBtnClick();
+}
+
+bool TForm1::DetailedSearch(const SearchQuery& query)
+{
+    const HistoryStep step(history_, DetailedSearchCommand(query));
+    lastDetailedSearch_ = query;
+    bool ran = false;
+    const bool ok = RunPaneCommand([&] {
+        ran = commands_.DetailedSearch(query);
+        // Its marks are what it found, so they show with highlighting off too.
+        if (ran)
+            RichEdit1->SetMarksAlwaysShown(true);
+    });
+    if (ran)
+        AnnounceResult();
+    return ok && ran && VerseCount() > 0;
+}
+
+void TForm1::OpenDetailedSearch()
+{
+    if (const std::optional<SearchQuery> query = SearchDialog::Ask(this, lastDetailedSearch_))
+        DetailedSearch(*query);
 }
 
 void TForm1::SelectResultLine(int line)

@@ -27,15 +27,19 @@
 //   "sozluk"            TJpgButton        shows the dictionary window
 //   "close"             TJpgButton        closes the window and ends the program
 //   "announcer"         Announcer         what a screen reader says after a lookup
+//   "chartWindow"       ChartWindow       the verses per sura of the pane's result, once shown
+// Ctrl+F and the pane's menu open Ayrıntılı Arama (app/search/searchdialog.h).
 
 #include "app/readerwindow.h"
 #include "commands/maincommands.h"
+#include "core/foldedsearch.h"
 
 class QLabel;
 
 namespace velmira {
 
 class Announcer;
+class ChartWindow;
 class HintLabel;
 class OutlineView;
 class ResultActions;
@@ -83,13 +87,33 @@ public:
     // in any Turkish letter case.
     NodeLookup LookUpWord(const QString& node);
     NodeLookup LookUpTopic(const QString& node);
+    // Reads the sura as the sura list does, then selects the verse's line,
+    // puts it whole in the pane's upper third, gives the pane the focus and
+    // tells a screen reader the sura, its count and the verse. A verse the
+    // sura does not have is told in a message box and changes nothing. False
+    // when the verse was not opened (any error box has been shown).
+    bool OpenVerse(int sura, int verse);
     // Writes the text into the search box and searches, as Ara does.
     void Search(const QString& text);
+    // Runs a detailed search as Ara in Ayrıntılı Arama does: its verses listed
+    // with every match marked, the marks drawn whatever the highlighting. A
+    // query that cannot run shows its message box and leaves the page as it
+    // was. False then, and when nothing was found or the search failed.
+    bool DetailedSearch(const SearchQuery& query);
+    // Opens Ayrıntılı Arama with the last query asked for, and runs what it asks.
+    void OpenDetailedSearch();
     // Selects a line of the result pane with its newline, scrolls it whole
     // into the pane's upper third and gives the pane the keyboard focus.
     void SelectResultLine(int line);
     // The verses the last lookup listed.
     int VerseCount() const { return commands_.State().verseCount; }
+    // Opens the chart of the pane's verses per sura (F7), centred over the
+    // window, or says that the pane lists no verse; a bar opened there reads
+    // its sura at the first verse listed in it. Null when nothing is charted.
+    ChartWindow* ShowChart();
+    static constexpr Qt::Key kChartKey = Qt::Key_F7;
+    // Switches DisplayToggle::HighlightMatches, as the pane's menu does.
+    static constexpr QKeyCombination kHighlightKey{Qt::CTRL, Qt::Key_E};
 
     // MainDisplay.
     void SetHeader(const std::string& text) override;
@@ -123,6 +147,11 @@ private:
     void JpgButton4Click();
 
     void CreateControls();
+    // The chart's key and the pane's menu entries for the chart and for
+    // marking what a lookup matched.
+    void AddChartAndHighlight();
+    // The sura opened at its first listed verse, as the chart's bar asks.
+    void OpenChartSura(int sura, int verse);
     // Runs a command that writes to the result pane, in one edit block; false
     // when it failed.
     bool RunPaneCommand(const std::function<void()>& command);
@@ -132,6 +161,9 @@ private:
     // settle: the pick came from a move in the list, which may come again at
     // once; its words wait until the moves pause.
     bool ReadPickedSura(bool settle = false);
+    // Picks the sura in the list, quietly, and reads it without a word to a
+    // screen reader; the caller tells what came of it.
+    bool ReadSuraUnannounced(int sura);
     bool ListPickedNode(BrowsingMode mode);
     // Tells a screen reader the header and the count a lookup left on display.
     void AnnounceResult(bool settle = false);
@@ -161,9 +193,11 @@ private:
     Announcer* announcer_ = nullptr;
 
     MainCommands commands_;
+    SearchQuery lastDetailedSearch_;
     TForm2* form2_ = nullptr;
     ResultActions* results_ = nullptr;
     WindowHistory* history_ = nullptr;
+    ChartWindow* chart_ = nullptr;
 };
 
 } // namespace velmira

@@ -9,27 +9,32 @@ namespace velmira {
 
 HistoryCommand SuraCommand(int sura)
 {
-    return {HistoryKind::Sura, {}, sura, 0};
+    return {HistoryKind::Sura, {}, sura, 0, std::nullopt};
 }
 
 HistoryCommand WordCommand(std::string_view node)
 {
-    return {HistoryKind::Word, std::string(node), 0, 0};
+    return {HistoryKind::Word, std::string(node), 0, 0, std::nullopt};
 }
 
 HistoryCommand TopicCommand(std::string_view node)
 {
-    return {HistoryKind::Topic, std::string(node), 0, 0};
+    return {HistoryKind::Topic, std::string(node), 0, 0, std::nullopt};
 }
 
 HistoryCommand SearchCommand(std::string_view text)
 {
-    return {HistoryKind::Search, std::string(text), 0, 0};
+    return {HistoryKind::Search, std::string(text), 0, 0, std::nullopt};
 }
 
 HistoryCommand VerseCommand(int sura, int verse)
 {
-    return {HistoryKind::Verse, {}, sura, verse};
+    return {HistoryKind::Verse, {}, sura, verse, std::nullopt};
+}
+
+HistoryCommand DetailedSearchCommand(const SearchQuery& query)
+{
+    return {HistoryKind::DetailedSearch, {}, 0, 0, query};
 }
 
 void ReadingHistory::Record(HistoryEntry entry)

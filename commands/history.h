@@ -22,17 +22,19 @@
 #include <vector>
 
 #include "commands/maincommands.h"
+#include "core/foldedsearch.h"
 
 namespace velmira {
 
 // The commands that make an entry; a new kind is one more line here and one
 // where the window says how it runs again.
 enum class HistoryKind : std::uint8_t {
-    Sura,   // number: the sura read
-    Word,   // text: the word tree's node listed
-    Topic,  // text: the topic tree's node listed
-    Search, // text: the search box's text
-    Verse,  // number and verse: the verse opened, in its sura
+    Sura,           // number: the sura read
+    Word,           // text: the word tree's node listed
+    Topic,          // text: the topic tree's node listed
+    Search,         // text: the search box's text
+    Verse,          // number and verse: the verse opened, in its sura
+    DetailedSearch, // query: what Ayrıntılı Arama was asked
 };
 
 struct HistoryCommand {
@@ -40,6 +42,7 @@ struct HistoryCommand {
     std::string text; // Windows-1254, as the command took it
     int number = 0;
     int verse = 0;
+    std::optional<SearchQuery> query;
     bool operator==(const HistoryCommand&) const = default;
 };
 
@@ -48,12 +51,18 @@ struct HistoryCommand {
 [[nodiscard]] HistoryCommand TopicCommand(std::string_view node);
 [[nodiscard]] HistoryCommand SearchCommand(std::string_view text);
 [[nodiscard]] HistoryCommand VerseCommand(int sura, int verse);
+[[nodiscard]] HistoryCommand DetailedSearchCommand(const SearchQuery& query);
 
 // Where the reader is in the result pane.
 struct PanePlace {
     int scroll = 0; // the pane's scroll bar
     int anchor = 0; // the pane's selection, from anchor to caret
     int caret = 0;
+    // The line at the top of the pane and how far its top stands from the
+    // pane's: the pane measures rows as it shows them, so the same scroll bar
+    // value can show another row once the command has run again.
+    int topLine = 0;
+    int topLineY = 0;
     bool operator==(const PanePlace&) const = default;
 };
 

@@ -182,33 +182,6 @@ bool IsWordByte(char c)
     return kWordBytes[static_cast<unsigned char>(c)];
 }
 
-void FoldedLine::Fold(std::string_view line, bool exactLetters)
-{
-    const ByteTable& fold = FoldTableFor(exactLetters);
-    text_.resize(line.size());
-    dropped_.clear();
-    std::size_t out = 0;
-    for (const char c : line) {
-        if (IsApostrophe(c)) {
-            dropped_.push_back(static_cast<std::uint32_t>(out));
-            continue;
-        }
-        text_[out++] = static_cast<char>(fold[static_cast<unsigned char>(c)]);
-    }
-    text_.resize(out);
-}
-
-std::size_t FoldedLine::LineOffset(std::size_t offset) const
-{
-    const auto before = std::upper_bound(dropped_.begin(), dropped_.end(), static_cast<std::uint32_t>(offset));
-    return offset + static_cast<std::size_t>(before - dropped_.begin());
-}
-
-bool FoldedLine::ApostropheBefore(std::size_t offset) const
-{
-    return std::binary_search(dropped_.begin(), dropped_.end(), static_cast<std::uint32_t>(offset));
-}
-
 std::variant<FoldedSearch, QueryProblem> FoldedSearch::Compile(const SearchQuery& query)
 {
     const SuraRange& range = query.suras;
@@ -216,6 +189,7 @@ std::variant<FoldedSearch, QueryProblem> FoldedSearch::Compile(const SearchQuery
         return QueryProblem::BadRange;
     FoldedSearch search;
     search.query_ = query;
+    std::vector<std::string> terms;
     std::string_view rest = query.text;
     while (!rest.empty()) {
         const char c = rest.front();
@@ -237,76 +211,143 @@ std::variant<FoldedSearch, QueryProblem> FoldedSearch::Compile(const SearchQuery
         }
         std::string folded = FoldTerm(term, query.exactLetters);
         if (!folded.empty())
-            search.terms_.push_back(std::move(folded));
+            terms.push_back(std::move(folded));
     }
-    if (search.terms_.empty())
+    if (terms.empty())
         return QueryProblem::Empty;
-    if (std::none_of(search.terms_.begin(), search.terms_.end(), [](const std::string& term) {
+    if (std::none_of(terms.begin(), terms.end(), [](const std::string& term) {
             return Letters(term) >= static_cast<std::size_t>(kMinSearchLength);
         }))
         return QueryProblem::TooShort;
 
-    // Every term must stand in a line found, so one byte of any of them tells
-    // the lines worth folding.
-    char key = search.terms_.front().front();
-    for (const std::string& term : search.terms_) {
-        for (const char b : term) {
-            if (b != ' ' && Rarity(b) > Rarity(key))
-                key = b;
-        }
-    }
     const ByteTable& fold = FoldTableFor(query.exactLetters);
-    for (int b = 0; b < 256; ++b) {
-        if (fold[static_cast<std::size_t>(b)] == static_cast<unsigned char>(key))
-            search.keyBytes_.push_back(static_cast<char>(b));
+    for (std::string& folded : terms) {
+        Term term;
+        term.folded = std::move(folded);
+        for (std::size_t i = 1; i < term.folded.size(); ++i) {
+            if (Rarity(term.folded[i]) > Rarity(term.folded[term.key]))
+                term.key = i;
+        }
+        for (int b = 0; b < 256; ++b) {
+            if (fold[static_cast<std::size_t>(b)] == static_cast<unsigned char>(term.folded[term.key]))
+                term.keyBytes.push_back(static_cast<char>(b));
+        }
+        search.terms_.push_back(std::move(term));
     }
+    // A line without the term of the rarest byte is left at once.
+    std::stable_sort(search.terms_.begin(), search.terms_.end(),
+                     [](const Term& a, const Term& b) { return Rarity(a.folded[a.key]) > Rarity(b.folded[b.key]); });
     return search;
 }
 
-bool FoldedSearch::MayHold(std::string_view line) const
+std::vector<std::string> FoldedSearch::Terms() const
 {
-    return std::any_of(keyBytes_.begin(), keyBytes_.end(),
-                       [&](char b) { return std::memchr(line.data(), b, line.size()) != nullptr; });
+    std::vector<std::string> folded;
+    for (const Term& term : terms_)
+        folded.push_back(term.folded);
+    return folded;
 }
 
-bool FoldedSearch::InPlace(const FoldedLine& folded, std::string_view text, std::size_t at, std::size_t size) const
+bool FoldedSearch::MatchAt(const Term& term, std::string_view line, std::size_t at, TextSpan& span) const
+{
+    const ByteTable& fold = FoldTableFor(query_.exactLetters);
+    const auto folds = [&](char c, char to) {
+        return fold[static_cast<unsigned char>(c)] == static_cast<unsigned char>(to);
+    };
+    // Back from the key byte to the term's start, then on to its end;
+    // apostrophes inside are passed over as the folded text leaves them out.
+    std::size_t begin = at;
+    for (std::size_t i = term.key; i > 0;) {
+        if (begin == 0)
+            return false;
+        const char c = line[begin - 1];
+        if (!IsApostrophe(c)) {
+            if (!folds(c, term.folded[i - 1]))
+                return false;
+            --i;
+        }
+        --begin;
+    }
+    std::size_t end = at + 1;
+    for (std::size_t j = term.key + 1; j < term.folded.size();) {
+        if (end == line.size())
+            return false;
+        const char c = line[end];
+        if (!IsApostrophe(c)) {
+            if (!folds(c, term.folded[j]))
+                return false;
+            ++j;
+        }
+        ++end;
+    }
+    span = {begin, end};
+    return true;
+}
+
+bool FoldedSearch::InPlace(std::string_view line, const TextSpan& span) const
 {
     if (query_.place == MatchPlace::Anywhere)
         return true;
-    if (at > 0 && IsWordByte(text[at - 1]))
+    // The byte before, apostrophes passed over: Allah'ın holds no word "ın".
+    std::size_t before = span.begin;
+    while (before > 0 && IsApostrophe(line[before - 1]))
+        --before;
+    if (before > 0 && IsWordByte(line[before - 1]))
         return false;
     if (query_.place == MatchPlace::WordStart)
         return true;
-    const std::size_t end = at + size;
-    return end == text.size() || !IsWordByte(text[end]) || folded.ApostropheBefore(end);
+    return span.end == line.size() || IsApostrophe(line[span.end]) || !IsWordByte(line[span.end]);
 }
 
-bool FoldedSearch::Match(std::string_view line, FoldedLine& folded, std::vector<TextSpan>& spans) const
+bool FoldedSearch::FindTerm(const Term& term, std::string_view line, std::vector<TextSpan>& spans) const
+{
+    // The key bytes in the line, in order, each kind found by memchr.
+    constexpr std::size_t kMaxKeyBytes = 8;
+    const char* next[kMaxKeyBytes] = {};
+    const std::size_t kinds = std::min(term.keyBytes.size(), kMaxKeyBytes);
+    const char* const data = line.data();
+    const char* const last = data + line.size();
+    for (std::size_t k = 0; k < kinds; ++k)
+        next[k] = static_cast<const char*>(std::memchr(data, term.keyBytes[k], line.size()));
+    bool found = false;
+    std::size_t taken = 0; // where the last match ended: matches do not overlap
+    for (;;) {
+        const char* at = nullptr;
+        std::size_t which = 0;
+        for (std::size_t k = 0; k < kinds; ++k) {
+            if (next[k] && (!at || next[k] < at)) {
+                at = next[k];
+                which = k;
+            }
+        }
+        if (!at)
+            return found;
+        TextSpan span;
+        if (MatchAt(term, line, static_cast<std::size_t>(at - data), span) && span.begin >= taken
+            && InPlace(line, span)) {
+            spans.push_back(span);
+            taken = span.end;
+            found = true;
+        }
+        next[which] = at + 1 == last ? nullptr
+                                     : static_cast<const char*>(std::memchr(at + 1, term.keyBytes[which],
+                                                                            static_cast<std::size_t>(last - at - 1)));
+    }
+}
+
+bool FoldedSearch::Match(std::string_view line, std::vector<TextSpan>& spans) const
 {
     spans.clear();
-    if (line.empty() || !MayHold(line))
+    if (line.empty())
         return false;
-    folded.Fold(line, query_.exactLetters);
-    const std::string_view text = folded.Text();
-    for (const std::string& term : terms_) {
-        bool found = false;
-        for (std::size_t at = text.find(term); at != std::string_view::npos; at = text.find(term, at)) {
-            if (!InPlace(folded, text, at, term.size())) {
-                ++at;
-                continue;
-            }
-            spans.push_back({folded.LineOffset(at), folded.LineOffset(at + term.size() - 1) + 1});
-            found = true;
-            at += term.size();
-        }
-        if (!found) {
+    for (const Term& term : terms_) {
+        if (!FindTerm(term, line, spans)) {
             spans.clear();
             return false;
         }
     }
     std::sort(spans.begin(), spans.end(), [](const TextSpan& a, const TextSpan& b) { return a.begin < b.begin; });
-    // Terms that overlap ("rahman" and "rahmet" never do; "allah" and
-    // "allahin" do) are marked as one.
+    // Terms that overlap ("allah" and "allahin") are marked as one.
     std::size_t kept = 0;
     for (const TextSpan& span : spans) {
         if (kept > 0 && span.begin < spans[kept - 1].end)
@@ -322,7 +363,6 @@ int SearchSuraFiles(const FoldedSearch& search, const std::function<void(const V
 {
     int verses = 0;
     DataFile file;
-    FoldedLine folded;
     std::vector<TextSpan> spans;
     const SuraRange range = search.Query().suras;
     for (int n = range.first; n <= range.last; ++n) {
@@ -331,7 +371,7 @@ int SearchSuraFiles(const FoldedSearch& search, const std::function<void(const V
         while (!file.AtEnd()) {
             ++k;
             const std::string_view line = file.NextLineView();
-            if (IsOwnNote(line) || !search.Match(line, folded, spans))
+            if (IsOwnNote(line) || !search.Match(line, spans))
                 continue;
             ++verses;
             onVerse(VerseMatch{n, k, line, spans});

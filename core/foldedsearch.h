@@ -6,7 +6,10 @@
 // of a query, with the places of each match in the verse's bytes. Text and
 // query are compared after a folding that lets a reader type without the
 // Turkish letters (seytan finds şeytan) and without apostrophes (Kur'an finds
-// Kuran, allahin finds Allah'ın). All texts are Windows-1254 bytes.
+// Kuran, allahin finds Allah'ın). No folded copy of the text is made: each
+// line is compared where it lies, byte by byte through the folding, from the
+// places memchr finds for the rarest byte of a word. All texts are
+// Windows-1254 bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -56,32 +59,10 @@ enum class QueryProblem { Empty, TooShort, BadRange, OpenQuote };
 // with folded letters each Turkish letter to its plain one (ı I İ î to i,
 // ş to s, ğ to g, ç to c, ö to o, ü and û to u, â to a).
 [[nodiscard]] char SearchFold(char c, bool exactLetters);
-// Apostrophes (' and the typographic ones) are left out of the folded copy.
+// Apostrophes (' and the typographic ones) are passed over in the text and the words.
 [[nodiscard]] bool IsApostrophe(char c);
 // A letter or digit of the code page: what a word is made of.
 [[nodiscard]] bool IsWordByte(char c);
-
-// The folded copy of one line: never longer than the line, with the way back
-// from its offsets to the line's.
-class FoldedLine {
-public:
-    void Fold(std::string_view line, bool exactLetters);
-    [[nodiscard]] std::string_view Text() const { return text_; }
-    // The line's offset of the folded copy's byte at offset.
-    [[nodiscard]] std::size_t LineOffset(std::size_t offset) const;
-    // An apostrophe of the line stood right before the folded byte at offset.
-    [[nodiscard]] bool ApostropheBefore(std::size_t offset) const;
-    // Bytes held for the copy and its way back.
-    [[nodiscard]] std::size_t HeldBytes() const
-    {
-        return text_.capacity() + dropped_.capacity() * sizeof(std::uint32_t);
-    }
-
-private:
-    std::string text_;
-    // The folded offset of the byte after each apostrophe left out, in order.
-    std::vector<std::uint32_t> dropped_;
-};
 
 // A match's bytes [begin, end) in the verse text.
 struct TextSpan {
@@ -97,25 +78,30 @@ public:
     // narrow the verses down.
     [[nodiscard]] static std::variant<FoldedSearch, QueryProblem> Compile(const SearchQuery& query);
 
-    // The folded words and phrases (a phrase's blanks run together to one).
-    [[nodiscard]] const std::vector<std::string>& Terms() const { return terms_; }
+    // The folded words and phrases (a phrase's blanks run together to one),
+    // the one quickest to rule a line out first.
+    [[nodiscard]] std::vector<std::string> Terms() const;
     [[nodiscard]] const SearchQuery& Query() const { return query_; }
 
     // True when every term stands in the line; spans then holds each match of
-    // every term, in the order of the line, overlapping ones merged. folded
-    // is the caller's, kept from one line to the next.
-    bool Match(std::string_view line, FoldedLine& folded, std::vector<TextSpan>& spans) const;
+    // every term, in the order of the line, overlapping ones merged. spans is
+    // the caller's, kept from one line to the next.
+    bool Match(std::string_view line, std::vector<TextSpan>& spans) const;
 
 private:
-    // Whether the line may hold the term the cheapest to look for: a byte of
-    // it that folds to that term's rarest byte, found with memchr before the
-    // line is folded.
-    [[nodiscard]] bool MayHold(std::string_view line) const;
-    [[nodiscard]] bool InPlace(const FoldedLine& folded, std::string_view line, std::size_t at, std::size_t size) const;
+    struct Term {
+        std::string folded;
+        std::size_t key = 0;  // the place in folded of its rarest byte
+        std::string keyBytes; // every byte that folds to that one (at most six)
+    };
+    // Appends the term's matches in the line; false when it has none.
+    bool FindTerm(const Term& term, std::string_view line, std::vector<TextSpan>& spans) const;
+    // The match of the term whose key byte is at, if it stands there.
+    [[nodiscard]] bool MatchAt(const Term& term, std::string_view line, std::size_t at, TextSpan& span) const;
+    [[nodiscard]] bool InPlace(std::string_view line, const TextSpan& span) const;
 
     SearchQuery query_;
-    std::vector<std::string> terms_;
-    std::string keyBytes_; // every byte that folds to the rare byte
+    std::vector<Term> terms_;
 };
 
 // One verse that holds every term.

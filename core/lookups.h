@@ -19,6 +19,10 @@ namespace velmira {
 // Sets verseCount; returns entry + " SURESİ".
 std::string ReadSura(ReaderState& state, int position, std::string_view entry, ResultPane& pane);
 
+// The verses the sura reader lists for sura (1 to 114): the lines of its
+// file. Throws Failure as the reader would.
+[[nodiscard]] int SuraVerseCount(int sura);
+
 // Index lookups: empty the pane, zero verseCount, scan the first 2001 lines of
 // the index and list every reference of each line whose key equals nodeText;
 // afterMatch runs once after each matching line.

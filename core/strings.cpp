@@ -141,11 +141,13 @@ FoldedFinder::FoldedFinder(std::string_view word) : folded_(TurkishFolded(word))
     }
 }
 
-bool FoldedFinder::FoundIn(std::string_view line) const
+std::size_t FoldedFinder::Find(std::string_view whole, std::size_t from) const
 {
+    constexpr std::size_t kNone = std::string_view::npos;
     const std::size_t size = folded_.size();
-    if (size == 0 || line.size() < size)
-        return false;
+    if (size == 0 || from > whole.size() || whole.size() - from < size)
+        return kNone;
+    const std::string_view line = whole.substr(from);
     // The key byte of a hit lies between first and last.
     const char* const first = line.data() + key_;
     const char* const last = line.data() + (line.size() - size) + key_;
@@ -163,13 +165,13 @@ bool FoldedFinder::FoundIn(std::string_view line) const
             }
         }
         if (!at)
-            return false;
+            return kNone;
         const char* const start = at - key_;
         std::size_t i = 0;
         while (i < size && kFold.to[static_cast<unsigned char>(start[i])] == static_cast<unsigned char>(folded_[i]))
             ++i;
         if (i == size)
-            return true;
+            return from + static_cast<std::size_t>(start - line.data());
         next[which] =
             at == last
                 ? nullptr

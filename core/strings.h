@@ -39,7 +39,11 @@ void FoldTurkishInto(std::string_view text, std::string& out);
 class FoldedFinder {
 public:
     explicit FoldedFinder(std::string_view word);
-    [[nodiscard]] bool FoundIn(std::string_view line) const;
+    [[nodiscard]] bool FoundIn(std::string_view line) const { return Find(line, 0) != std::string_view::npos; }
+    // The first byte of the first match at or after from; npos when none.
+    [[nodiscard]] std::size_t Find(std::string_view line, std::size_t from) const;
+    // The bytes of a match.
+    [[nodiscard]] std::size_t Size() const { return folded_.size(); }
 
 private:
     // At most two bytes of the code page fold to one.

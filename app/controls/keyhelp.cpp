@@ -40,6 +40,7 @@ const std::vector<std::pair<QString, QString>>& KeyHelpEntries()
         {QStringLiteral("Enter, Boşluk"),
          QStringLiteral("Seçili sureyi, kelimeyi ya da konuyu gösterir; odaktaki düğmeye basar")},
         {QStringLiteral("Enter (Hızlı Arama)"), QStringLiteral("Kutudaki kelimeyi arar")},
+        {QStringLiteral("Ctrl+F"), QStringLiteral("Ayrıntılı Arama penceresini açar")},
         {QStringLiteral("Escape"), QStringLiteral("Sözlük penceresini ve bu pencereyi kapatır")},
         {QStringLiteral("Ctrl+A, Ctrl+C"), QStringLiteral("Sonuçların tümünü seçer, seçileni kopyalar")},
         {QStringLiteral("Ctrl+artı, Ctrl+eksi"), QStringLiteral("Yazıyı büyütür, küçültür")},
@@ -49,6 +50,8 @@ const std::vector<std::pair<QString, QString>>& KeyHelpEntries()
         {QStringLiteral("Ctrl+P"), QStringLiteral("Sonuçları yazdırır")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Sonuçları metin, HTML ya da OpenDocument olarak kaydeder")},
         {QStringLiteral("F1"), QStringLiteral("Bu tuş listesini açar")},
+        {QStringLiteral("F7"), QString::fromStdString(Tr("Opens the chart of the listed verses per sura"))},
+        {QStringLiteral("Ctrl+E"), QString::fromStdString(Tr("Highlights what a lookup or search matched, or stops"))},
     };
     return entries;
 }

@@ -112,25 +112,28 @@ bool WindowHistory::Show(const std::optional<HistoryEntry>& entry)
 
 void WindowHistory::PutItem(const HistoryPlace& place)
 {
-    if (place.item.empty())
-        return;
+    // No item stays no item: the page was shown from nowhere in the list.
     if (place.mode == BrowsingMode::SuraList) {
         SuraListBox& list = *controls_.suraList;
-        if (place.item.front() >= list.count() || list.currentRow() == place.item.front())
+        const int row = place.item.empty() ? -1 : place.item.front();
+        if (row >= list.count() || list.currentRow() == row)
             return;
         {
             // A pick in the list reads its sura; the page is already read.
             const QSignalBlocker quiet(list);
-            list.setCurrentRow(place.item.front());
+            list.setCurrentRow(row);
         }
-        list.scrollToItem(list.currentItem());
+        if (list.currentItem())
+            list.scrollToItem(list.currentItem());
         return;
     }
     OutlineView& tree = *(place.mode == BrowsingMode::TopicTree ? controls_.topicTree : controls_.wordTree);
-    if (QTreeWidgetItem* item = ItemAt(tree, place.item)) {
-        tree.setCurrentItem(item);
+    QTreeWidgetItem* item = ItemAt(tree, place.item);
+    if (!item && !place.item.empty())
+        return; // the tree has changed since
+    tree.setCurrentItem(item);
+    if (item)
         tree.scrollToItem(item);
-    }
 }
 
 void WindowHistory::PutPane(const HistoryPlace& place)
@@ -138,8 +141,19 @@ void WindowHistory::PutPane(const HistoryPlace& place)
     ResultView& pane = *controls_.pane;
     const int last = pane.CharacterCount();
     pane.SetSelection(std::clamp(place.pane.anchor, 0, last), std::clamp(place.pane.caret, 0, last));
-    // After the selection, which scrolls its caret into view.
-    pane.verticalScrollBar()->setValue(place.pane.scroll);
+    // After the selection, which scrolls its caret into view; then by the
+    // line that was at the top, as the rows above it are measured anew.
+    QScrollBar& bar = *pane.verticalScrollBar();
+    bar.setValue(place.pane.scroll);
+    if (place.pane.topLine >= pane.LineCount())
+        return;
+    const int start = pane.Content().LineStart(place.pane.topLine);
+    for (int tries = 0; tries < 3; ++tries) {
+        const int off = pane.CharacterRect(start).top() - place.pane.topLineY;
+        if (off == 0)
+            break;
+        bar.setValue(bar.value() + off);
+    }
 }
 
 BrowsingMode WindowHistory::ModeNow() const
@@ -169,7 +183,12 @@ HistoryPlace WindowHistory::PlaceNow() const
 PanePlace WindowHistory::PaneNow() const
 {
     const ResultView& pane = *controls_.pane;
-    return {pane.verticalScrollBar()->value(), pane.Anchor(), pane.CursorPosition()};
+    PanePlace place{pane.verticalScrollBar()->value(), pane.Anchor(), pane.CursorPosition(), 0, 0};
+    if (pane.LineCount() > 0) {
+        place.topLine = pane.LineOf(pane.OffsetAt(QPoint(0, 0)));
+        place.topLineY = pane.CharacterRect(pane.Content().LineStart(place.topLine)).top();
+    }
+    return place;
 }
 
 WindowHistory::Page WindowHistory::PageNow() const

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "app/resultpane/resulttext.h"
 
@@ -17,7 +18,38 @@ bool IsSpaceByte(char byte)
     return byte == ' ' || byte == '\t';
 }
 
+double Linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& colour)
+{
+    return 0.2126 * Linear(colour.red()) + 0.7152 * Linear(colour.green()) + 0.0722 * Linear(colour.blue());
+}
+
 } // namespace
+
+QColor MarkTint()
+{
+    return QColor(255, 236, 140);
+}
+
+QTextCharFormat MarkFormat()
+{
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    format.setBackground(MarkTint());
+    return format;
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 ResultLayout::ResultLayout(const ResultText& text) : text_(text) {}
 
@@ -51,6 +83,14 @@ void ResultLayout::Reset()
     // The text may have been replaced: its characters are looked over again,
     // and those measured before stay measured.
     scanned_ = 0;
+}
+
+void ResultLayout::SetMarksShown(bool shown)
+{
+    if (marksShown_ == shown)
+        return;
+    marksShown_ = shown;
+    Reset();
 }
 
 void ResultLayout::Measure(unsigned char byte)
@@ -228,6 +268,16 @@ QTextLayout& ResultLayout::Layout(int index)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
+    if (marksShown_) {
+        const std::span<const LineMark> marks = text_.Marks(index);
+        if (!marks.empty()) {
+            QList<QTextLayout::FormatRange> formats;
+            const QTextCharFormat format = MarkFormat();
+            for (const LineMark& mark : marks)
+                formats.append({static_cast<int>(mark.begin), static_cast<int>(mark.end - mark.begin), format});
+            layout->setFormats(formats);
+        }
+    }
     layout->beginLayout();
     const qreal height = RowHeight();
     qreal y = 0;

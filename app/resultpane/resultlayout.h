@@ -9,11 +9,16 @@
 // shown last. The pane shows a command's whole result, up to a million lines,
 // so only what is shown is ever laid out.
 //
+// What a command marked as matched is drawn bold on a pale tint, while the
+// pane shows marks.
+//
 // The advances are measured for the characters the text holds, when they first
 // come: a character the font lacks sends the font system looking through every
 // installed face for it, which costs dearly on a desktop with many fonts.
 
+#include <QColor>
 #include <QFont>
+#include <QTextCharFormat>
 #include <QtGlobal>
 #include <array>
 #include <bitset>
@@ -32,6 +37,14 @@ namespace velmira {
 
 class ResultText;
 
+// The tint behind a marked match: pale enough that the black and the blue
+// lines keep more than 4.5:1 against it.
+[[nodiscard]] QColor MarkTint();
+// How a marked match is drawn over its line's own colour.
+[[nodiscard]] QTextCharFormat MarkFormat();
+// The contrast ratio of two colours by their relative luminance (sRGB), 1 to 21.
+[[nodiscard]] double ContrastRatio(const QColor& a, const QColor& b);
+
 class ResultLayout {
 public:
     explicit ResultLayout(const ResultText& text);
@@ -47,6 +60,10 @@ public:
     [[nodiscard]] int Width() const { return width_; }
     // The text was cleared or replaced: every line is laid out again.
     void Reset();
+    // Whether the lines' marks are drawn; a change lays every line out again,
+    // as bold letters take more room.
+    void SetMarksShown(bool shown);
+    [[nodiscard]] bool MarksShown() const { return marksShown_; }
 
     // The height of one row, as a laid-out line has it.
     [[nodiscard]] qreal RowHeight();
@@ -98,6 +115,7 @@ private:
     qreal maxAdvance_ = 0;    // of the characters measured so far
     std::size_t scanned_ = 0; // bytes of the text whose characters are measured
     qreal rowHeight_ = 0;     // 0 until measured
+    bool marksShown_ = false;
 
     using KeptLayouts = std::list<std::pair<int, std::unique_ptr<QTextLayout>>>;
     KeptLayouts layouts_; // most recent first

@@ -37,21 +37,50 @@ void ResultText::Clear()
     std::string().swap(text_);
     std::vector<std::uint32_t>().swap(starts_);
     std::vector<std::uint8_t>().swap(colours_);
+    std::vector<LineMark>().swap(marks_);
+    std::vector<VerseId>().swap(verses_);
 }
 
 void ResultText::Append(const ResultLine& line)
 {
     starts_.push_back(static_cast<std::uint32_t>(text_.size()));
     colours_.push_back(static_cast<std::uint8_t>(line.colour));
+    verses_.push_back(line.verse);
     text_ += line.text;
     text_ += '\n';
 }
 
+void ResultText::MarkLastLine(std::size_t begin, std::size_t end)
+{
+    if (Empty())
+        return;
+    const int last = LineCount() - 1;
+    const auto length = static_cast<std::size_t>(LineEnd(last) - LineStart(last));
+    end = std::min(end, length);
+    if (begin >= end)
+        return;
+    marks_.push_back(
+        {static_cast<std::uint32_t>(last), static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end)});
+}
+
+std::span<const LineMark> ResultText::Marks(int index) const
+{
+    const auto line = static_cast<std::uint32_t>(index);
+    const auto first = std::lower_bound(marks_.begin(), marks_.end(), line,
+                                        [](const LineMark& mark, std::uint32_t l) { return mark.line < l; });
+    auto last = first;
+    while (last != marks_.end() && last->line == line)
+        ++last;
+    return {first, last};
+}
+
 void ResultText::Shrink()
 {
+    marks_.shrink_to_fit();
     text_.shrink_to_fit();
     starts_.shrink_to_fit();
     colours_.shrink_to_fit();
+    verses_.shrink_to_fit();
 }
 
 int ResultText::LineEnd(int index) const
@@ -94,7 +123,7 @@ std::vector<ResultLine> ResultText::Lines() const
     std::vector<ResultLine> lines;
     lines.reserve(starts_.size());
     for (int i = 0; i < LineCount(); ++i)
-        lines.push_back({std::string(LineBytes(i)), Colour(i)});
+        lines.push_back({std::string(LineBytes(i)), Colour(i), Verse(i)});
     return lines;
 }
 

@@ -3,14 +3,17 @@
 
 #pragma once
 // The lines a result pane holds, as the command wrote them: their Windows-1254
-// bytes in one buffer, each followed by a newline, and the colour of each.
+// bytes in one buffer, each followed by a newline, the colour of each, and the
+// places a command marked as what it matched.
 // Offsets count characters of that text (the code page has one character per
 // byte), so the view, its accessible text and its export all speak of the
 // same places.
 
 #include <QColor>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,10 +29,21 @@ namespace velmira {
 // The characters of Windows-1254 bytes.
 [[nodiscard]] QString CharactersOf(std::string_view bytes);
 
+// Characters [begin, end) of a line, marked.
+struct LineMark {
+    std::uint32_t line = 0;
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+    bool operator==(const LineMark&) const = default;
+};
+
 class ResultText {
 public:
     void Clear();
     void Append(const ResultLine& line);
+    // Marks characters [begin, end) of the last line, cut to the line; an
+    // empty span, or one before any line, marks nothing.
+    void MarkLastLine(std::size_t begin, std::size_t end);
     // Gives back what the buffers hold in reserve once a command's lines are in.
     void Shrink();
 
@@ -50,6 +64,8 @@ public:
     {
         return static_cast<LineColour>(colours_[static_cast<std::size_t>(index)]);
     }
+    // The verse a line shows or refers to (sura 0 for none).
+    [[nodiscard]] VerseId Verse(int index) const { return verses_[static_cast<std::size_t>(index)]; }
     // A line's bytes without its newline.
     [[nodiscard]] std::string_view LineBytes(int index) const;
     [[nodiscard]] char ByteAt(int offset) const { return text_[static_cast<std::size_t>(offset)]; }
@@ -60,13 +76,19 @@ public:
     [[nodiscard]] QString PlainText() const { return CharactersOf(text_); }
     [[nodiscard]] std::size_t ByteCount() const { return text_.size(); }
 
-    // Every line with its colour, copied.
+    // The marks of a line, in the order they came; none costs nothing.
+    [[nodiscard]] std::span<const LineMark> Marks(int index) const;
+    [[nodiscard]] bool HasMarks() const { return !marks_.empty(); }
+
+    // Every line with its colour and verse, copied.
     [[nodiscard]] std::vector<ResultLine> Lines() const;
 
 private:
     std::string text_;                  // each line's bytes, then a newline
     std::vector<std::uint32_t> starts_; // each line's first offset
     std::vector<std::uint8_t> colours_; // each line's LineColour
+    std::vector<VerseId> verses_;       // each line's verse
+    std::vector<LineMark> marks_;       // by line, as they came: most lines have none
 };
 
 } // namespace velmira

@@ -44,6 +44,10 @@ ResultView::ResultView(QWidget* parent) : QAbstractScrollArea(parent), pane_(*th
     setContextMenuPolicy(Qt::DefaultContextMenu);
     layout_.SetFont(ShownFont(), viewport());
     layout_.SetWidth(LayoutWidth());
+    connect(&toggles_, &DisplayToggles::Changed, this, [this](DisplayToggle toggle) {
+        if (toggle == DisplayToggle::HighlightMatches)
+            UpdateMarksShown();
+    });
 }
 
 ResultView::~ResultView() = default;
@@ -98,9 +102,33 @@ void ResultView::ViewPane::DoAppend(const ResultLine& line)
     view_.AppendLine(line);
 }
 
+void ResultView::ViewPane::MarkLastLine(std::size_t begin, std::size_t end)
+{
+    view_.text_.MarkLastLine(begin, end);
+}
+
+void ResultView::SetMarksAlwaysShown(bool always)
+{
+    marksAlwaysShown_ = always;
+    UpdateMarksShown();
+}
+
+void ResultView::UpdateMarksShown()
+{
+    const bool shown = marksAlwaysShown_ || toggles_.IsOn(DisplayToggle::HighlightMatches);
+    if (shown == layout_.MarksShown())
+        return;
+    layout_.SetMarksShown(shown);
+    UpdateScrollRange();
+    viewport()->update();
+}
+
 void ResultView::ClearLines()
 {
     Batch batch(*this);
+    // Each command says again whether its marks are always drawn.
+    marksAlwaysShown_ = false;
+    UpdateMarksShown();
     text_.Clear();
     layout_.Reset();
     anchor_ = position_ = 0;

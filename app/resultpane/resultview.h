@@ -47,6 +47,12 @@ public:
     // The lines as they came, with their offsets: what the accessible text and
     // the export read.
     const ResultText& Content() const { return text_; }
+    // Marks of what a command matched are drawn while HighlightMatches is on,
+    // and always after a command that set this (the detailed search) until
+    // the pane is next cleared.
+    void SetMarksAlwaysShown(bool always);
+    bool MarksShown() const { return layout_.MarksShown(); }
+
     // What the pane shows beside the lines.
     DisplayToggles& Toggles() { return toggles_; }
     const DisplayToggles& Toggles() const { return toggles_; }
@@ -152,6 +158,9 @@ private:
         void DoClear() override;
         void DoAppend(const ResultLine& line) override;
 
+    public:
+        void MarkLastLine(std::size_t begin, std::size_t end) override;
+
     private:
         ResultView& view_;
     };
@@ -161,6 +170,7 @@ private:
     void AppendLine(const ResultLine& line);
     void ClearLines();
     void TextChanged();
+    void UpdateMarksShown();
 
     QFont ShownFont() const;
     int LayoutWidth() const;
@@ -191,6 +201,7 @@ private:
     int zoom_ = 100;
     int batchDepth_ = 0;
     bool changed_ = false;
+    bool marksAlwaysShown_ = false;
     QPointer<QMenu> menu_;
 };
 

@@ -37,7 +37,7 @@ struct Outcome {
 
 PanePlace Scrolled(int scroll)
 {
-    return {scroll, 0, 0};
+    return {scroll, 0, 0, 0, 0};
 }
 
 HistoryPlace At(int scroll)
@@ -224,13 +224,16 @@ TEST_P(HistoryKinds, ComeBackWhole)
 }
 
 const KindRow kKinds[] = {
-    {"Sura", {SuraCommand(2), {BrowsingMode::SuraList, {1}, {420, 30, 95}}}},
+    {"Sura", {SuraCommand(2), {BrowsingMode::SuraList, {1}, {420, 30, 95, 0, 0}}}},
     // Node texts are the data's Windows-1254 bytes: "İman edenler".
-    {"Word", {WordCommand("\xDDman edenler"), {BrowsingMode::WordTree, {3, 0, 2}, {0, 12, 12}}}},
-    {"Topic", {TopicCommand("Namaz"), {BrowsingMode::TopicTree, {0, 4}, {77, 40, 10}}}},
-    {"SearchFromATree", {SearchCommand("rahmet"), {BrowsingMode::WordTree, {2}, {1500, 0, 0}}}},
-    {"Verse", {VerseCommand(2, 255), {BrowsingMode::SuraList, {1}, {9000, 18000, 18400}}}},
-    {"NoItem", {SuraCommand(114), {BrowsingMode::SuraList, {}, {0, 0, 0}}}},
+    {"Word", {WordCommand("\xDDman edenler"), {BrowsingMode::WordTree, {3, 0, 2}, {0, 12, 12, 0, 0}}}},
+    {"Topic", {TopicCommand("Namaz"), {BrowsingMode::TopicTree, {0, 4}, {77, 40, 10, 0, 0}}}},
+    {"SearchFromATree", {SearchCommand("rahmet"), {BrowsingMode::WordTree, {2}, {1500, 0, 0, 0, 0}}}},
+    {"Verse", {VerseCommand(2, 255), {BrowsingMode::SuraList, {1}, {9000, 18000, 18400, 0, 0}}}},
+    {"DetailedSearch",
+     {DetailedSearchCommand({"\"rahmet eder\" sabir", MatchPlace::WholeWord, true, {2, 9}}),
+      {BrowsingMode::TopicTree, {1}, {640, 2, 2, 0, 0}}}},
+    {"NoItem", {SuraCommand(114), {BrowsingMode::SuraList, {}, {0, 0, 0, 0, 0}}}},
 };
 INSTANTIATE_TEST_SUITE_P(History, HistoryKinds, testing::ValuesIn(kKinds), RowName());
 
@@ -240,12 +243,12 @@ INSTANTIATE_TEST_SUITE_P(History, HistoryKinds, testing::ValuesIn(kKinds), RowNa
 TEST(HistoryKinds, KeepingThePlaceKeepsTheItem)
 {
     ReadingHistory history;
-    history.Record({WordCommand("rahmet"), {BrowsingMode::WordTree, {0, 1}, {0, 0, 0}}});
-    history.KeepPlace({300, 5, 9});
-    history.Record({SuraCommand(1), {BrowsingMode::SuraList, {0}, {0, 0, 0}}});
-    const std::optional<HistoryEntry> given = history.Back({0, 0, 0});
+    history.Record({WordCommand("rahmet"), {BrowsingMode::WordTree, {0, 1}, {0, 0, 0, 0, 0}}});
+    history.KeepPlace({300, 5, 9, 12, -4});
+    history.Record({SuraCommand(1), {BrowsingMode::SuraList, {0}, {0, 0, 0, 0, 0}}});
+    const std::optional<HistoryEntry> given = history.Back({0, 0, 0, 0, 0});
     ASSERT_TRUE(given);
-    EXPECT_EQ(given->place, (HistoryPlace{BrowsingMode::WordTree, {0, 1}, {300, 5, 9}}));
+    EXPECT_EQ(given->place, (HistoryPlace{BrowsingMode::WordTree, {0, 1}, {300, 5, 9, 12, -4}}));
 }
 
 } // namespace

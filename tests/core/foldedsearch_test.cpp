@@ -25,9 +25,8 @@ std::vector<TextSpan> SpansOf(const SearchQuery& query, std::string_view line, b
     EXPECT_TRUE(std::holds_alternative<FoldedSearch>(compiled));
     if (!std::holds_alternative<FoldedSearch>(compiled))
         return {};
-    FoldedLine folded;
     std::vector<TextSpan> spans;
-    const bool found = std::get<FoldedSearch>(compiled).Match(line, folded, spans);
+    const bool found = std::get<FoldedSearch>(compiled).Match(line, spans);
     if (matched)
         *matched = found;
     return spans;
@@ -113,6 +112,11 @@ const MatchRow kMatchRows[] = {
     {"EveryMatchMarked", "allah", kStart, false, "Allah Allah'a", {{0, 5}, {6, 11}}},
     {"OverlappingTermsMarkedAsOne", "allah allahin", kStart, false, "Allah'\xFDn", {{0, 8}}},
     {"InnerApostropheInsideTheSpan", "kuran", kStart, false, "o Kur'an", {{2, 8}}},
+    {"ApostropheBeforeTheWordLeftOut", "kuran", kStart, false, "'Kuran'", {{1, 6}}},
+    {"MatchesDoNotOverlap", "aaa", kAnywhere, false, "aaaaaaa", {{0, 3}, {3, 6}}},
+    {"KeyByteAtEitherEnd", "zaman", kStart, false, "o zaman", {{2, 7}}},
+    {"CircumflexFolded", "rahim", kStart, false, "Rah\xEEm", {{0, 5}}},
+    {"NoWordStartAfterAnApostrophe", "dir", kStart, false, "O Rahim'dir", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, FoldedMatch, testing::ValuesIn(kMatchRows), RowName());
@@ -201,16 +205,15 @@ const BadRangeRow kBadRangeRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Core, BadSuraRange, testing::ValuesIn(kBadRangeRows), RowName());
 
-TEST(FoldedLine, IsNeverLongerThanTheLineAndMapsBack)
+TEST(FoldedSearchTerms, AreFoldedWithTheRarestFirst)
 {
-    const std::string line = "Kur'an'\xFDn \xDDsa'ya";
-    FoldedLine folded;
-    folded.Fold(line, false);
-    EXPECT_EQ(folded.Text(), "kuranin isaya");
-    EXPECT_LE(folded.Text().size(), line.size());
-    // Every folded byte maps back to the byte it was folded from.
-    for (std::size_t i = 0; i < folded.Text().size(); ++i)
-        EXPECT_EQ(SearchFold(line[folded.LineOffset(i)], false), folded.Text()[i]) << i;
+    const auto search = std::get<FoldedSearch>(FoldedSearch::Compile({"Allah'\xFDn \"  \xDE"
+                                                                      "eytan   ve \" Kur'an",
+                                                                      kStart,
+                                                                      false,
+                                                                      {}}));
+    // By their rarest bytes, v, h and u: a line without the rarest is left first.
+    EXPECT_EQ(search.Terms(), (std::vector<std::string>{"seytan ve", "allahin", "kuran"}));
 }
 
 // A pane that keeps each line's marks beside it.

@@ -103,7 +103,8 @@ TEST_F(SuraReader, ListsEveryLineWithItsNumber)
 {
     Write("cgi-bin/sureler/2.txt", "bir\r\n\r\n  iki \r\n");
     EXPECT_EQ(ReadSura(state, 1, "KEHF", pane), "KEHF SURES\xDD");
-    EXPECT_EQ(pane.lines, (std::vector<ResultLine>{Black("bir (1)"), Black(" (2)"), Black("  iki  (3)")}));
+    EXPECT_EQ(pane.lines,
+              (std::vector<ResultLine>{Black("bir (1)", {2, 1}), Black(" (2)", {2, 2}), Black("  iki  (3)", {2, 3})}));
     EXPECT_EQ(state.verseCount, 3);
 }
 
@@ -185,41 +186,48 @@ std::string Filler(int lines)
 INSTANTIATE_TEST_SUITE_P(
     Core, IndexLookups,
     ::testing::Values(
-        IndexCase{"OneVerse", Index::Word, "deniz|2/5\r\n", "deniz", {Black("-s2-5"), Blue("(AD2/5)")}, 1},
         IndexCase{
-            "RangeRepeatsItsVerseText",
-            Index::Word,
-            "deniz|2/5-7\r\n",
-            "deniz",
-            {Black("-s2-5"), Blue("(AD2/5-7)"), Black("-s2-6"), Blue("(AD2/5-7)"), Black("-s2-7"), Blue("(AD2/5-7)")},
-            1},
-        IndexCase{"RangeOfOne", Index::Word, "deniz|3/3-3", "deniz", {Black("-s3-3"), Blue("(AD3/3-3)")}, 1},
+            "OneVerse", Index::Word, "deniz|2/5\r\n", "deniz", {Black("-s2-5", {2, 5}), Blue("(AD2/5)", {2, 5})}, 1},
+        IndexCase{"RangeRepeatsItsVerseText",
+                  Index::Word,
+                  "deniz|2/5-7\r\n",
+                  "deniz",
+                  {Black("-s2-5", {2, 5}), Blue("(AD2/5-7)", {2, 5}), Black("-s2-6", {2, 6}), Blue("(AD2/5-7)", {2, 6}),
+                   Black("-s2-7", {2, 7}), Blue("(AD2/5-7)", {2, 7})},
+                  1},
+        IndexCase{
+            "RangeOfOne", Index::Word, "deniz|3/3-3", "deniz", {Black("-s3-3", {3, 3}), Blue("(AD3/3-3)", {3, 3})}, 1},
         IndexCase{"ReversedRangeListsNothing", Index::Word, "deniz|2/7-5\r\n", "deniz", {}, 1},
-        IndexCase{"VerseBeyondTheEndIsADash", Index::Word, "deniz|3/5\r\n", "deniz", {Black("-"), Blue("(AD3/5)")}, 1},
+        IndexCase{"VerseBeyondTheEndIsADash",
+                  Index::Word,
+                  "deniz|3/5\r\n",
+                  "deniz",
+                  {Black("-", {3, 5}), Blue("(AD3/5)", {3, 5})},
+                  1},
         IndexCase{"HugeVerseNumberIsADashToo",
                   Index::Word,
                   "deniz|3/2000000000\r\n",
                   "deniz",
-                  {Black("-"), Blue("(AD3/2000000000)")},
+                  {Black("-", {3, 2000000000}), Blue("(AD3/2000000000)", {3, 2000000000})},
                   1},
         IndexCase{"EachReferenceReadsFromTheTop",
                   Index::Word,
                   "deniz|2/2|2/1\r\n",
                   "deniz",
-                  {Black("-s2-2"), Blue("(AD2/2)"), Black("-s2-1"), Blue("(AD2/1)")},
+                  {Black("-s2-2", {2, 2}), Blue("(AD2/2)", {2, 2}), Black("-s2-1", {2, 1}), Blue("(AD2/1)", {2, 1})},
                   1},
         IndexCase{"EveryMatchingLineInOrder",
                   Index::Word,
                   "deniz|2/1\r\nx|2/2\r\ndeniz|3/1\r\n",
                   "deniz",
-                  {Black("-s2-1"), Blue("(AD2/1)"), Black("-s3-1"), Blue("(AD3/1)")},
+                  {Black("-s2-1", {2, 1}), Blue("(AD2/1)", {2, 1}), Black("-s3-1", {3, 1}), Blue("(AD3/1)", {3, 1})},
                   2},
         IndexCase{"NumbersWithBlanksAndSigns",
                   Index::Word,
                   "deniz|2/ 4|3/$1-+2\r\n",
                   "deniz",
-                  {Black("-s2-4"), Blue("(AD2/ 4)"), Black("-s3-1"), Blue("(AD3/$1-+2)"), Black("-s3-2"),
-                   Blue("(AD3/$1-+2)")},
+                  {Black("-s2-4", {2, 4}), Blue("(AD2/ 4)", {2, 4}), Black("-s3-1", {3, 1}),
+                   Blue("(AD3/$1-+2)", {3, 1}), Black("-s3-2", {3, 2}), Blue("(AD3/$1-+2)", {3, 2})},
                   1},
         IndexCase{"CaseDiffers", Index::Word, "Deniz|2/1\r\n", "deniz", {}, 0},
         IndexCase{"TrailingBlankDiffers", Index::Word, "deniz |2/1\r\n", "deniz", {}, 0},
@@ -228,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Index::Word,
                   "x|bozuk|/|\r\ndeniz|2/1\r\ny|\r\n",
                   "deniz",
-                  {Black("-s2-1"), Blue("(AD2/1)")},
+                  {Black("-s2-1", {2, 1}), Blue("(AD2/1)", {2, 1})},
                   1},
         IndexCase{"KeyWithoutReferences", Index::Word, "deniz\r\n", "deniz", {}, 0},
         // Past its end the index reads as empty lines, whose key is empty too.
@@ -236,26 +244,26 @@ INSTANTIATE_TEST_SUITE_P(
                   Index::Word,
                   "plain\r\n|2/1\r\n",
                   "",
-                  {Black("-s2-1"), Blue("(AD2/1)")},
+                  {Black("-s2-1", {2, 1}), Blue("(AD2/1)", {2, 1})},
                   2001},
         IndexCase{"Line2001IsRead",
                   Index::Word,
                   Filler(2000) + "deniz|3/1\r\n",
                   "deniz",
-                  {Black("-s3-1"), Blue("(AD3/1)")},
+                  {Black("-s3-1", {3, 1}), Blue("(AD3/1)", {3, 1})},
                   1},
         IndexCase{"Line2002IsNeverRead", Index::Word, Filler(2001) + "deniz|3/1\r\n", "deniz", {}, 0},
         IndexCase{"TopicSecondFieldIsTheKey",
                   Index::Topic,
                   "7|Denizler|2/1\r\n",
                   "Denizler",
-                  {Black("-s2-1"), Blue("(AD2/1)")},
+                  {Black("-s2-1", {2, 1}), Blue("(AD2/1)", {2, 1})},
                   1},
         IndexCase{"TopicFirstFieldMayHoldTheKey",
                   Index::Topic,
                   "Denizler|Denizler|2/2\r\nDenizler|x|2/1\r\n",
                   "Denizler",
-                  {Black("-s2-2"), Blue("(AD2/2)")},
+                  {Black("-s2-2", {2, 2}), Blue("(AD2/2)", {2, 2})},
                   1},
         IndexCase{"TopicWithOneBarHasEmptyKey", Index::Topic, "7|Denizler\r\n", "Denizler", {}, 0}),
     RowName());
@@ -332,7 +340,7 @@ TEST_F(IndexLookupLimits, DamagedRangeStopsAtPaneCapacity)
     EXPECT_EQ(FailureOf([&] { LookUpWord(state, "deniz", pane, {}); }), "RichEdit line insertion error");
     EXPECT_EQ(pane.lines.size(), kPaneCapacity);
     EXPECT_EQ(state.verseCount, static_cast<int>(kPaneCapacity / 2));
-    EXPECT_EQ(pane.lines[16], Black("-")); // past the end of 2.txt
+    EXPECT_EQ(pane.lines[16], Black("-", {2, 9})); // past the end of 2.txt
 }
 
 // ---- quick search ---------------------------------------------------------
@@ -355,9 +363,10 @@ TEST_F(QuickSearch, FindsBothFormsInSuraAndLineOrder)
     state.verseCount = 0;
     EXPECT_TRUE(SearchWord(state, "deniz", pane));
     EXPECT_EQ(pane.lines,
-              (std::vector<ResultLine>{Black("deniz"), Blue("(AD2/3)"), Black("Deniz ve deniz"), Blue("(AD2/4)"),
-                                       Black("denizci"), Blue("(AD2/6)"), Black("kara Deniz"), Blue("(AD10/10)"),
-                                       Black("son deniz"), Blue("(AD114/1)")}));
+              (std::vector<ResultLine>{Black("deniz", {2, 3}), Blue("(AD2/3)", {2, 3}), Black("Deniz ve deniz", {2, 4}),
+                                       Blue("(AD2/4)", {2, 4}), Black("denizci", {2, 6}), Blue("(AD2/6)", {2, 6}),
+                                       Black("kara Deniz", {10, 10}), Blue("(AD10/10)", {10, 10}),
+                                       Black("son deniz", {114, 1}), Blue("(AD114/1)", {114, 1})}));
     EXPECT_EQ(state.verseCount, 5);
 }
 

@@ -9,6 +9,7 @@
 #include "core/outline.h"
 #include "core/paths.h"
 #include "core/readerstate.h"
+#include "rowname.h"
 #include "testsupport.h"
 
 namespace velmira::test {
@@ -89,6 +90,69 @@ TEST_F(SmallFixture, DictionaryLetter)
     ListLetterEntries("A", pane);
     EXPECT_EQ(pane.lines.size(), 4u);
 }
+
+// ---- the verse each line names ---------------------------------------------
+
+enum class Kind { Sura, Word, Topic, Search, Letter };
+
+struct VerseRow {
+    const char* name;
+    Kind kind;
+    std::string choice; // the sura's position, the node, the search's lower form or the letter
+    std::vector<VerseId> verses;
+};
+
+class LineVerses : public SmallFixture, public ::testing::WithParamInterface<VerseRow> {};
+
+// Every line knows the verse it shows or refers to, so that any of them can
+// be opened in its sura; a verse and its reference line name the same one.
+TEST_P(LineVerses, EachLineNamesItsVerse)
+{
+    const VerseRow& row = GetParam();
+    switch (row.kind) {
+    case Kind::Sura:
+        (void)ReadSura(state, std::stoi(row.choice), "X", pane);
+        break;
+    case Kind::Word:
+        LookUpWord(state, row.choice, pane, {});
+        break;
+    case Kind::Topic:
+        LookUpTopic(state, row.choice, pane, {});
+        break;
+    case Kind::Search:
+        (void)SearchWord(state, row.choice, pane);
+        break;
+    case Kind::Letter:
+        ListLetterEntries(row.choice, pane);
+        break;
+    }
+    std::vector<VerseId> verses;
+    for (const ResultLine& line : pane.lines)
+        verses.push_back(line.verse);
+    EXPECT_EQ(verses, row.verses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, LineVerses,
+    ::testing::Values(VerseRow{"SuraReaderCountsFromOne", Kind::Sura, "2", {{3, 1}, {3, 2}, {3, 3}, {3, 4}}},
+                      VerseRow{"WordVerseAndReferenceLines",
+                               Kind::Word,
+                               "deniz",
+                               {{2, 3}, {2, 3}, {2, 10}, {2, 10}, {5, 1}, {5, 1}, {114, 2}, {114, 2}}},
+                      VerseRow{"WordRangeNamesEachVerse",
+                               Kind::Word,
+                               "\xFD\xFE\xFDk",
+                               {{2, 5}, {2, 5}, {2, 6}, {2, 6}, {2, 7}, {2, 7}, {3, 1}, {3, 1}}},
+                      VerseRow{"TopicRange",
+                               Kind::Topic,
+                               "Sat\xFDrlar\xFDn d\xFCzeni",
+                               {{1, 2}, {1, 2}, {1, 3}, {1, 3}, {1, 4}, {1, 4}}},
+                      VerseRow{"SearchHitsAndReferences",
+                               Kind::Search,
+                               "deniz",
+                               {{2, 3}, {2, 3}, {2, 10}, {2, 10}, {5, 1}, {5, 1}, {9, 2}, {9, 2}, {114, 2}, {114, 2}}},
+                      VerseRow{"DictionaryEntriesAreNoVerses", Kind::Letter, "A", {{}, {}, {}, {}}}),
+    RowName());
 
 } // namespace
 } // namespace velmira::test

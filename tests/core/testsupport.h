@@ -5,6 +5,7 @@
 // Shared pieces of the core tests: coloured result lines and the message of a
 // failed step, beside the data folder fixture and the recording pane.
 
+#include <ostream>
 #include <string>
 
 #include "core/failure.h"
@@ -13,15 +14,25 @@
 #include "descriptors.h"
 #include "recordingpane.h"
 
+namespace velmira {
+
+// A verse in a failure's message as people write it.
+inline void PrintTo(const VerseId& verse, std::ostream* out)
+{
+    *out << verse.sura << '/' << verse.verse;
+}
+
+} // namespace velmira
+
 namespace velmira::test {
 
-inline ResultLine Black(std::string text)
+inline ResultLine Black(std::string text, VerseId verse = {})
 {
-    return {std::move(text), LineColour::Black};
+    return {std::move(text), LineColour::Black, verse};
 }
-inline ResultLine Blue(std::string text)
+inline ResultLine Blue(std::string text, VerseId verse = {})
 {
-    return {std::move(text), LineColour::Blue};
+    return {std::move(text), LineColour::Blue, verse};
 }
 inline ResultLine Plain(std::string text)
 {

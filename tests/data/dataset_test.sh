@@ -161,6 +161,50 @@ print(sys.argv[1] + ": " + str(len(verses)) + " verses as JSON")
 ' "$command"
     done
     ;;
+  sura_counts)
+    # The closing JSON object's verses per sura, against the index lines
+    # (word, topic) and the sura files (search) read here: each verse once.
+    for command in "word cennet" "word Musa" "topic Namaz" "search rahmet" "search İbrahim"; do
+      objects=$(mktemp)
+      # shellcheck disable=SC2086
+      "$query" -C "$data" --json $command >"$objects"
+      python3 - "$data/cgi-bin" "$command" "$objects" <<'PY'
+import collections, json, pathlib, re, sys
+folder, command = pathlib.Path(sys.argv[1]), sys.argv[2]
+kind, what = command.split(" ", 1)
+end = [json.loads(line) for line in pathlib.Path(sys.argv[3]).read_text(encoding="utf-8").splitlines()][-1]
+def lines(path):
+    return (folder / path).read_bytes().decode("cp1254").split("\r\n")[:-1]
+places = set()
+if kind in ("word", "topic"):
+    for line in lines("indexler/" + ("kelimeindex.txt" if kind == "word" else "konuindex.txt"))[:2001]:
+        fields = line.split("|")
+        if kind == "topic":
+            fields = fields[1:]
+        if fields[0] != what:
+            continue
+        for field in fields[1:]:
+            sura, first, last = re.fullmatch(r"(\d+)/(\d+)(?:-(\d+))?", field).groups()
+            places.update((int(sura), k) for k in range(int(first), int(last or first) + 1))
+else:
+    def fold(text):
+        return text.replace("I", "ı").replace("İ", "i").lower()
+    for n in range(1, 115):
+        for k, line in enumerate(lines(f"sureler/{n}.txt"), 1):
+            if not line.startswith("(Meal notu: ") and fold(what) in fold(line):
+                places.add((n, k))
+want = {str(n): c for n, c in sorted(collections.Counter(n for n, _ in places).items())}
+if not want:
+    sys.exit(f"FAIL: {command} lists no verse to count")
+if end["suras"] != want:
+    sys.exit(f"FAIL: {command}: the closing object counts {end['suras']}, the data holds {want}")
+if list(end["suras"]) != [str(n) for n in sorted(map(int, end["suras"]))]:
+    sys.exit(f"FAIL: {command}: suras out of order")
+print(f"{command}: {len(places)} verses in {len(want)} suras")
+PY
+      rm -f "$objects"
+    done
+    ;;
   *)
     echo "unknown case $case" >&2
     exit 2

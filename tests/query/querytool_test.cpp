@@ -438,11 +438,12 @@ std::string Verse(int sura, const std::string& name, int verse, const std::strin
            + std::to_string(verse) + ",\"verse_text\":\"" + verses + "\",\"text\":\"" + text + "\"}\n";
 }
 
-std::string End(const std::string& header, int count, const std::string& messages = "",
+// suras: the verses listed per sura, as the closing object writes them.
+std::string End(const std::string& header, int count, const std::string& suras, const std::string& messages = "",
                 const std::string& error = "null")
 {
     return "{\"kind\":\"end\",\"header\":\"" + header + "\",\"count\":" + std::to_string(count) + ",\"messages\":["
-           + messages + "],\"error\":" + error + "}\n";
+           + messages + "],\"error\":" + error + ",\"suras\":" + suras + "}\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -452,56 +453,72 @@ INSTANTIATE_TEST_SUITE_P(
                 {"sura", "1"},
                 Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan")
                     + Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine")
-                    + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi") + End("FATİHA SURESİ", 3),
+                    + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi") + End("FATİHA SURESİ", 3, R"({"1":3})"),
                 0},
         JsonRow{"WordRangeVersesInTurn",
                 {"word", "rahmet"},
                 Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(2, "BAKARA", 5, "5-6", "Rahmet indirdik")
-                    + Verse(2, "BAKARA", 6, "5-6", "İman edenler") + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3),
+                    + Verse(2, "BAKARA", 6, "5-6", "İman edenler")
+                    + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3, R"({"2":3})"),
                 0},
+        JsonRow{"VerseListedTwiceCountsOnceInItsSura",
+                {"word", "rahmet"},
+                Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan")
+                    + Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet")
+                    + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3, R"({"1":1,"2":1})"),
+                0,
+                "",
+                [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/kelimeindex.txt", "rahmet|2/3|1/1|2/3\r\n"); }},
         JsonRow{"SearchHitsWithTheirSuras",
                 {"search", "rahmet"},
                 Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(2, "BAKARA", 5, "5", "Rahmet indirdik")
-                    + Verse(114, "SURE 114", 1, "1", "sondaki rahmet") + End("rahmet KELİMESİNİN GEÇTİĞİ AYETLER", 3),
+                    + Verse(114, "SURE 114", 1, "1", "sondaki rahmet")
+                    + End("rahmet KELİMESİNİN GEÇTİĞİ AYETLER", 3, R"({"2":2,"114":1})"),
                 0},
         JsonRow{"VerseRangeByName",
                 {"verse", "Bakara 6-7"},
                 Verse(2, "BAKARA", 6, "6-7", "İman edenler") + Verse(2, "BAKARA", 7, "6-7", "son")
-                    + End("BAKARA/6-7", 2),
+                    + End("BAKARA/6-7", 2, R"({"2":2})"),
                 0},
         JsonRow{"LetterEntriesWithoutBlankLines",
                 {"letter", "A"},
                 "{\"kind\":\"entry\",\"text\":\"Ahiret: öte dünya\"}\n{\"kind\":\"entry\",\"text\":\"Ayet: Kuran "
                 "cümlesi\"}\n"
-                    + End("", 2),
+                    + End("", 2, "{}"),
                 0},
         JsonRow{"OutlineNodes",
                 {"outline", "tre2"},
                 "{\"kind\":\"node\",\"level\":0,\"has_children\":true,\"text\":\"İbadetler\"}\n"
                 "{\"kind\":\"node\",\"level\":1,\"has_children\":false,\"text\":\"Namaz\"}\n"
                 "{\"kind\":\"node\",\"level\":0,\"has_children\":false,\"text\":\"Rahmet\"}\n"
-                    + End("", 3),
+                    + End("", 3, "{}"),
                 0},
         JsonRow{"QuotesBackslashesAndControlsEscaped",
                 {"sura", "1"},
-                Verse(1, "FATİHA", 1, "1", "dedi: \\\"a\\\\b\\\"\\u0009c\\u001f") + End("FATİHA SURESİ", 1),
+                Verse(1, "FATİHA", 1, "1", "dedi: \\\"a\\\\b\\\"\\u0009c\\u001f")
+                    + End("FATİHA SURESİ", 1, R"({"1":1})"),
                 0,
                 "",
                 [](const ScratchFolder& f) { f.Write("cgi-bin/sureler/1.txt", "dedi: \"a\\b\"\tc\x1F\r\n"); }},
-        JsonRow{"SearchWithoutHitFoundNothing", {"search", "yok"}, End("", 0, "\"Aradığınız kelime bulunamadı!\""), 1},
-        JsonRow{"WordWithoutKeyFoundNothing", {"word", "yok"}, End("", 0), 1},
-        JsonRow{"LetterWithoutEntriesFoundNothing", {"letter", "Z"}, End("", 0), 1},
-        JsonRow{
-            "SearchTooShortIsBadInput", {"search", "ra"}, End("", 0, "\"3 harften kısa kelime aratamazsınız!\""), 2},
+        JsonRow{"SearchWithoutHitFoundNothing",
+                {"search", "yok"},
+                End("", 0, "{}", "\"Aradığınız kelime bulunamadı!\""),
+                1},
+        JsonRow{"WordWithoutKeyFoundNothing", {"word", "yok"}, End("", 0, "{}"), 1},
+        JsonRow{"LetterWithoutEntriesFoundNothing", {"letter", "Z"}, End("", 0, "{}"), 1},
+        JsonRow{"SearchTooShortIsBadInput",
+                {"search", "ra"},
+                End("", 0, "{}", "\"3 harften kısa kelime aratamazsınız!\""),
+                2},
         JsonRow{"ErrorAfterVersesKeepsThem",
                 {"word", "bozuk"},
                 Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan")
-                    + End("", 1, "", "\"'x' is not a valid integer value.\""),
+                    + End("", 1, R"({"1":1})", "", "\"'x' is not a valid integer value.\""),
                 2,
                 "'x' is not a valid integer value.\n"},
         JsonRow{"MissingFileIsADataError",
                 {"sura", "2"},
-                End("", 0, "", "\"File not found.\""),
+                End("", 0, "{}", "", "\"File not found.\""),
                 2,
                 "File not found.\n",
                 [](const ScratchFolder& f) { f.Remove("cgi-bin/sureler/2.txt"); }}),
@@ -1024,6 +1041,191 @@ INSTANTIATE_TEST_SUITE_P(
                          "cgi-bin/indexler/Sozluk.txt:2: \"\xD6\" harfinin cgi-bin/indexler/Tre3 a\xF0"
                          "ac\xFDnda d\xFC\xF0\xFCm\xFC yok\n"
                          "1 sorun: 114 ayet, 1 kelime anahtar\xFD, 1 konu, 2 s\xF6zl\xFCk maddesi.\n"}),
+    RowName());
+
+// The Arabic beside the verses: cgi-bin/arapca with a line for each verse of
+// suras 1 and 2 (in UTF-8, the line naming its verse), every other sura one
+// line as its file. Without the folder the output is as before (the rows above).
+std::string ArabicOf(int sura, int verse)
+{
+    return "\xD8\xA2\xD9\x8A\xD8\xA9 " + std::to_string(sura) + "/" + std::to_string(verse); // "آية n/k"
+}
+
+void WriteArabic(const ScratchFolder& folder)
+{
+    for (int n = 1; n <= 114; ++n) {
+        const int verses = n == 1 ? 3 : n == 2 ? 7 : n == 3 ? 0 : 1;
+        std::string text;
+        for (int k = 1; k <= verses; ++k)
+            text += ArabicOf(n, k) + "\r\n";
+        folder.Write("cgi-bin/arapca/" + std::to_string(n) + ".txt", text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arabic, ToolRanTest,
+                         testing::Values(ToolRow{"VerseRangeEachVerseAfterItsReference",
+                                                 {"--porcelain", "verse", "2/5-6", "--arabic"},
+                                                 "line\tblack\t-Rahmet indirdik\n"
+                                                 "line\tblue\t(BAKARA/5-6)\n"
+                                                 "arabic\t2\t5\t"
+                                                     + ArabicOf(2, 5)
+                                                     + "\n"
+                                                       "line\tblack\t-İman edenler\n"
+                                                       "line\tblue\t(BAKARA/5-6)\n"
+                                                       "arabic\t2\t6\t"
+                                                     + ArabicOf(2, 6)
+                                                     + "\n"
+                                                       "header\tBAKARA/5-6\n"
+                                                       "count\t2 ayet\n",
+                                                 "",
+                                                 WriteArabic},
+                                         ToolRow{"OptionBeforeTheCommandOnASura",
+                                                 {"--porcelain", "--arabic", "sura", "1"},
+                                                 "line\tblack\tRahman ve Rahim olan (1)\n"
+                                                 "arabic\t1\t1\t"
+                                                     + ArabicOf(1, 1)
+                                                     + "\n"
+                                                       "line\tblack\tHamd alemlerin Rabbine (2)\n"
+                                                       "arabic\t1\t2\t"
+                                                     + ArabicOf(1, 2)
+                                                     + "\n"
+                                                       "line\tblack\tDin gününün sahibi (3)\n"
+                                                       "arabic\t1\t3\t"
+                                                     + ArabicOf(1, 3)
+                                                     + "\n"
+                                                       "header\tFATİHA SURESİ\n"
+                                                       "count\t3 ayet\n",
+                                                 "",
+                                                 WriteArabic},
+                                         ToolRow{"SearchHitsInTheirSuras",
+                                                 {"--porcelain", "search", "rahmet", "--arabic"},
+                                                 "line\tblack\trahmet ve merhamet\n"
+                                                 "line\tblue\t(BAKARA/3)\n"
+                                                 "arabic\t2\t3\t"
+                                                     + ArabicOf(2, 3)
+                                                     + "\n"
+                                                       "line\tblack\tRahmet indirdik\n"
+                                                       "line\tblue\t(BAKARA/5)\n"
+                                                       "arabic\t2\t5\t"
+                                                     + ArabicOf(2, 5)
+                                                     + "\n"
+                                                       "line\tblack\tsondaki rahmet\n"
+                                                       "line\tblue\t(SURE 114/1)\n"
+                                                       "arabic\t114\t1\t"
+                                                     + ArabicOf(114, 1)
+                                                     + "\n"
+                                                       "header\trahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
+                                                       "count\t3 ayet\n",
+                                                 "",
+                                                 WriteArabic},
+                                         // The Arabic has no Windows-1254 form: it stays UTF-8 beside the data's bytes.
+                                         ToolRow{"RawKeepsTheArabicInUtf8",
+                                                 {"--porcelain", "--raw", "verse", "1/3", "--arabic"},
+                                                 "line\tblack\t-Din g\xFCn\xFCn\xFCn sahibi\n"
+                                                 "line\tblue\t(FAT\xDDHA/3)\n"
+                                                 "arabic\t1\t3\t"
+                                                     + ArabicOf(1, 3)
+                                                     + "\n"
+                                                       "header\tFAT\xDDHA/3\n"
+                                                       "count\t1 ayet\n",
+                                                 "",
+                                                 WriteArabic},
+                                         ToolRow{"PeopleGetTheArabicUnderTheReference",
+                                                 {"verse", "2/3", "--arabic"},
+                                                 "BAKARA/3\n-rahmet ve merhamet\n(BAKARA/3)\n" + ArabicOf(2, 3)
+                                                     + "\n1 ayet\n",
+                                                 "",
+                                                 WriteArabic},
+                                         ToolRow{"VerseTheFileLacksHasNoArabicRecord",
+                                                 {"--porcelain", "verse", "2/6-7", "--arabic"},
+                                                 "line\tblack\t-İman edenler\n"
+                                                 "line\tblue\t(BAKARA/6-7)\n"
+                                                 "arabic\t2\t6\t"
+                                                     + ArabicOf(2, 6)
+                                                     + "\n"
+                                                       "line\tblack\t-son\n"
+                                                       "line\tblue\t(BAKARA/6-7)\n"
+                                                       "header\tBAKARA/6-7\n"
+                                                       "count\t2 ayet\n",
+                                                 "",
+                                                 [](const ScratchFolder& f) {
+                                                     WriteArabic(f);
+                                                     f.Write("cgi-bin/arapca/2.txt",
+                                                             ArabicOf(2, 5) + "\r\n" + ArabicOf(2, 5) + "\r\n"
+                                                                 + ArabicOf(2, 5) + "\r\n" + ArabicOf(2, 5) + "\r\n"
+                                                                 + ArabicOf(2, 5) + "\r\n" + ArabicOf(2, 6) + "\r\n");
+                                                 }}),
+                         RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Arabic, ToolUsageTest,
+    testing::Values(
+        ToolRow{"AskedForWithoutTheFolder",
+                {"verse", "2/3", "--arabic"},
+                "",
+                "the data folder holds no Arabic text (cgi-bin/arapca); build the data set again to have it"},
+        ToolRow{"WithACommandThatListsNoVerses",
+                {"letter", "A", "--arabic"},
+                "",
+                "--arabic goes with sura, verse, word, topic, search and find, not with letter (see "
+                "velmira-query --help)",
+                WriteArabic},
+        ToolRow{"WithCheck",
+                {"--arabic", "check"},
+                "",
+                "--arabic goes with sura, verse, word, topic, search and find, not with check (see "
+                "velmira-query --help)",
+                WriteArabic}),
+    RowName());
+
+std::string WithArabic(std::string verse, const std::string& arabic)
+{
+    verse.insert(verse.size() - 2, ",\"arabic\":\"" + arabic + "\"");
+    return verse;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arabic, ToolJsonTest,
+    testing::Values(JsonRow{"EachVerseCarriesItsArabic",
+                            {"word", "rahmet"},
+                            WithArabic(Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet"), ArabicOf(2, 3))
+                                + WithArabic(Verse(2, "BAKARA", 5, "5-6", "Rahmet indirdik"), ArabicOf(2, 5))
+                                + WithArabic(Verse(2, "BAKARA", 6, "5-6", "İman edenler"), ArabicOf(2, 6))
+                                + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3, R"({"2":3})"),
+                            0,
+                            "",
+                            WriteArabic},
+                    JsonRow{"SuraVersesWithTheirArabic",
+                            {"sura", "1", "--arabic"},
+                            WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), ArabicOf(1, 1))
+                                + WithArabic(Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine"), ArabicOf(1, 2))
+                                + WithArabic(Verse(1, "FATİHA", 3, "3", "Din gününün sahibi"), ArabicOf(1, 3))
+                                + End("FATİHA SURESİ", 3, R"({"1":3})"),
+                            0,
+                            "",
+                            WriteArabic},
+                    JsonRow{"ArabicEscapedAsJson",
+                            {"verse", "1/1"},
+                            WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), "\\\"\\t")
+                                + End("FATİHA/1", 1, R"({"1":1})"),
+                            0,
+                            "",
+                            [](const ScratchFolder& f) {
+                                WriteArabic(f);
+                                f.Write("cgi-bin/arapca/1.txt", "\"\t\r\n");
+                            }},
+                    JsonRow{"NoArabicWhereTheFileHasNoLine",
+                            {"sura", "1"},
+                            WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), ArabicOf(1, 1))
+                                + Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine")
+                                + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi")
+                                + End("FATİHA SURESİ", 3, R"({"1":3})"),
+                            0,
+                            "",
+                            [](const ScratchFolder& f) {
+                                WriteArabic(f);
+                                f.Write("cgi-bin/arapca/1.txt", ArabicOf(1, 1) + "\r\n");
+                            }}),
     RowName());
 
 } // namespace

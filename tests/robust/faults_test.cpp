@@ -317,11 +317,11 @@ TEST(Robust, HugeRangeStopsAtThePaneCapacity)
     EXPECT_EQ(commands.State().verseCount, static_cast<int>(kPaneCapacity / 2));
     const auto verses = SplitLines(ReadFile("cgi-bin/sureler/2.txt"));
     const std::string reference = "(" + commands.State().suraNames[2] + "/1-2000000000)";
-    EXPECT_EQ(display.pane.lines[0], (ResultLine{"-" + verses[0], LineColour::Black}));
-    EXPECT_EQ(display.pane.lines[1], (ResultLine{reference, LineColour::Blue}));
+    EXPECT_EQ(display.pane.lines[0], (ResultLine{"-" + verses[0], LineColour::Black, {2, 1}}));
+    EXPECT_EQ(display.pane.lines[1], (ResultLine{reference, LineColour::Blue, {2, 1}}));
     // Past the end of the sura file every verse line is "-" alone.
-    EXPECT_EQ(display.pane.lines[998], (ResultLine{"-", LineColour::Black}));
-    EXPECT_EQ(display.pane.lines[999], (ResultLine{reference, LineColour::Blue}));
+    EXPECT_EQ(display.pane.lines[998], (ResultLine{"-", LineColour::Black, {2, 500}}));
+    EXPECT_EQ(display.pane.lines[999], (ResultLine{reference, LineColour::Blue, {2, 500}}));
     EXPECT_EQ(display.header, "");
     EXPECT_EQ(display.count, "");
 

@@ -18,6 +18,9 @@ std::string QueryUsage()
               "         | find [--anywhere | --whole] [--exact-letters] [--suras A-B] WORD...\n"
               "         | outline tre1|tre2|tre3 | check | bookmarks\n"
               "REF: 2/255, 2:255, 2/5-7 or a sura name and a verse (Bakara 255).\n"
+              "--arabic after sura, verse, word, topic, search or find (or before the command)\n"
+              "adds each verse's Arabic, in UTF-8: porcelain as a record \"arabic SURA VERSE TEXT\";\n"
+              "--json gives it as each verse's \"arabic\" whenever the data folder holds it.\n"
               "find lists the verses that hold every WORD, each at the start of a word of the\n"
               "text (--anywhere: also inside one; --whole: as a whole word), with the Turkish\n"
               "letters and apostrophes folded away (seytan finds şeytan, Kur'an finds Kuran;\n"
@@ -55,9 +58,12 @@ constexpr std::array<CommandName, 10> kCommands{{
 
 } // namespace
 
-std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::string>& arguments)
+namespace {
+
+std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::string>& arguments, bool arabic)
 {
     QueryRequest request;
+    request.arabic = arabic;
     std::size_t i = 0;
     // Options come before the command, so that a search text may begin with "-".
     for (; i < arguments.size(); ++i) {
@@ -68,6 +74,7 @@ std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::s
             request.json = true;
         } else if (option == "--raw") {
             request.raw = true;
+
         } else if (option == "-C") {
             if (i + 1 == arguments.size())
                 return UsageError{Tr("option -C needs a directory")};
@@ -159,7 +166,30 @@ std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::s
     if (request.command == QueryCommand::Outline && request.argument != "tre1" && request.argument != "tre2"
         && request.argument != "tre3")
         return UsageError{Tr("outline takes tre1, tre2 or tre3, not '%1'", {request.argument})};
+    const bool versesListed = request.command == QueryCommand::Sura || request.command == QueryCommand::Verse
+                              || request.command == QueryCommand::Word || request.command == QueryCommand::Topic
+                              || request.command == QueryCommand::Search || request.command == QueryCommand::Find;
+    if (request.arabic && !versesListed)
+        return UsageError{
+            Tr("--arabic goes with sura, verse, word, topic, search and find, not with %1", {found->name})};
     return request;
+}
+
+} // namespace
+
+std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    // "verse 2/255 --arabic" as well as "--arabic verse 2/255": no command
+    // looks for that text, so it is the option wherever it stands.
+    std::vector<std::string> rest;
+    bool arabic = false;
+    for (const std::string& argument : arguments) {
+        if (argument == "--arabic")
+            arabic = true;
+        else
+            rest.push_back(argument);
+    }
+    return ParseArguments(rest, arabic);
 }
 
 } // namespace velmira

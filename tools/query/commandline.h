@@ -21,6 +21,7 @@ struct QueryRequest {
     bool porcelain = false;
     bool json = false;
     bool raw = false;
+    bool arabic = false; // each verse's Arabic after it
     QueryCommand command = QueryCommand::Help;
     // As given (UTF-8, or bytes with --raw); verse joins its words with blanks,
     // find too, quoting a word that holds a blank as one phrase.

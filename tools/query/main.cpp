@@ -25,6 +25,7 @@
 #include "commandline.h"
 #include "commands/dictionarycommands.h"
 #include "commands/maincommands.h"
+#include "core/arabictext.h"
 #include "core/bookmarks.h"
 #include "core/datafile.h"
 #include "core/datalocation.h"
@@ -233,6 +234,18 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
             display.SetVerseAssembler(std::move(assembler));
         }
     }
+    // JSON gives the Arabic whenever the folder holds it; asked for, it must be there.
+    const bool arabicPresent = ArabicFolderPresent();
+    if (request.arabic && !arabicPresent) {
+        writer.Abandon();
+        return UsageFailure(Tr("the data folder holds no Arabic text (%1); build the data set again to have it",
+                               {std::string(kArabicFolder)}));
+    }
+    if (request.arabic || (request.json && arabicPresent))
+        display.ShowArabic(entry ? VerseAssembler::ForSura(static_cast<int>(*entry), commands.SuraList()[*entry - 1])
+                                 : VerseAssembler::ForReferences(NameList(commands.State()),
+                                                                 request.command == QueryCommand::Search
+                                                                     || request.command == QueryCommand::Find));
     if (request.command == QueryCommand::Verse)
         return RunVerse(request, argument, commands, display, writer);
 

@@ -9,10 +9,23 @@ void QueryDisplay::WriterPane::DoAppend(const ResultLine& line)
 {
     if (!assembler) {
         writer_.Line(line);
+        if (!arabicVerses)
+            return;
+        if (const std::optional<VerseRecord> verse = arabicVerses->Take(line)) {
+            const std::string& text = arabic->Verse({verse->sura, verse->verse});
+            if (!text.empty())
+                writer_.Arabic(verse->sura, verse->verse, text);
+        }
         return;
     }
-    if (const std::optional<VerseRecord> verse = assembler->Take(line))
+    if (std::optional<VerseRecord> verse = assembler->Take(line)) {
+        if (arabic) {
+            const std::string& text = arabic->Verse({verse->sura, verse->verse});
+            if (!text.empty())
+                verse->arabic = text;
+        }
         writer_.Verse(*verse);
+    }
 }
 
 void QueryDisplay::WriterPane::MarkLastLine(std::size_t begin, std::size_t end)

@@ -11,6 +11,7 @@
 
 #include "commands/dictionarycommands.h"
 #include "commands/maincommands.h"
+#include "core/arabictext.h"
 #include "recordwriter.h"
 
 namespace velmira {
@@ -21,6 +22,14 @@ public:
 
     // With --json: the pane's lines go out as verses taken apart.
     void SetVerseAssembler(VerseAssembler assembler) { pane_.assembler = std::move(assembler); }
+    // The verses carry their Arabic: in JSON a field of each verse, otherwise
+    // the lines as they are, each verse's Arabic after them.
+    void ShowArabic(VerseAssembler verses)
+    {
+        pane_.arabic.emplace();
+        if (!pane_.assembler)
+            pane_.arabicVerses = std::move(verses);
+    }
 
     const std::string& Header() const { return header_; }
     const std::string& Count() const { return count_; }
@@ -45,6 +54,8 @@ private:
     public:
         explicit WriterPane(RecordWriter& writer) : writer_(writer) {}
         std::optional<VerseAssembler> assembler;
+        std::optional<ArabicText> arabic;
+        std::optional<VerseAssembler> arabicVerses; // which verse a line ends, outside JSON
 
     private:
         void DoClear() override {}

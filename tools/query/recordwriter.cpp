@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "core/failure.h"
+#include "core/jsontext.h"
+#include "core/suracounts.h"
 #include "codepage.h"
 
 namespace velmira {
@@ -127,12 +129,17 @@ void RecordWriter::JsonObject(const std::string& object)
 void RecordWriter::Verse(const VerseRecord& verse)
 {
     ++listed_;
+    verses_.push_back({verse.sura, verse.verse});
     std::string object = "{\"kind\":\"verse\",\"sura\":" + std::to_string(verse.sura) + ",\"sura_name\":";
     AppendJsonString(object, verse.suraName);
     object += ",\"verse\":" + std::to_string(verse.verse) + ",\"verse_text\":";
     AppendJsonString(object, verse.verseText);
     object += ",\"text\":";
     AppendJsonString(object, verse.text);
+    if (verse.arabic) {
+        object += ",\"arabic\":";
+        AppendJsonUtf8(object, *verse.arabic);
+    }
     if (verse.matches) {
         // Offsets count the characters of text, one per byte of the data.
         object += ",\"matches\":[";
@@ -145,6 +152,30 @@ void RecordWriter::Verse(const VerseRecord& verse)
     }
     object += "}";
     JsonObject(object);
+}
+
+void RecordWriter::Arabic(int sura, int verse, std::string_view utf8)
+{
+    if (options_.porcelain) {
+        // The Arabic is UTF-8 in every mode: Windows-1254 has no Arabic letters.
+        const std::string fields = std::to_string(sura) + "\t" + std::to_string(verse);
+        char* end = out_.Room(7 + fields.size() + utf8.size() + 2);
+        end = Put(end, "arabic\t");
+        end = Put(end, fields);
+        *end++ = '\t';
+        end = Put(end, utf8);
+        *end++ = '\n';
+        out_.SetEnd(end);
+        WriteOut(false);
+        return;
+    }
+    Bytes& to = options_.holdLines && !headerWritten_ ? held_ : out_;
+    char* end = to.Room(utf8.size() + 1);
+    end = Put(end, utf8);
+    *end++ = '\n';
+    to.SetEnd(end);
+    if (&to == &out_)
+        WriteOut(false);
 }
 
 void RecordWriter::Problem(std::string_view file, int line, std::string_view what)
@@ -299,6 +330,8 @@ void RecordWriter::Finish()
             AppendJsonString(object, *errorMessage_);
         else
             object += "null";
+        // Each verse once in its sura, however often it was written.
+        object += ",\"suras\":" + SuraCountsJson(SuraCounts(std::move(verses_)));
         object += "}";
         JsonObject(object);
     }

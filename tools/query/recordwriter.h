@@ -39,6 +39,9 @@ public:
     void Line(const ResultLine& line);
     // A verse taken apart (JSON only).
     void Verse(const VerseRecord& verse);
+    // A verse's Arabic after its lines, UTF-8 in every mode: an "arabic"
+    // record with sura and verse, or for people the text on a line.
+    void Arabic(int sura, int verse, std::string_view utf8);
     void Node(const OutlineNode& node);
     void Message(std::string_view text);
     // The failure's message; written as the error box shows it.
@@ -102,6 +105,7 @@ private:
     std::string header_;
     std::vector<std::string> messages_;
     std::optional<std::string> errorMessage_;
+    std::vector<VerseId> verses_; // of the verse records, for the counts per sura
 };
 
 } // namespace velmira

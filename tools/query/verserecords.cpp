@@ -56,7 +56,8 @@ std::optional<VerseRecord> VerseAssembler::Take(const ResultLine& line)
         // "text (k)", k counting the lines of the file.
         ++lineNumber_;
         const std::string suffix = " (" + std::to_string(lineNumber_) + ")";
-        VerseRecord record{suraNumber_, suraName_, lineNumber_, std::to_string(lineNumber_), line.text, std::nullopt};
+        VerseRecord record{suraNumber_, suraName_,    lineNumber_, std::to_string(lineNumber_),
+                           line.text,   std::nullopt, std::nullopt};
         if (record.text.ends_with(suffix))
             record.text.resize(record.text.size() - suffix.size());
         return record;

@@ -23,6 +23,8 @@ struct VerseRecord {
     int verse = 0;
     std::string verseText; // the verses as the reference writes them: "255", "5-7"
     std::string text;
+    // The verse's Arabic (UTF-8) when the data folder holds it.
+    std::optional<std::string> arabic;
     // With find: each match's characters [begin, end) in text.
     std::optional<std::vector<std::pair<std::size_t, std::size_t>>> matches;
 };

@@ -22,7 +22,9 @@
 #include "app/history/windowhistory.h"
 #include "app/startup/applicationsetup.h"
 #include "core/language.h"
+#include "core/foldedsearch.h"
 #include "fixture.h"
+#include "platform/textcodec.h"
 
 using namespace velmira;
 using namespace velmira::test;
@@ -34,10 +36,16 @@ namespace {
 ReaderFiles HistoryData()
 {
     ReaderFiles files = WindowData();
+    // Verses of a few to many rows, of letter pairs that the font kerns: the
+    // rows a pane estimates from the letters' advances before it shows a line
+    // differ from those it measures.
     std::string sura;
-    for (int verse = 1; verse <= 80; ++verse)
-        sura += "Ayet " + std::to_string(verse)
-                + ": rahmet ve merhamet sahibi olan Rabbin ad\xFDyla okunan uzun bir sat\xFDr\r\n";
+    for (int verse = 1; verse <= 80; ++verse) {
+        sura += "Ayet " + std::to_string(verse) + ": rahmet";
+        for (int word = 0; word < 4 + (verse * 7) % 23; ++word)
+            sura += word % 3 ? " AVLAYAN Tevrat'\xFD" : " YAVA\xDE TAVAFLAYAN'a Yoktur,";
+        sura += "\r\n";
+    }
     files["sureler/4.txt"] = sura;
     files["indexler/kelimeindex.txt"] = "rahmet|1/2|2/1-2|4/1-60\r\nHarfler|2/4\r\n";
     files["indexler/konuindex.txt"] = "1|Namaz|2/4|4/10-70\r\n";
@@ -51,7 +59,8 @@ struct Page {
     QString header;
     QString count;
     QString text;
-    int scroll = 0;
+    int topLine = 0; // the line at the top of the pane, and where its top stands
+    int topLineY = 0;
     int anchor = 0;
     int caret = 0;
     QString mode;    // the list shown
@@ -75,10 +84,13 @@ Page PageOf(const MainControls& c)
         const OutlineView* tree = c.wordTree->isVisible() ? c.wordTree : c.topicTree;
         current = tree->currentItem() ? tree->currentItem()->text(0) : QString();
     }
+    const ResultView& pane = *c.resultPane;
+    const int top = pane.LineCount() ? pane.LineOf(pane.OffsetAt(QPoint(0, 0))) : 0;
     return {c.header->text(),
             c.count->text(),
-            c.resultPane->toPlainText(),
-            c.resultPane->verticalScrollBar()->value(),
+            pane.toPlainText(),
+            top,
+            pane.LineCount() ? pane.CharacterRect(pane.Content().LineStart(top)).top() : 0,
             c.resultPane->Anchor(),
             c.resultPane->CursorPosition(),
             ModeShown(c),
@@ -87,17 +99,19 @@ Page PageOf(const MainControls& c)
 
 char* Describe(const Page& page)
 {
-    return QTest::toString(QStringLiteral("%1 | %2 | %3 lines | scroll %4 | selection %5-%6 | %7 at %8")
+    return QTest::toString(QStringLiteral("%1 | %2 | %3 lines | line %4 at y %5 | selection %6-%7 | %8 at %9")
                                .arg(page.header, page.count)
                                .arg(page.text.count(u'\n'))
-                               .arg(page.scroll)
+                               .arg(page.topLine)
+                               .arg(page.topLineY)
                                .arg(page.anchor)
                                .arg(page.caret)
                                .arg(page.mode, page.current));
 }
 
 // Steps, split by ';': sureler, kelimeler, konular, sura:ROW, word:NODE,
-// topic:NODE, search:TEXT; each as a person clicks it.
+// topic:NODE, search:TEXT, each as a person clicks it; verse:SURA:VERSE and
+// detailed:TEXT, as going to a verse and Ayrıntılı Arama run them.
 void RunSteps(const MainControls& c, const QString& steps)
 {
     for (const QString& step : steps.split(';', Qt::SkipEmptyParts)) {
@@ -125,20 +139,34 @@ void RunSteps(const MainControls& c, const QString& steps)
         } else if (op == "search") {
             c.searchBox->setText(arg);
             Click(c.ara);
+        } else if (op == "detailed") {
+            auto* form = qobject_cast<TForm1*>(c.background->window());
+            SearchQuery query;
+            query.text = *ToData(arg);
+            QVERIFY(form->DetailedSearch(query));
+        } else if (op == "verse") {
+            auto* form = qobject_cast<TForm1*>(c.background->window());
+            QVERIFY(form->OpenVerse(arg.section(':', 0, 0).toInt(), arg.section(':', 1).toInt()));
         } else {
             qFatal("unknown step %s", qPrintable(step));
         }
     }
 }
 
-// The reader scrolls halfway down and selects a stretch of the third line.
+// The reader pages down the pane, each page shown (and so measured), then
+// selects a stretch with the keyboard and scrolls a little further.
 void ScrollAndSelect(const MainControls& c)
 {
     ResultView& pane = *c.resultPane;
-    const int third = pane.LineRangeAt(0).second;
-    pane.SetSelection(third + 3, third + 17);
-    QScrollBar* bar = pane.verticalScrollBar();
-    bar->setValue(bar->maximum() / 2);
+    pane.setFocus(Qt::TabFocusReason);
+    for (int page = 0; page < 4; ++page) {
+        QTest::keyClick(&pane, Qt::Key_PageDown);
+        pane.repaint();
+    }
+    QTest::keyClick(&pane, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&pane, Qt::Key_Right, Qt::ShiftModifier);
+    pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->value() + 7);
+    pane.repaint();
 }
 
 } // namespace
@@ -234,6 +262,12 @@ void HistoryTest::backAndForwardRestoreThePage_data()
     QTest::newRow("search from the word tree, then a sura")
         << "kelimeler;word:rahmet;search:rahmet"
         << "sureler;sura:1" << QString::fromUtf8("rahmet KELİMESİNİN GEÇTİĞİ AYETLER");
+    QTest::newRow("verse, then a search") << "verse:4:30"
+                                          << "search:merhamet" << QString::fromUtf8("SURE4 SURESİ");
+    QTest::newRow("search, then a verse") << "search:rahmet"
+                                          << "verse:4:60" << QString::fromUtf8("rahmet KELİMESİNİN GEÇTİĞİ AYETLER");
+    QTest::newRow("detailed search, then a word") << "detailed:rahmet"
+                                                  << "word:rahmet" << QString();
     QTest::newRow("sura, then an empty sura") << "sura:3"
                                               << "sura:2" << QString::fromUtf8("SURE4 SURESİ");
 }
@@ -245,23 +279,30 @@ void HistoryTest::backAndForwardRestoreThePage()
     QFETCH(QString, header);
     const MainControls c(*form_);
     auto* announcer = form_->findChild<Announcer*>(QStringLiteral("announcer"));
+    // At a zoom whose advances do not add up to the laid-out rows, the rows
+    // above the place left are measured anew when the command runs again.
+    c.resultPane->SetZoom(137);
     RunSteps(c, first);
-    QCOMPARE(c.header->text(), header);
+    if (!header.isEmpty())
+        QCOMPARE(c.header->text(), header);
+    QVERIFY(!c.header->text().isEmpty());
     ScrollAndSelect(c);
     const Page left = PageOf(c);
-    QVERIFY2(left.scroll > 0, "the first page is too short to scroll");
+    QVERIFY2(left.topLine > 0, "the first page is too short to scroll");
     RunSteps(c, second);
     const Page next = PageOf(c);
     QVERIFY(next.text != left.text);
 
+    // Told as the command tells it: the header and count (and a verse opened
+    // after them).
     Key(Qt::Key_Left);
     QCOMPARE(PageOf(c), left);
-    QCOMPARE(announcer->Text(), left.header + ", " + left.count);
+    QCOMPARE(announcer->Text().section(u';', 0, 0), left.header + ", " + left.count);
 
     // Forward: the second page, at the place it was left by going back.
     Key(Qt::Key_Right);
     QCOMPARE(PageOf(c), next);
-    QCOMPARE(announcer->Text(), next.header + ", " + next.count);
+    QCOMPARE(announcer->Text().section(u';', 0, 0), next.header + ", " + next.count);
 }
 
 void HistoryTest::keysWorkInEveryControl_data()

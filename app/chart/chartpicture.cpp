@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/chart/chartpicture.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+
+namespace velmira {
+namespace {
+
+// Room for the scale's numbers on the left and the sura numbers below.
+constexpr qreal kLeftMargin = 40;
+constexpr qreal kRightMargin = 10;
+constexpr qreal kTopMargin = 12;
+constexpr qreal kBottomMargin = 26;
+
+// The suras numbered under the axis: the first, every tenth and the last.
+bool NumberedUnderAxis(int sura)
+{
+    return sura == 1 || sura % 10 == 0 || sura == kSuraCount;
+}
+
+} // namespace
+
+ChartColours ChartColours::FromPalette(const QPalette& palette)
+{
+    return {palette.color(QPalette::Base), palette.color(QPalette::Text), QColor(0, 0, 255),
+            palette.color(QPalette::Highlight).darker(140), palette.color(QPalette::Mid)};
+}
+
+ChartPicture::ChartPicture(const SuraCounts& counts, QSize size, const ChartColours& colours, int currentSura)
+    : counts_(counts), size_(size.expandedTo(QSize(kMinWidth + 50, 80))), colours_(colours), current_(currentSura)
+{
+}
+
+QRectF ChartPicture::Plot() const
+{
+    return QRectF(kLeftMargin, kTopMargin, size_.width() - kLeftMargin - kRightMargin,
+                  size_.height() - kTopMargin - kBottomMargin);
+}
+
+int ChartPicture::ScaleTop() const
+{
+    return std::max(1, counts_.Highest());
+}
+
+QRectF ChartPicture::Column(int sura) const
+{
+    if (sura < 1 || sura > kSuraCount)
+        return {};
+    const QRectF plot = Plot();
+    const qreal width = plot.width() / kSuraCount;
+    return QRectF(plot.left() + (sura - 1) * width, plot.top(), width, plot.height());
+}
+
+QRectF ChartPicture::Bar(int sura) const
+{
+    const QRectF column = Column(sura);
+    if (column.isEmpty())
+        return {};
+    const qreal height = column.height() * counts_.Count(sura) / ScaleTop();
+    // A gap between neighbours once the columns are wide enough to spare it.
+    const qreal gap = column.width() >= 4 ? 1 : 0;
+    return QRectF(column.left() + gap / 2, column.bottom() - height, column.width() - gap, height);
+}
+
+int ChartPicture::SuraAt(QPointF point) const
+{
+    const QRectF plot = Plot();
+    if (point.x() < plot.left() || point.x() >= plot.right() || point.y() < plot.top() || point.y() > plot.bottom())
+        return 0;
+    const int sura = static_cast<int>((point.x() - plot.left()) * kSuraCount / plot.width()) + 1;
+    return std::clamp(sura, 1, kSuraCount);
+}
+
+void ChartPicture::Paint(QPainter& painter) const
+{
+    painter.save();
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size_)), colours_.background);
+    const QRectF plot = Plot();
+    const QFontMetricsF metrics(painter.font());
+
+    // The scale: its top and its middle as lines across, their counts left.
+    painter.setPen(colours_.grid);
+    const int top = ScaleTop();
+    for (const int mark : {top, top / 2}) {
+        if (mark <= 0 || (mark == top / 2 && top < 2))
+            continue;
+        const qreal y = plot.bottom() - plot.height() * mark / top;
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+    painter.setPen(colours_.text);
+    for (const int mark : {0, top / 2, top}) {
+        if (mark == top / 2 && top < 2)
+            continue;
+        const qreal y = plot.bottom() - plot.height() * mark / top;
+        const QRectF label(0, y - metrics.height() / 2, kLeftMargin - 6, metrics.height());
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(mark));
+    }
+
+    for (int sura = 1; sura <= kSuraCount; ++sura) {
+        const QRectF bar = Bar(sura);
+        if (!bar.isEmpty())
+            painter.fillRect(bar, sura == current_ ? colours_.current : colours_.bar);
+    }
+    // The current bar shows even where its sura lists nothing: a frame round
+    // its column.
+    if (const QRectF column = Column(current_); !column.isEmpty()) {
+        painter.setPen(QPen(colours_.current, 1, Qt::DotLine));
+        painter.drawRect(column.adjusted(0, 0, -1, 0));
+    }
+
+    painter.setPen(colours_.text);
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    for (int sura = 1; sura <= kSuraCount; ++sura) {
+        if (!NumberedUnderAxis(sura))
+            continue;
+        const QRectF column = Column(sura);
+        painter.drawLine(QPointF(column.center().x(), plot.bottom()), QPointF(column.center().x(), plot.bottom() + 3));
+        const QRectF label(column.center().x() - 20, plot.bottom() + 4, 40, metrics.height());
+        painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, QString::number(sura));
+    }
+    painter.restore();
+}
+
+} // namespace velmira

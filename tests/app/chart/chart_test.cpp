@@ -1,0 +1,351 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The chart of a result's verses per sura: what a screen reader reads of it
+// (a table of sura, name and verses), how the keys and the pointer move and
+// open its bars, the bars it draws, the PNG and SVG files it writes, and the
+// main window opening it over itself and opening a bar's sura.
+
+#include <QAccessible>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QtTest>
+#include <clocale>
+#include <cstdlib>
+
+#include "app/chart/chartaccessible.h"
+#include "app/chart/chartpicture.h"
+#include "app/chart/chartview.h"
+#include "app/chart/chartwindow.h"
+#include "app/startup/applicationsetup.h"
+#include "core/language.h"
+#include "core/suracounts.h"
+#include "fixture.h"
+#include "picturebound.h"
+
+using namespace velmira;
+using namespace velmira::test;
+
+namespace {
+
+// Verses listed in Bakara (2/3, 2/7, 2/255), Âl-i İmrân (3/18), Kehf (18/1 to
+// 18/10) and Nâs (114/1): Kehf is the highest bar.
+SuraCounts SampleCounts()
+{
+    std::vector<VerseId> verses{{2, 255}, {2, 3}, {2, 7}, {3, 18}, {114, 1}, {2, 3}};
+    for (int k = 1; k <= 10; ++k)
+        verses.push_back({18, k});
+    return SuraCounts(verses);
+}
+
+QStringList SampleNames()
+{
+    QStringList names;
+    for (int sura = 1; sura <= kSuraCount; ++sura)
+        names << QStringLiteral("SURE%1").arg(sura);
+    names[0] = QStringLiteral("FATİHA");
+    names[1] = QStringLiteral("BAKARA");
+    names[17] = QStringLiteral("KEHF");
+    return names;
+}
+
+} // namespace
+
+class ChartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        SetUpApplication(*qApp);
+        // The texts as a Turkish desktop shows them.
+        ::unsetenv("LANGUAGE");
+        SetUpMessageLanguage();
+        if (!std::setlocale(LC_MESSAGES, "tr_TR.UTF-8"))
+            QSKIP("the locale tr_TR.UTF-8 is missing (scripts/setup.sh test generates it)");
+    }
+    void cleanupTestCase() { std::setlocale(LC_MESSAGES, "C"); }
+
+    void readAsATable()
+    {
+        ChartView view(SampleCounts(), SampleNames());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&view);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = face->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 114);
+        QCOMPARE(table->columnCount(), 3);
+        // The headers, then the cells row by row.
+        QCOMPARE(face->childCount(), 3 + 114 * 3);
+        const QStringList headers{QStringLiteral("Sure"), QStringLiteral("Ad"), QStringLiteral("Ayet")};
+        for (int column = 0; column < 3; ++column) {
+            QAccessibleInterface* header = face->child(column);
+            QCOMPARE(header->role(), QAccessible::ColumnHeader);
+            QCOMPARE(header->text(QAccessible::Name), headers[column]);
+            QCOMPARE(table->columnDescription(column), headers[column]);
+            QAccessibleTableCellInterface* cell = table->cellAt(5, column)->tableCellInterface();
+            QVERIFY(cell);
+            QCOMPARE(cell->columnHeaderCells(), QList<QAccessibleInterface*>{header});
+        }
+    }
+
+    void cellsOfTheRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("first sura, nothing listed") << 0 << QStringList{"1", QStringLiteral("FATİHA"), "0"};
+        QTest::newRow("a verse listed twice counts once") << 1 << QStringList{"2", "BAKARA", "3"};
+        QTest::newRow("the highest") << 17 << QStringList{"18", "KEHF", "10"};
+        QTest::newRow("last sura") << 113 << QStringList{"114", "SURE114", "1"};
+    }
+    void cellsOfTheRows()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, cells);
+        ChartView view(SampleCounts(), SampleNames());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&view);
+        QAccessibleTableInterface* table = face->tableInterface();
+        for (int column = 0; column < 3; ++column) {
+            QAccessibleInterface* cell = table->cellAt(row, column);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(cell->text(QAccessible::Name), cells[column]);
+            QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+            QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+            // The same object each time, at its place among the children.
+            QCOMPARE(table->cellAt(row, column), cell);
+            QCOMPARE(face->indexOfChild(cell), 3 + row * 3 + column);
+            QCOMPARE(face->child(3 + row * 3 + column), cell);
+            QCOMPARE(cell->parent(), face);
+        }
+    }
+
+    void focusStandsOnTheCurrentRow()
+    {
+        ChartView view(SampleCounts(), SampleNames());
+        view.show();
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.setFocus();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&view);
+        // The first sura that lists anything is current.
+        QCOMPARE(view.Current(), 2);
+        QCOMPARE(face->focusChild(), face->tableInterface()->cellAt(1, 0));
+        QVERIFY(face->tableInterface()->cellAt(1, 0)->state().focused);
+        QTest::keyClick(&view, Qt::Key_Right);
+        QCOMPARE(face->focusChild(), face->tableInterface()->cellAt(2, 0));
+        QCOMPARE(face->tableInterface()->selectedRows(), QList<int>{2});
+        QVERIFY(!face->tableInterface()->cellAt(1, 0)->state().focused);
+    }
+
+    void keysMoveAndOpen_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<int>>("opened");
+        using K = QList<int>;
+        QTest::newRow("starts on the first listed sura") << K{} << 2 << K{};
+        QTest::newRow("Right and Down go on") << K{Qt::Key_Right, Qt::Key_Down} << 4 << K{};
+        QTest::newRow("Left and Up go back") << K{Qt::Key_Right, Qt::Key_Left, Qt::Key_Up} << 1 << K{};
+        QTest::newRow("Left stops at the first") << K{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left} << 1 << K{};
+        QTest::newRow("End and Right stop at the last") << K{Qt::Key_End, Qt::Key_Right} << 114 << K{};
+        QTest::newRow("Home") << K{Qt::Key_End, Qt::Key_Home} << 1 << K{};
+        QTest::newRow("Return opens the current") << K{Qt::Key_Right, Qt::Key_Return} << 3 << K{3};
+        QTest::newRow("Enter of the keypad too") << K{Qt::Key_Enter} << 2 << K{2};
+    }
+    void keysMoveAndOpen()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, current);
+        QFETCH(QList<int>, opened);
+        ChartView view(SampleCounts(), SampleNames());
+        QSignalSpy spy(&view, &ChartView::Opened);
+        for (const int key : keys)
+            QTest::keyClick(&view, static_cast<Qt::Key>(key));
+        QCOMPARE(view.Current(), current);
+        QList<int> seen;
+        for (const QList<QVariant>& signal : spy)
+            seen << signal.at(0).toInt();
+        QCOMPARE(seen, opened);
+    }
+
+    void doubleClickOpensTheBar_data()
+    {
+        QTest::addColumn<int>("sura");
+        QTest::newRow("a bar") << 18;
+        QTest::newRow("the first column") << 1;
+        QTest::newRow("the last column") << 114;
+    }
+    void doubleClickOpensTheBar()
+    {
+        QFETCH(int, sura);
+        ChartView view(SampleCounts(), SampleNames());
+        view.resize(view.sizeHint());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy spy(&view, &ChartView::Opened);
+        const QPoint at = view.Picture().Column(sura).center().toPoint();
+        QTest::mouseDClick(&view, Qt::LeftButton, {}, at);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), sura);
+        QCOMPARE(view.Current(), sura);
+    }
+
+    void pointerFindsEveryColumn()
+    {
+        ChartView view(SampleCounts(), SampleNames());
+        for (const QSize size : {view.sizeHint(), view.minimumSizeHint(), QSize(1000, 400)}) {
+            const ChartPicture picture = view.PictureAt(size);
+            for (int sura = 1; sura <= kSuraCount; ++sura)
+                QCOMPARE(picture.SuraAt(picture.Column(sura).center()), sura);
+            QCOMPARE(picture.SuraAt(picture.Plot().topLeft() - QPointF(1, 0)), 0);
+        }
+    }
+
+    void tooltipNamesTheBar()
+    {
+        ChartView view(SampleCounts(), SampleNames());
+        QCOMPARE(view.BarText(18), QStringLiteral("18. KEHF: 10 ayet"));
+        QCOMPARE(view.BarText(1), QStringLiteral("1. FATİHA: 0 ayet"));
+    }
+
+    void barsStandAsHighAsTheirCounts()
+    {
+        ChartView view(SampleCounts(), SampleNames());
+        const ChartPicture picture = view.PictureAt(QSize(800, 300));
+        const qreal full = picture.Plot().height();
+        QCOMPARE(picture.Bar(18).height(), full);
+        QCOMPARE(picture.Bar(2).height(), full * 3 / 10);
+        QVERIFY(picture.Bar(1).isEmpty());
+        // Drawn: the top of Kehf's bar in the bar colour (Kehf is not current),
+        // the plot's top above an empty sura in the background's.
+        QImage image(picture.Size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        picture.Paint(painter);
+        painter.end();
+        const QPoint kehfTop = picture.Bar(18).center().toPoint() - QPoint(0, int(full / 2) - 2);
+        QCOMPARE(image.pixelColor(kehfTop), QColor(0, 0, 255));
+        const QPoint aboveEmpty(int(picture.Column(60).center().x()), int(picture.Plot().top() + full / 4));
+        QCOMPARE(image.pixelColor(aboveEmpty), view.palette().color(QPalette::Base));
+    }
+
+    void savedFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("format");
+        QTest::newRow("PNG") << "chart.png" << int(ChartFormat::Png);
+        QTest::newRow("SVG") << "chart.svg" << int(ChartFormat::Svg);
+    }
+    void savedFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, format);
+        const ScratchFolder folder;
+        ChartWindow window(SampleCounts(), SampleNames(), QStringLiteral("RAHMET"), nullptr);
+        window.View().resize(700, 280);
+        const QString path = QString::fromStdString((folder.Path() / name.toStdString()).string());
+        QCOMPARE(ChartFormatFor(path), ChartFormat(format));
+        QCOMPARE(window.Save(path, ChartFormat(format)), QString());
+        if (ChartFormat(format) == ChartFormat::Png) {
+            const QImage saved(path, "PNG");
+            QCOMPARE(saved.size(), QSize(700, 280));
+            // The picture itself, within the antialiasing bound of a drawing here.
+            QImage drawn(saved.size(), QImage::Format_RGB32);
+            QPainter painter(&drawn);
+            painter.setFont(window.View().font());
+            window.View().Picture().Paint(painter);
+            painter.end();
+            const QImage shown = saved.convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(ComparePictures(shown, drawn).Within(kAntialiasingBound),
+                     qPrintable(ComparePictures(shown, drawn).Describe()));
+            // The bound still catches a real change.
+            QVERIFY(!ComparePictures(shown, WithLine(drawn)).Within(kAntialiasingBound));
+        } else {
+            QSvgRenderer svg(path);
+            QVERIFY(svg.isValid());
+            QCOMPARE(svg.viewBox(), QRect(0, 0, 700, 280));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll();
+            QVERIFY(text.contains("<title>Surelere göre dağılım</title>"));
+            QVERIFY(text.contains("<desc>RAHMET</desc>"));
+        }
+    }
+
+    void savingRefused_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("into the data folder")
+            << "cgi-bin/chart.png" << QStringLiteral("veri klasörü yalnızca okunur, içine yazılmaz");
+        QTest::newRow("into a folder of the data folder")
+            << "cgi-bin/indexler/chart.svg" << QStringLiteral("veri klasörü yalnızca okunur, içine yazılmaz");
+        QTest::newRow("into a folder that does not exist")
+            << "yok/chart.png" << QStringLiteral("dosya yazmak için açılamadı");
+    }
+    void savingRefused()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, message);
+        DataFolder data{WindowData()};
+        ChartWindow window(SampleCounts(), SampleNames(), QStringLiteral("RAHMET"), nullptr);
+        QCOMPARE(window.Save(where, ChartFormatFor(where)), message);
+        QVERIFY(!QFile::exists(where));
+    }
+
+    void mainWindowOpensTheChartOverItself()
+    {
+        DataFolder data{WindowData()};
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        MainControls controls(form);
+        // What a lookup lists: verses of Fatiha and Bakara with their reference lines.
+        {
+            ResultView::Batch batch(*controls.resultPane);
+            for (const VerseId verse : {VerseId{1, 2}, VerseId{2, 3}, VerseId{2, 1}}) {
+                form.Pane().Append({"-ayet", LineColour::Black, verse});
+                form.Pane().Append({"(yer)", LineColour::Blue, verse});
+            }
+        }
+        QTest::keyClick(&form, Qt::Key_F7);
+        auto* chart = form.findChild<ChartWindow*>(QStringLiteral("chartWindow"));
+        QVERIFY(chart);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QCOMPARE(chart->View().Counts().Count(1), 1);
+        QCOMPARE(chart->View().Counts().Count(2), 2);
+        QCOMPARE(chart->View().Counts().Total(), 3);
+        // Centred within the width of the frame the platform draws round it.
+        const QPoint off = chart->frameGeometry().center() - form.frameGeometry().center();
+        QVERIFY2(qAbs(off.x()) <= 3 && qAbs(off.y()) <= 3,
+                 qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+        QCOMPARE(chart->findChild<QLabel*>(QStringLiteral("chartCurrent"))->text(),
+                 QStringLiteral("1. FATİHA: 1 ayet"));
+
+        // Bakara's bar: the sura read, its first listed verse (2/1) selected.
+        QTest::keyClick(&chart->View(), Qt::Key_Right);
+        QTest::keyClick(&chart->View(), Qt::Key_Return);
+        QCOMPARE(controls.header->text(), QStringLiteral("BAKARA SURESİ"));
+        QCOMPARE(controls.resultPane->selectedText(), QStringLiteral("Elif lam mim (1)\n"));
+        // The chart stays for the next bar.
+        QVERIFY(chart->isVisible());
+    }
+
+    void nothingToChart()
+    {
+        DataFolder data{WindowData()};
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        BoxCloser boxes;
+        QCOMPARE(form.ShowChart(), nullptr);
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Sonuç bölmesinde dağılımı gösterilecek ayet yok.")});
+        QVERIFY(!form.findChild<ChartWindow*>());
+    }
+};
+
+QTEST_MAIN(ChartTest)
+#include "chart_test.moc"
