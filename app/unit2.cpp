@@ -15,6 +15,7 @@
 #include "app/controls/skinpalette.h"
 #include "app/resultpane/resultview.h"
 #include "app/skinsetup.h"
+#include "core/versecontext.h"
 #include "platform/programfonts.h"
 #include "platform/textcodec.h"
 #include "skin/jpgbutton.h"
@@ -69,6 +70,8 @@ TForm2::TForm2(QWidget* parent)
     TreeView1->setAccessibleName(QStringLiteral("Harfler"));
     RichEdit1->setAccessibleName(QStringLiteral("Sözlük"));
     announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
+    RichEdit1->SetFollow([this](int offset) { return SeeReferenceAt(offset).IsVerse(); },
+                         [this](int offset) { return FollowSeeReference(offset); });
 }
 
 TForm2::~TForm2() = default;
@@ -172,6 +175,25 @@ void TForm2::ShowTree(const Outline& outline)
 ResultPane& TForm2::Pane()
 {
     return RichEdit1->Pane();
+}
+
+VerseId TForm2::SeeReferenceAt(int offset) const
+{
+    if (offset < 0 || offset >= RichEdit1->CharacterCount())
+        return {};
+    const int line = RichEdit1->LineOf(offset);
+    const auto reference = velmira::SeeReferenceAt(
+        RichEdit1->Content().LineBytes(line), static_cast<std::size_t>(offset - RichEdit1->Content().LineStart(line)));
+    return reference ? reference->verse : VerseId{};
+}
+
+bool TForm2::FollowSeeReference(int offset)
+{
+    const VerseId verse = SeeReferenceAt(offset);
+    if (!verse.IsVerse() || !openVerse_)
+        return false;
+    openVerse_(verse.sura, verse.verse);
+    return true;
 }
 
 } // namespace velmira

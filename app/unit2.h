@@ -13,6 +13,8 @@
 //   "letterTree"   OutlineView       the letter tree
 //   "entriesPane"  ResultView        the dictionary entries of the letter picked
 
+#include <functional>
+
 #include "app/readerwindow.h"
 #include "commands/dictionarycommands.h"
 
@@ -43,6 +45,12 @@ public:
     // could not be read (their error box has been shown).
     bool ShowLetter(const QString& letter);
 
+    // Who opens a verse a "bkz." reference of an entry names: Return, Enter
+    // or a double-click on the reference asks it.
+    void SetVerseOpener(std::function<void(int sura, int verse)> opener) { openVerse_ = std::move(opener); }
+    // The reference at the offset of the entries pane, sura 0 for none.
+    VerseId SeeReferenceAt(int offset) const;
+
     // DictionaryDisplay.
     void ShowTree(const Outline& outline) override;
     ResultPane& Pane() override;
@@ -59,6 +67,7 @@ private:
     void KapatBtnClick();
 
     bool ListPickedLetter();
+    bool FollowSeeReference(int offset);
 
     // The controls, in creation order.
     TKontrolTasiyici* KontrolTasiyici1 = nullptr;
@@ -70,6 +79,7 @@ private:
     DictionaryCommands commands_;
     // The letter whose entries the pane shows, empty before the first.
     QString shownLetter_;
+    std::function<void(int, int)> openVerse_;
 };
 
 } // namespace velmira

@@ -4,11 +4,13 @@
 #include "core/lookups.h"
 
 #include <charconv>
+#include <optional>
 
 #include "core/datafile.h"
 #include "core/failure.h"
 #include "core/paths.h"
 #include "core/strings.h"
+#include "core/wordforms.h"
 
 namespace velmira {
 
@@ -25,11 +27,11 @@ constexpr std::size_t kTopicHeaderChars = 40;
 enum class IndexKind { Word, Topic };
 
 // Lists every reference field of rest, a line's text after its key's bar.
-void ListReferences(ReaderState& state, std::string_view rest, ResultPane& pane)
+void ListReferences(ReaderState& state, std::string_view rest, ResultPane& pane, const WordMarks* marks)
 {
     for (;;) {
         const auto bar = rest.find('|');
-        ListVerseRef(state, rest.substr(0, bar), pane);
+        ListVerseRef(state, rest.substr(0, bar), pane, marks);
         if (bar == std::string_view::npos)
             break;
         rest.remove_prefix(bar + 1);
@@ -43,6 +45,7 @@ void LookUpIndex(IndexKind kind, ReaderState& state, std::string_view nodeText, 
     state.verseCount = 0;
     DataFile index;
     index.Open(kind == IndexKind::Word ? kWordIndexFile : kTopicIndexFile);
+    std::optional<WordMarks> marks;
     // A fixed count of reads and no end test: past the end lines are empty.
     for (int i = 0; i < kIndexLinesRead; ++i) {
         std::string_view rest = index.NextLineView();
@@ -55,8 +58,11 @@ void LookUpIndex(IndexKind kind, ReaderState& state, std::string_view nodeText, 
         const std::string_view key = bar == std::string_view::npos ? std::string_view() : rest.substr(0, bar);
         if (key != nodeText)
             continue;
+        // The forms are read once, at the first line of the key.
+        if (kind == IndexKind::Word && !marks)
+            marks = WordMarks::ForKey(nodeText);
         if (bar != std::string_view::npos)
-            ListReferences(state, rest.substr(bar + 1), pane);
+            ListReferences(state, rest.substr(bar + 1), pane, marks->Empty() ? nullptr : &*marks);
         if (afterMatch)
             afterMatch();
     }
@@ -112,7 +118,7 @@ void LookUpTopic(ReaderState& state, std::string_view nodeText, ResultPane& pane
     LookUpIndex(IndexKind::Topic, state, nodeText, pane, afterMatch);
 }
 
-void ListVerseRef(ReaderState& state, std::string_view field, ResultPane& pane)
+void ListVerseRef(ReaderState& state, std::string_view field, ResultPane& pane, const WordMarks* marks)
 {
     // Without a "/" the sura text is empty and fails to convert.
     const auto slash = field.find('/');
@@ -144,7 +150,10 @@ void ListVerseRef(ReaderState& state, std::string_view field, ResultPane& pane)
         // A range repeats its reference line; each pair names its own verse.
         for (long long verse = first; verse <= last; ++verse) {
             const VerseId id{sura, static_cast<int>(verse)};
-            pane.Append({"-" + file.NextLine(), LineColour::Black, id});
+            const std::string line = "-" + file.NextLine();
+            pane.Append({line, LineColour::Black, id});
+            if (marks)
+                marks->Mark(line, 0, pane);
             pane.Append({referenceLine, LineColour::Blue, id});
             ++state.verseCount;
         }

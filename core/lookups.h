@@ -15,6 +15,8 @@
 
 namespace velmira {
 
+class WordMarks;
+
 // Sura reader: lists sura position + 1, each line followed by " (k)", in black.
 // Sets verseCount; returns entry + " SURESİ".
 std::string ReadSura(ReaderState& state, int position, std::string_view entry, ResultPane& pane);
@@ -25,13 +27,15 @@ std::string ReadSura(ReaderState& state, int position, std::string_view entry, R
 
 // Index lookups: empty the pane, zero verseCount, scan the first 2001 lines of
 // the index and list every reference of each line whose key equals nodeText;
-// afterMatch runs once after each matching line.
+// afterMatch runs once after each matching line. The word lookup marks in each
+// verse line the forms the builder wrote for the key (core/wordforms.h).
 void LookUpWord(ReaderState& state, std::string_view nodeText, ResultPane& pane,
                 const std::function<void()>& afterMatch);
 void LookUpTopic(ReaderState& state, std::string_view nodeText, ResultPane& pane,
                  const std::function<void()>& afterMatch);
-// One reference field ("2/255", "2/5-7").
-void ListVerseRef(ReaderState& state, std::string_view field, ResultPane& pane);
+// One reference field ("2/255", "2/5-7"); with marks, the words of each
+// verse line that are among them are marked.
+void ListVerseRef(ReaderState& state, std::string_view field, ResultPane& pane, const WordMarks* marks = nullptr);
 inline constexpr int kIndexLinesRead = 2001;
 
 // Quick search.

@@ -43,6 +43,12 @@ const std::vector<std::pair<QString, QString>>& KeyHelpEntries()
         {QStringLiteral("Ctrl+F"), QStringLiteral("Ayrıntılı Arama penceresini açar")},
         {QStringLiteral("Escape"), QStringLiteral("Sözlük penceresini ve bu pencereyi kapatır")},
         {QStringLiteral("Ctrl+A, Ctrl+C"), QStringLiteral("Sonuçların tümünü seçer, seçileni kopyalar")},
+        {QString::fromStdString(Tr("Enter, double-click (results)")),
+         QString::fromStdString(Tr("Opens the verse of a result line or of a dictionary reference in its sura"))},
+        {QStringLiteral("Ctrl+G"),
+         QString::fromStdString(Tr("Goes to the search box: a verse such as 2/255 or Bakara 255, or a word"))},
+        {QStringLiteral("Ctrl+Shift+C"),
+         QString::fromStdString(Tr("Copies the selection with each verse's reference"))},
         {QStringLiteral("Ctrl+artı, Ctrl+eksi"), QStringLiteral("Yazıyı büyütür, küçültür")},
         {QStringLiteral("Ctrl+0"), QStringLiteral("Yazıyı ilk boyutuna döndürür")},
         {QString::fromStdString(Tr("Alt+Left, Alt+Right")),
@@ -52,6 +58,12 @@ const std::vector<std::pair<QString, QString>>& KeyHelpEntries()
         {QStringLiteral("F1"), QStringLiteral("Bu tuş listesini açar")},
         {QStringLiteral("F7"), QString::fromStdString(Tr("Opens the chart of the listed verses per sura"))},
         {QStringLiteral("Ctrl+E"), QString::fromStdString(Tr("Highlights what a lookup or search matched, or stops"))},
+        {QStringLiteral("Ctrl+Shift+A"),
+         QString::fromStdString(Tr("Shows each verse's Arabic above its Turkish line, or hides it"))},
+        {QStringLiteral("Ctrl+D"), QString::fromStdString(Tr("Bookmarks the verse at the caret, with a note"))},
+        {QStringLiteral("Ctrl+B"), QString::fromStdString(Tr("Lists the bookmarks, newest first"))},
+        {QString::fromStdString(Tr("Enter, Delete (bookmarks)")),
+         QString::fromStdString(Tr("Opens the bookmarked verse in its sura, removes the bookmark"))},
     };
     return entries;
 }

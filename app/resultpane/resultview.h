@@ -22,12 +22,14 @@
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "app/resultpane/displaytoggles.h"
 #include "app/resultpane/resultlayout.h"
 #include "app/resultpane/resulttext.h"
+#include "core/arabictext.h"
 #include "core/result.h"
 
 class QKeyEvent;
@@ -56,6 +58,17 @@ public:
     // What the pane shows beside the lines.
     DisplayToggles& Toggles() { return toggles_; }
     const DisplayToggles& Toggles() const { return toggles_; }
+
+    // The Arabic text toggle switched on shows each verse's Arabic above its
+    // line, in the family this finds (by default the first of
+    // kArabicFamilies installed); with no family, or no Arabic in the data
+    // folder, a message box says so and the toggle goes off again.
+    void FindArabicFamilyWith(std::function<QString()> find) { findArabicFamily_ = std::move(find); }
+    // Whether the Arabic is shown now, and a line's Arabic paragraph (empty
+    // when it has none).
+    bool ShowsArabic() const { return layout_.ShowsArabic(); }
+    QString ArabicOf(int index) const { return layout_.ArabicParagraph(index); }
+    QFont ArabicFont() const { return layout_.ArabicFont(); }
 
     // One command's appends. Nesting is allowed; the outermost ends the batch.
     class Batch {
@@ -102,6 +115,7 @@ public:
     // Puts the caret at position with the selection reaching back to anchor.
     void SetSelection(int anchor, int position);
     std::pair<int, int> SelectionRange() const;
+    bool HasSelection() const { return anchor_ != position_; }
     // The visual row holding offset: its first offset and the offset after it
     // (the line's newline belongs to the line's last row).
     std::pair<int, int> RowAt(int offset) const;
@@ -112,6 +126,15 @@ public:
     QRect CharacterRect(int offset) const;
     int OffsetAt(const QPoint& point) const;
     void EnsureVisible(int offset);
+
+    // Following what a line names. isLink says whether the offset lies on a
+    // link, where the pointer shows a hand; open follows what lies at the
+    // offset and says whether it did. Return and Enter (at the selection's
+    // start, or the caret) and a double-click ask open first and do what
+    // they did before when it did not.
+    void SetFollow(std::function<bool(int offset)> isLink, std::function<bool(int offset)> open);
+    // The offset Return and Enter follow.
+    int FollowOffset() const;
 
     // Text size in percent of the pane's font, kMinZoom to kMaxZoom.
     int Zoom() const { return zoom_; }
@@ -172,6 +195,12 @@ private:
     void TextChanged();
     void UpdateMarksShown();
 
+    void ArabicToggled(bool on);
+    // The line shown at the pane's top.
+    int TopLine() const;
+    // After the lines' rows changed: the line top at the pane's top again.
+    void Relayout(int top);
+
     QFont ShownFont() const;
     int LayoutWidth() const;
     qreal LineTop(int index) const;
@@ -186,10 +215,14 @@ private:
     // reader speaks it.
     void ShowContextMenu(const QPoint& globalPos, bool current);
     void Notify(int oldPosition, std::pair<int, int> oldSelection);
+    // The link hand over a link, the text beam elsewhere.
+    void ShowPointerAt(const QPoint& point);
 
     ViewPane pane_;
     ResultText text_;
     DisplayToggles toggles_;
+    ArabicText arabic_;
+    std::function<QString()> findArabicFamily_;
     // Filled as lines are shown and measured, also by the const questions a
     // screen reader asks (where a character is, which offset is at a point).
     mutable ResultLayout layout_{text_};
@@ -203,6 +236,8 @@ private:
     bool changed_ = false;
     bool marksAlwaysShown_ = false;
     QPointer<QMenu> menu_;
+    std::function<bool(int)> isLink_;
+    std::function<bool(int)> open_;
 };
 
 // The keys that zoom a pane, in the pane and anywhere in its window.

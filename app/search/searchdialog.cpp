@@ -5,12 +5,14 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <variant>
 
@@ -19,6 +21,34 @@
 #include "platform/textcodec.h"
 
 namespace velmira {
+namespace {
+
+// An edit line that a screen reader hears by its name when Tab brings the
+// focus to it. The toolkit selects the text before it tells of the new focus,
+// and Orca takes that selection for a caret move and keeps quiet; here the
+// text is selected once the focus has been told.
+class NamedField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) {
+            QLineEdit::focusInEvent(event);
+            return;
+        }
+        QFocusEvent quiet(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&quiet);
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
+    }
+};
+
+} // namespace
 
 QString SuraRangeText(const SuraRange& range)
 {
@@ -35,7 +65,7 @@ SearchDialog::SearchDialog(const SearchQuery& last, QWidget* parent) : QDialog(p
     setWindowTitle(QStringLiteral("Ayrıntılı Arama"));
     setAccessibleName(QStringLiteral("Ayrıntılı Arama"));
 
-    query_ = new QLineEdit(FromData(last.text), this);
+    query_ = new NamedField(FromData(last.text), this);
     query_->setObjectName(QStringLiteral("query"));
     query_->setAccessibleName(QStringLiteral("Aranacak kelimeler"));
     query_->setAccessibleDescription(QStringLiteral("Bir söz için çift tırnak kullanın"));
@@ -67,11 +97,10 @@ SearchDialog::SearchDialog(const SearchQuery& last, QWidget* parent) : QDialog(p
     exactLetters_->setAccessibleName(QStringLiteral("Türkçe harfleri aynen ara"));
     exactLetters_->setChecked(last.exactLetters);
 
-    suras_ = new QLineEdit(SuraRangeText(last.suras), this);
+    suras_ = new NamedField(SuraRangeText(last.suras), this);
     suras_->setObjectName(QStringLiteral("suras"));
     suras_->setAccessibleName(QStringLiteral("Sure aralığı"));
     suras_->setAccessibleDescription(QStringLiteral("Boş bırakılırsa bütün sureler; örneğin 2-5"));
-    suras_->setPlaceholderText(QStringLiteral("1-114"));
     auto* surasLabel = new QLabel(QStringLiteral("&Sure aralığı:"), this);
     surasLabel->setBuddy(suras_);
 

@@ -27,7 +27,7 @@ from velmira_dataset.datafolder import (parse_reference, read_lines, reference_v
                                         verse_count, write_lines)
 from velmira_dataset.dictionary import build_dictionary  # noqa: E402
 from velmira_dataset.forms import Forms, Vocabulary  # noqa: E402
-from velmira_dataset.indices import build_topic_index, build_word_index  # noqa: E402
+from velmira_dataset.indices import build_topic_index, build_word_index, word_forms_lines  # noqa: E402
 from velmira_dataset.paragraphs import place_paragraphs, pointer_line, shared_paragraphs, tokenize  # noqa: E402
 from velmira_dataset.source import TRANSLATION_MEMBER, load_translation  # noqa: E402
 from velmira_dataset.turkish import first_capital, sort_key, turkish_upper  # noqa: E402
@@ -224,6 +224,16 @@ class Definitions(unittest.TestCase):
         self.assertEqual(index, ["cennet|1/1|1/2", "ırmak|3/1", "İbrahim|3/1", "Musa|1/2|2/7"])
         self.assertEqual(outline, ["C", "\tcennet", "I", "\tırmak", "İ", "\tİbrahim", "M", "\tMusa"])
 
+    def test_word_forms_each_key_listed(self):
+        # The forms that made a verse listed, nothing the key's rules allow
+        # but the text lacks; a phrase gives each of its words.
+        path = self.write("Musa: musa\ncennet\nırmak\nİbrahim: ibrahim\nGün: gün_ve\n")
+        key_words = {}
+        _, _, keys = build_word_index(path, VERSES, key_words)
+        self.assertEqual(word_forms_lines(keys, key_words),
+                         ["cennet|cennet|cennete|cennetler", "Gün|gün|ve", "ırmak|ırmaklar", "İbrahim|ibrahim",
+                          "Musa|musa"])
+
     def test_topic_index_and_tree(self):
         path = self.write("Kişiler\n\tCennet: cennet*\n\tPeygamberler\n\t\tİbrahim: ibrahim\n\t\tMusa: musa\n"
                           "Yerler\n\tIrmak: ırmak*\n")
@@ -412,6 +422,7 @@ class Source(unittest.TestCase):
                     out.write(text)
             out = os.path.join(folder, "cgi-bin")
             build_folder(self.tarball(suras), folder, out)
+            self.assertEqual(read_lines(os.path.join(out, "indexler", "kelimebicimleri.txt")), ["Rahman|rahman"])
             arabic = os.path.join(out, "arapca")
             self.assertEqual(sorted(os.listdir(arabic)), sorted(f"{n}.txt" for n in range(1, 115)))
             first = read_arabic(os.path.join(arabic, "1.txt"))
@@ -505,7 +516,8 @@ class Source(unittest.TestCase):
                     built.append({path.relative_to(out): path.read_bytes()
                                   for path in pathlib.Path(out).rglob("*") if path.is_file()})
             # The report changes nothing in the folder.
-            self.assertEqual(len(built[0]), 121 + 114)
+            # 114 suras, 8 index files of indexler/ and 114 Arabic files.
+            self.assertEqual(len(built[0]), 114 + 8 + 114)
             self.assertEqual(built[0], built[1])
 
     def test_lines_end_in_cr_lf(self):

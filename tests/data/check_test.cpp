@@ -409,6 +409,73 @@ TEST_P(CheckArabicClean, ReportsNoProblem)
 INSTANTIATE_TEST_SUITE_P(Rows, CheckArabicClean, testing::ValuesIn(kArabicCleanRows),
                          [](const auto& info) { return info.param.name; });
 
+// Our own file of word forms beside the clean folder's index.
+const std::string kForms = "cgi-bin/indexler/kelimebicimleri.txt";
+
+const std::vector<FailureRow> kWordFormsFailureRows = {
+    {"LineWithoutAForm",
+     {{kForms, "cennet|cennet\r\nrahmet\r\n"}},
+     {{kForms, 2, "a line of word forms reads key|form|form...; this one has no form"}}},
+    {"KeyNotInTheIndex",
+     {{kForms, "cennet|cennet\r\nmerhamet|merhamet\r\n"}},
+     {{kForms, 2, "key \"merhamet\" is no key of cgi-bin/indexler/kelimeindex.txt"}}},
+    {"KeyGivenTwice",
+     {{kForms, "cennet|cennet\r\nrahmet|rahmet\r\ncennet|cennete\r\n"}},
+     {{kForms, 3, "key \"cennet\" has its forms on line 1 already; the reader takes that line"}}},
+    {"EmptyForm",
+     {{kForms, "cennet|cennet||cennete\r\nrahmet|rahmet|\r\n"}},
+     {{kForms, 1, "an empty form after key \"cennet\""}, {kForms, 2, "an empty form after key \"rahmet\""}}},
+    {"CapitalInAForm",
+     {{kForms, "cennet|Cennet\r\n"}},
+     {{kForms, 1,
+       "form \"Cennet\" is not one word in small letters, as the builder writes the words of the translation"}}},
+    {"TwoWordsInAForm",
+     {{kForms, "rahmet|rahmet eden\r\n"}},
+     {{kForms, 1,
+       "form \"rahmet eden\" is not one word in small letters, as the builder writes the words of the "
+       "translation"}}},
+    {"ApostropheInAForm",
+     {{kForms, "cennet|cennet'e\r\n"}},
+     {{kForms, 1,
+       "form \"cennet'e\" is not one word in small letters, as the builder writes the words of the translation"}}},
+};
+
+class CheckWordFormsFailure : public testing::TestWithParam<FailureRow> {};
+
+TEST_P(CheckWordFormsFailure, ReportsExactlyTheProblems)
+{
+    auto files = CleanFolder();
+    for (const Change& change : GetParam().changes)
+        files[change.file] = change.content;
+    CheckReport report = CheckFolder(files).Run();
+    EXPECT_EQ(report.problems, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CheckWordFormsFailure, testing::ValuesIn(kWordFormsFailureRows),
+                         [](const auto& info) { return info.param.name; });
+
+const std::vector<CleanRow> kWordFormsCleanRows = {
+    {"NoFormsFileAtAll", {}},
+    {"AsTheBuilderWritesIt", {{kForms, "cennet|cennet|cennete|cennetler\r\nrahmet|rahmet\r\n"}}},
+    // \xFD\xE7 are the dotless small i and the small c with cedilla.
+    {"TurkishSmallLetters", {{kForms, "rahmet|rahmet|merhamet\xE7i|s\xFDr\r\n"}}},
+    {"KeyWithoutItsLine", {{kForms, "rahmet|rahmet\r\n"}}},
+};
+
+class CheckWordFormsClean : public testing::TestWithParam<CleanRow> {};
+
+TEST_P(CheckWordFormsClean, ReportsNoProblem)
+{
+    auto files = CleanFolder();
+    for (const Change& change : GetParam().changes)
+        files[change.file] = change.content;
+    CheckReport report = CheckFolder(files).Run();
+    EXPECT_EQ(report.problems, std::vector<CheckProblem>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CheckWordFormsClean, testing::ValuesIn(kWordFormsCleanRows),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(CheckSummary, CountsWhatWasRead)
 {
     CheckReport report = CheckFolder(CleanFolder()).Run();

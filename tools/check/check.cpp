@@ -3,6 +3,7 @@
 
 #include "tools/check/check.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "core/outline.h"
 #include "core/paths.h"
 #include "core/strings.h"
+#include "core/wordforms.h"
 
 namespace velmira {
 namespace {
@@ -138,6 +140,7 @@ private:
     std::optional<std::vector<std::pair<const OutlineNode*, int>>> LoadTree(std::string_view path, Outline& tree);
     void CheckTree(std::string_view outlinePath, std::string_view indexPath, const IndexKeys& keys);
     void CheckDictionary();
+    void CheckWordForms(const IndexKeys& words);
 
     std::vector<CheckProblem> problems_;
     std::map<std::string, std::pair<int, std::string>> suraLines_; // path -> (lines, error)
@@ -427,6 +430,44 @@ void Checker::CheckDictionary()
     }
 }
 
+// Our own file of the word forms each key listed, optional: when it is there,
+// each line names a key of the index and the whole lower-cased words it marks.
+void Checker::CheckWordForms(const IndexKeys& words)
+{
+    const std::string path(kWordFormsFile);
+    const auto lines = ReadLines(path);
+    if (!lines)
+        return;
+    std::map<std::string, int> seen;
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const std::vector<std::string> fields = SplitFields((*lines)[i]);
+        if (fields.size() < 2) {
+            Add(path, number, Phrase("a line of word forms reads key|form|form...; this one has no form"));
+            continue;
+        }
+        const std::string& key = fields.front();
+        if (words.readable && !words.firstLine.contains(key))
+            Add(path, number, Phrase("key %1 is no key of %2"), {Quoted(key), std::string(kWordIndexFile)});
+        if (const auto [at, added] = seen.emplace(key, number); !added)
+            Add(path, number, Phrase("key %1 has its forms on line %2 already; the reader takes that line"),
+                {Quoted(key), NumberToText(at->second)});
+        for (std::size_t f = 1; f < fields.size(); ++f) {
+            const std::string& form = fields[f];
+            if (form.empty()) {
+                Add(path, number, Phrase("an empty form after key %1"), {Quoted(key)});
+                continue;
+            }
+            const bool letters = std::all_of(form.begin(), form.end(), IsLetterByte);
+            if (!letters || TurkishFolded(form) != form)
+                Add(path, number,
+                    Phrase("form %1 is not one word in small letters, as the builder writes the words of the "
+                           "translation"),
+                    {Quoted(form)});
+        }
+    }
+}
+
 CheckReport Checker::Run()
 {
     namespace fs = std::filesystem;
@@ -446,6 +487,8 @@ CheckReport Checker::Run()
         } else {
             const IndexKeys words = CheckIndex(kWordIndexFile, false);
             CheckTree(kWordOutlineFile, kWordIndexFile, words);
+            if (fs::exists(kWordFormsFile, error))
+                CheckWordForms(words);
             const IndexKeys topics = CheckIndex(kTopicIndexFile, true);
             CheckTree(kTopicOutlineFile, kTopicIndexFile, topics);
             CheckDictionary();

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Velmira developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The whole data folder: sureler/1.txt .. 114.txt, indexler/{sureisimleri.txt,
-kelimeindex.txt, Tre1, konuindex.txt, Tre2, Sozluk.txt, Tre3} and the Arabic
+kelimeindex.txt, kelimebicimleri.txt, Tre1, konuindex.txt, Tre2, Sozluk.txt, Tre3} and the Arabic
 arapca/1.txt .. 114.txt, built from the package tarball and the definition files into a folder that must not exist yet."""
 
 import os
@@ -12,7 +12,7 @@ from .arabic import read_arabic, remap_open_tanween, write_arabic
 from .datafolder import read_lines, write_lines
 from .dictionary import build_dictionary
 from .forms import Vocabulary
-from .indices import build_topic_index, build_word_index, report
+from .indices import WORD_FORMS_FILE, build_topic_index, build_word_index, report, word_forms_lines
 from .paragraphs import place_paragraphs, tokenize
 from .source import load_source
 from .turkish import turkish_upper, words
@@ -63,6 +63,7 @@ def build(tarball, definitions, out):
     files = {
         "sureisimleri.txt": [turkish_upper(name) for name in names],
         "kelimeindex.txt": word_index,
+        WORD_FORMS_FILE: word_forms_lines(keys, key_words),
         "Tre1": word_outline,
         "konuindex.txt": topic_index,
         "Tre2": topic_outline,

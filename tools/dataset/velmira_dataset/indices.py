@@ -45,6 +45,19 @@ def build_word_index(path, vocabulary, key_words=None):
     return index, outline, keys
 
 
+# Our own file beside the word index: for each key, the word forms of the
+# translation it listed verses for, so that the reader can mark them.
+WORD_FORMS_FILE = "kelimebicimleri.txt"
+
+
+def word_forms_lines(keys, key_words):
+    """One line a key, in the index's order: the key, then each lower-cased
+    word form that made a verse of it listed, in Turkish alphabetical order,
+    all joined by "|". The forms are the translation's words as they stand."""
+    return [key + "|" + "|".join(sorted(key_words[key], key=sort_key))
+            for key in sorted(keys, key=sort_key)]
+
+
 def meaning_place(ref, pointers):
     """Where the meaning of a verse stands: the verse itself, or for a verse
     whose line is our pointer, the first verse of its shared paragraph."""
