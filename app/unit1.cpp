@@ -262,6 +262,7 @@ void TForm1::CreateControls()
         return !Label1->text().isEmpty();
     });
     history_->RunsAgain(HistoryKind::Verse, [this](const HistoryCommand& c) { return OpenVerse(c.number, c.verse); });
+    history_->RunsAgain(HistoryKind::Bookmarks, [this](const HistoryCommand&) { return ShowBookmarks(); });
     history_->RunsAgain(HistoryKind::DetailedSearch,
                         [this](const HistoryCommand& c) { return DetailedSearch(*c.query); });
 
@@ -849,6 +850,7 @@ std::vector<std::string> NoteLines(const std::string& note)
 
 bool TForm1::ShowBookmarks()
 {
+    const HistoryStep step(history_, BookmarksCommand());
     std::vector<ListedBookmark> listed;
     const std::vector<Bookmark>& all = bookmarks_->All();
     for (auto bookmark = all.rbegin(); bookmark != all.rend(); ++bookmark)
