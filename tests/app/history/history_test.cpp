@@ -325,26 +325,41 @@ void HistoryTest::backAndForwardRestoreThePage()
 void HistoryTest::keysWorkInEveryControl_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::newRow("result pane") << "resultPane";
-    QTest::newRow("sura list") << "suraList";
-    QTest::newRow("search box") << "searchBox";
-    QTest::newRow("mode button") << "sureler";
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("before"); // the header Alt+Left brings
+    const QString fatiha = QString::fromUtf8("FATİHA SURESİ");
+    QTest::newRow("result pane") << "resultPane"
+                                 << "sura:0;sura:3" << fatiha;
+    QTest::newRow("sura list") << "suraList"
+                               << "sura:0;sura:3" << fatiha;
+    QTest::newRow("search box") << "searchBox"
+                                << "sura:0;sura:3" << fatiha;
+    QTest::newRow("mode button") << "sureler"
+                                 << "sura:0;sura:3" << fatiha;
+    // A tree's Left closes its node and moves up; with Alt it goes back.
+    QTest::newRow("word tree") << "wordTree"
+                               << "topic:Namaz;word:rahmet" << QString::fromUtf8("Namaz KONUSU İLE İLGİLİ AYETLER");
+    QTest::newRow("topic tree") << "topicTree"
+                                << "word:rahmet;topic:Namaz" << QString::fromUtf8("rahmet KELİMESİ İLE İLGİLİ AYETLER");
 }
 
 void HistoryTest::keysWorkInEveryControl()
 {
     QFETCH(QString, control);
+    QFETCH(QString, steps);
+    QFETCH(QString, before);
     const MainControls c(*form_);
-    RunSteps(c, "sura:0;sura:3");
-    const Page fourth = PageOf(c);
+    RunSteps(c, steps);
+    const Page last = PageOf(c);
     auto* widget = form_->findChild<QWidget*>(control);
     QVERIFY(widget);
     widget->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), widget);
     Key(Qt::Key_Left);
-    QCOMPARE(c.header->text(), QString::fromUtf8("FATİHA SURESİ"));
+    QCOMPARE(c.header->text(), before);
+    // Forward from wherever the focus went as the mode changed.
     Key(Qt::Key_Right);
-    QCOMPARE(PageOf(c), fourth);
+    QCOMPARE(PageOf(c), last);
 }
 
 void HistoryTest::mouseSideButtons_data()
