@@ -415,7 +415,6 @@ void TForm1::ListBox1Click()
 
 bool TForm1::ReadPickedSura(bool settle)
 {
-    readingSura_ = true;
     const HistoryStep step(history_, SuraCommand(ListBox1->SelectedPosition() + 1));
     const bool read =
         RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
@@ -435,7 +434,6 @@ bool TForm1::ReadSuraUnannounced(int sura)
         ListBox1->setCurrentRow(sura - 1);
     }
     ListBox1->scrollToItem(ListBox1->currentItem());
-    readingSura_ = true;
     const HistoryStep step(history_, SuraCommand(sura));
     return RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
 }
@@ -565,7 +563,6 @@ void TForm1::TreeView2Click()
 
 bool TForm1::ListPickedNode(BrowsingMode mode)
 {
-    readingSura_ = false;
     const HistoryStep step(history_,
                            NodeCommand(mode, NodeOf(mode == BrowsingMode::TopicTree ? *TreeView2 : *TreeView1)));
     const bool listed = RunPaneCommand([&] {
@@ -582,7 +579,6 @@ void TForm1::AraBtnClick()
 {
     if (GoToTypedVerse(DataTextOf(Edit1->text())))
         return;
-    readingSura_ = false;
     const HistoryStep step(history_, SearchCommand(DataTextOf(Edit1->text())));
     RunPaneCommand([this] { commands_.QuickSearch(DataTextOf(Edit1->text())); });
     AnnounceResult();
@@ -590,7 +586,7 @@ void TForm1::AraBtnClick()
 
 VerseId TForm1::FollowedVerseAt(int offset) const
 {
-    if (readingSura_ || offset < 0 || offset >= RichEdit1->CharacterCount())
+    if (commands_.ListsSura() || offset < 0 || offset >= RichEdit1->CharacterCount())
         return {};
     return RichEdit1->Content().Verse(RichEdit1->LineOf(offset));
 }

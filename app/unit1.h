@@ -270,9 +270,6 @@ private:
     mutable VerseId lastVerse_;
     WindowHistory* history_ = nullptr;
     ChartWindow* chart_ = nullptr;
-    // The pane lists a sura as the sura reader reads it, whose lines are not
-    // followed elsewhere.
-    bool readingSura_ = false;
 };
 
 } // namespace velmira
