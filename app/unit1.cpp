@@ -100,7 +100,11 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The charts go first, while the window their end is reported to is whole.
+    qDeleteAll(findChildren<ChartWindow*>(Qt::FindDirectChildrenOnly));
+}
 
 void TForm1::CreateControls()
 {
