@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -261,11 +262,31 @@ void TForm1::CreateControls()
         return !Label1->text().isEmpty();
     });
     history_->RunsAgain(HistoryKind::Verse, [this](const HistoryCommand& c) { return OpenVerse(c.number, c.verse); });
+    history_->RunsAgain(HistoryKind::Bookmarks, [this](const HistoryCommand&) { return ShowBookmarks(); });
     history_->RunsAgain(HistoryKind::DetailedSearch,
                         [this](const HistoryCommand& c) { return DetailedSearch(*c.query); });
 
     AddChartAndHighlight();
     AddContextKeys();
+    AddArabicToggle();
+}
+
+void TForm1::AddArabicToggle()
+{
+    DisplayToggles& toggles = RichEdit1->Toggles();
+    auto* key = new QShortcut(QKeySequence(kArabicKey), this);
+    connect(key, &QShortcut::activated, this,
+            [&toggles] { toggles.Set(DisplayToggle::ArabicText, !toggles.IsOn(DisplayToggle::ArabicText)); });
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this, &toggles](QMenu* menu) {
+        QAction* arabic = menu->addAction(QString::fromStdString(Tr("Arabic text")));
+        arabic->setShortcut(QKeySequence(kArabicKey));
+        arabic->setCheckable(true);
+        arabic->setChecked(toggles.IsOn(DisplayToggle::ArabicText));
+        // Switched after the menu has closed: a refusal's message box is modal.
+        connect(arabic, &QAction::toggled, this, [this, &toggles](bool on) {
+            QTimer::singleShot(0, this, [&toggles, on] { toggles.Set(DisplayToggle::ArabicText, on); });
+        });
+    });
 }
 
 void TForm1::AddChartAndHighlight()
@@ -394,7 +415,6 @@ void TForm1::ListBox1Click()
 
 bool TForm1::ReadPickedSura(bool settle)
 {
-    readingSura_ = true;
     const HistoryStep step(history_, SuraCommand(ListBox1->SelectedPosition() + 1));
     const bool read =
         RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
@@ -414,7 +434,6 @@ bool TForm1::ReadSuraUnannounced(int sura)
         ListBox1->setCurrentRow(sura - 1);
     }
     ListBox1->scrollToItem(ListBox1->currentItem());
-    readingSura_ = true;
     const HistoryStep step(history_, SuraCommand(sura));
     return RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
 }
@@ -544,7 +563,6 @@ void TForm1::TreeView2Click()
 
 bool TForm1::ListPickedNode(BrowsingMode mode)
 {
-    readingSura_ = false;
     const HistoryStep step(history_,
                            NodeCommand(mode, NodeOf(mode == BrowsingMode::TopicTree ? *TreeView2 : *TreeView1)));
     const bool listed = RunPaneCommand([&] {
@@ -561,7 +579,6 @@ void TForm1::AraBtnClick()
 {
     if (GoToTypedVerse(DataTextOf(Edit1->text())))
         return;
-    readingSura_ = false;
     const HistoryStep step(history_, SearchCommand(DataTextOf(Edit1->text())));
     RunPaneCommand([this] { commands_.QuickSearch(DataTextOf(Edit1->text())); });
     AnnounceResult();
@@ -569,7 +586,7 @@ void TForm1::AraBtnClick()
 
 VerseId TForm1::FollowedVerseAt(int offset) const
 {
-    if (readingSura_ || offset < 0 || offset >= RichEdit1->CharacterCount())
+    if (commands_.ListsSura() || offset < 0 || offset >= RichEdit1->CharacterCount())
         return {};
     return RichEdit1->Content().Verse(RichEdit1->LineOf(offset));
 }
@@ -829,6 +846,7 @@ std::vector<std::string> NoteLines(const std::string& note)
 
 bool TForm1::ShowBookmarks()
 {
+    const HistoryStep step(history_, BookmarksCommand());
     std::vector<ListedBookmark> listed;
     const std::vector<Bookmark>& all = bookmarks_->All();
     for (auto bookmark = all.rbegin(); bookmark != all.rend(); ++bookmark)

@@ -122,6 +122,8 @@ public:
     static constexpr Qt::Key kChartKey = Qt::Key_F7;
     // Switches DisplayToggle::HighlightMatches, as the pane's menu does.
     static constexpr QKeyCombination kHighlightKey{Qt::CTRL, Qt::Key_E};
+    // Switches DisplayToggle::ArabicText, as the pane's menu does.
+    static constexpr QKeyCombination kArabicKey{Qt::CTRL | Qt::SHIFT, Qt::Key_A};
 
     // Bookmarks the verse at the caret (or the selection's start), asking for
     // its note; a verse already bookmarked takes the new note. False when no
@@ -185,6 +187,7 @@ private:
     // The chart's key and the pane's menu entries for the chart and for
     // marking what a lookup matched.
     void AddChartAndHighlight();
+    void AddArabicToggle();
     // The sura opened at its first listed verse, as the chart's bar asks.
     void OpenChartSura(int sura, int verse);
     // Runs a command that writes to the result pane, in one edit block; false
@@ -267,9 +270,6 @@ private:
     mutable VerseId lastVerse_;
     WindowHistory* history_ = nullptr;
     ChartWindow* chart_ = nullptr;
-    // The pane lists a sura as the sura reader reads it, whose lines are not
-    // followed elsewhere.
-    bool readingSura_ = false;
 };
 
 } // namespace velmira

@@ -200,6 +200,8 @@ private slots:
     void searchBoxGoesToTypedVerse();
     void searchBoxKeepsWordsAndRefusesLeaveThePage_data();
     void searchBoxKeepsWordsAndRefusesLeaveThePage();
+    void searchBoxRefusesInTheUsersLanguage_data();
+    void searchBoxRefusesInTheUsersLanguage();
     void controlGPutsTheFocusInTheSearchBox();
     void dictionaryReferenceOpensInTheMainWindow_data();
     void dictionaryReferenceOpensInTheMainWindow();
@@ -338,6 +340,8 @@ void VerseContextTest::resultLineOpensItsVerse()
     TForm1 form;
     const MainControls c(form);
     QVERIFY(ShowActive(form));
+    // A sura read before the result: its lines are not followed, the result's are.
+    QVERIFY(form.ReadSura(1));
     List(form, Result(result));
     QVERIFY(c.resultPane->LineCount() > line);
     Follow(c.resultPane, line, How(how));
@@ -493,6 +497,35 @@ void VerseContextTest::searchBoxKeepsWordsAndRefusesLeaveThePage()
     form.Search(text);
     QCOMPARE(closer.Texts(), boxes);
     QCOMPARE(c.header->text(), header);
+}
+
+void VerseContextTest::searchBoxRefusesInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a verse the sura lacks") << "2/300"
+                                            << "2. surede 7 ayet var, bu yüzden 300. ayet yok";
+    QTest::newRow("a name no sura has") << "Yok 5"
+                                        << "'Yok' adında bir sure yok";
+}
+
+void VerseContextTest::searchBoxRefusesInTheUsersLanguage()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, box);
+    MessageLanguage language;
+    if (!MessageLanguage::Use("tr_TR.UTF-8"))
+        QSKIP("the locale tr_TR.UTF-8 is missing (scripts/setup.sh test generates it)");
+    const DataFolder data{CommandData()};
+    TForm1 form;
+    const MainControls c(form);
+    QVERIFY(ShowActive(form));
+    QVERIFY(form.ReadSura(1));
+    const Page before = PageOf(c);
+    BoxCloser closer;
+    form.Search(text);
+    QCOMPARE(closer.Texts(), QStringList{box});
+    QCOMPARE(PageOf(c), before);
 }
 
 void VerseContextTest::controlGPutsTheFocusInTheSearchBox()
