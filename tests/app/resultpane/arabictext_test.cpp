@@ -154,6 +154,7 @@ private slots:
     void versesGetTheirArabicAbove_data();
     void versesGetTheirArabicAbove();
     void textAndReadingStayAsWritten();
+    void spokenWhenAskedRightToLeft();
     void rightToLeftInTheArabicFont();
     void marksStayInsideTheRowsAtEveryZoom_data();
     void marksStayInsideTheRowsAtEveryZoom();
@@ -268,6 +269,43 @@ void ArabicTextTest::textAndReadingStayAsWritten()
     pane.view.SetSelection(0, 0);
     QTest::keyClick(&pane.view, Qt::Key_Down);
     QCOMPARE(pane.view.LineOf(pane.view.CursorPosition()), 1);
+}
+
+void ArabicTextTest::spokenWhenAskedRightToLeft()
+{
+    Pane pane(LookupLines());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&pane.view)->textInterface();
+    const QString plain = pane.view.toPlainText();
+    // Asked for while the Arabic is hidden, nothing is added.
+    pane.view.Toggles().Set(DisplayToggle::ArabicSpoken, true);
+    QCOMPARE(text->text(0, -1), plain);
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, true);
+    const QString first = pane.view.ArabicOf(0);
+    const QString second = pane.view.ArabicOf(2);
+    const int secondLine = pane.view.Content().LineStart(2);
+    const QString spoken = first + "\n" + plain.left(secondLine) + second + "\n" + plain.mid(secondLine);
+    QCOMPARE(text->text(0, -1), spoken);
+    QCOMPARE(text->characterCount(), static_cast<int>(spoken.size()));
+    int start = 0, end = 0;
+    // The Arabic's row, marked right to left, then the verse's own row.
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), first + "\n");
+    QCOMPARE(text->attributes(2, &start, &end).contains(QStringLiteral("direction:rtl")), true);
+    QCOMPARE(std::pair(start, end), std::pair(0, static_cast<int>(first.size()) + 1));
+    const int verse = static_cast<int>(first.size()) + 1;
+    QCOMPARE(text->textAtOffset(verse, QAccessible::LineBoundary, &start, &end), pane.view.LineText(0) + "\n");
+    QVERIFY(!text->attributes(verse, &start, &end).contains(QStringLiteral("direction")));
+    QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), pane.view.LineText(0) + "\n");
+    // The caret stays in the Turkish: at the start it is after the Arabic.
+    pane.view.SetSelection(0, 0);
+    QCOMPARE(text->cursorPosition(), verse);
+    text->setCursorPosition(2);
+    QCOMPARE(pane.view.CursorPosition(), 0);
+    text->setCursorPosition(static_cast<int>(spoken.indexOf(second)) + 1);
+    QCOMPARE(pane.view.CursorPosition(), secondLine);
+    // The Arabic hidden again: the text as the commands wrote it.
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, false);
+    QCOMPARE(text->text(0, -1), plain);
+    QCOMPARE(text->cursorPosition(), secondLine);
 }
 
 void ArabicTextTest::rightToLeftInTheArabicFont()

@@ -57,6 +57,7 @@ private slots:
     void keySwitchesItAnywhereInTheWindow_data();
     void keySwitchesItAnywhereInTheWindow();
     void menuEntryIsCheckedAndSwitchesIt();
+    void menuAsksForTheArabicSpoken();
     void f1ListsTheKey();
     void savedPageCarriesIt();
 
@@ -130,6 +131,24 @@ void ArabicWindowTest::menuEntryIsCheckedAndSwitchesIt()
         QCOMPARE(entry->isChecked(), !on);
         entry->trigger();
         QTRY_COMPARE(c.resultPane->ShowsArabic(), on);
+    }
+}
+
+void ArabicWindowTest::menuAsksForTheArabicSpoken()
+{
+    const MainControls c(*form_);
+    for (const bool on : {true, false}) {
+        std::unique_ptr<QMenu> menu(c.resultPane->CreateContextMenu());
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QString::fromStdString(Tr("Read the Arabic aloud")))
+                entry = action;
+        }
+        QVERIFY(entry);
+        QVERIFY(entry->isCheckable());
+        QCOMPARE(entry->isChecked(), !on);
+        entry->trigger();
+        QCOMPARE(c.resultPane->Toggles().IsOn(DisplayToggle::ArabicSpoken), on);
     }
 }
 
