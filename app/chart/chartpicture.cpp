@@ -27,8 +27,13 @@ bool NumberedUnderAxis(int sura)
 
 ChartColours ChartColours::FromPalette(const QPalette& palette)
 {
-    return {palette.color(QPalette::Base), palette.color(QPalette::Text), QColor(0, 0, 255),
-            palette.color(QPalette::Highlight).darker(140), palette.color(QPalette::Mid)};
+    const QColor base = palette.color(QPalette::Base);
+    // The program's blue, lightened on a dark desktop's base so that the bars
+    // stand out from it.
+    const QColor bar = base.lightness() < 128 ? QColor(120, 150, 255) : QColor(0, 0, 255);
+    const QColor current = palette.color(QPalette::Highlight);
+    return {base, palette.color(QPalette::Text), bar,
+            base.lightness() < 128 ? current.lighter(140) : current.darker(140), palette.color(QPalette::Mid)};
 }
 
 ChartPicture::ChartPicture(const SuraCounts& counts, QSize size, const ChartColours& colours, int currentSura)

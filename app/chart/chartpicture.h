@@ -25,8 +25,8 @@ struct ChartColours {
     QColor current; // the bar the keys stand on
     QColor grid;
 
-    // The colours of a palette: its base, its text, the program's blue, the
-    // palette's highlight for the current bar.
+    // The colours of a palette: its base, its text, the program's blue (a
+    // lighter one on a dark base), the palette's highlight for the current bar.
     [[nodiscard]] static ChartColours FromPalette(const QPalette& palette);
 };
 

@@ -298,6 +298,19 @@ private slots:
         QCOMPARE(image.pixelColor(aboveEmpty), view.palette().color(QPalette::Base));
     }
 
+    void barsStandOutOfADarkBase()
+    {
+        QPalette dark;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(40, 90, 160));
+        const ChartColours colours = ChartColours::FromPalette(dark);
+        QVERIFY(colours.bar.lightness() - colours.background.lightness() >= 100);
+        QVERIFY(colours.current.lightness() - colours.background.lightness() >= 60);
+        const ChartColours light = ChartColours::FromPalette(QPalette(QColor(240, 240, 240)));
+        QCOMPARE(light.bar, QColor(0, 0, 255));
+    }
+
     void savedFiles_data()
     {
         QTest::addColumn<QString>("name");
