@@ -62,7 +62,7 @@ void LookUpIndex(IndexKind kind, ReaderState& state, std::string_view nodeText, 
         if (kind == IndexKind::Word && !marks)
             marks = WordMarks::ForKey(nodeText);
         if (bar != std::string_view::npos)
-            ListReferences(state, rest.substr(bar + 1), pane, marks->Empty() ? nullptr : &*marks);
+            ListReferences(state, rest.substr(bar + 1), pane, marks && !marks->Empty() ? &*marks : nullptr);
         if (afterMatch)
             afterMatch();
     }
