@@ -7,6 +7,7 @@
 // missing, damaged or unwritable; and the data folder never written.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -332,16 +333,24 @@ void MemoryTest::placeWrittenAfterAMoment()
     PlaceMemory memory(
         file, [&] { return now; }, [&](const std::string& line) { warnings << QString::fromStdString(line); });
     memory.Changed();
+    QVERIFY(memory.Waiting());
+    QTest::qWait(PlaceMemory::kDelayMs * 4 / 5);
+    // A change restarts the wait: the first one's moment passes unwritten.
+    QElapsedTimer sinceRestart;
+    sinceRestart.start();
+    memory.Changed();
     QTest::qWait(PlaceMemory::kDelayMs / 2);
-    memory.Changed(); // restarts the wait
-    QTest::qWait(PlaceMemory::kDelayMs * 3 / 4);
-    QVERIFY(!fs::exists(file));
-    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(file), 2 * PlaceMemory::kDelayMs);
+    // Only where the machine kept time well enough to tell.
+    if (sinceRestart.elapsed() < PlaceMemory::kDelayMs * 9 / 10)
+        QVERIFY(!fs::exists(file));
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(file), 5 * PlaceMemory::kDelayMs);
+    QVERIFY(sinceRestart.elapsed() >= PlaceMemory::kDelayMs);
     QCOMPARE(ReadFile(file), FormatPlaceFile(now));
     // At exit a change still waiting is written at once.
     now.verse = 5;
     memory.Changed();
     memory.WriteNow();
+    QVERIFY(!memory.Waiting());
     QCOMPARE(ReadFile(file), FormatPlaceFile(now));
     QCOMPARE(warnings, QStringList());
 }
