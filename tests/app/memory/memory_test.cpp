@@ -451,7 +451,7 @@ void MemoryTest::bookmarkWithoutAVerseIsRefused()
 void MemoryTest::bookmarkListNewestFirst()
 {
     WriteFile(BookmarkFile(), FormatBookmarks({{{2, 4}, "namaz", "2027-01-01T00:00:00Z"},
-                                               {{1, 3}, "ilk\nikinci ☪", "2027-01-02T00:00:00Z"}}));
+                                               {{1, 3}, "ilk\nikinci ☪ 𝔸", "2027-01-02T00:00:00Z"}}));
     MakeWindow();
     QVERIFY(form_->OpenVerse(2, 1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
@@ -462,7 +462,7 @@ void MemoryTest::bookmarkListNewestFirst()
     // The note's letter outside the code page shows as "?"; the file keeps it.
     const QStringList lines = controls.resultPane->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines, (QStringList{QString::fromUtf8("-Din gününün sahibi"), QStringLiteral("Not: ilk"),
-                                 QStringLiteral("Not: ikinci ?"), QString::fromUtf8("(FATİHA/3)"),
+                                 QStringLiteral("Not: ikinci ? ?"), QString::fromUtf8("(FATİHA/3)"),
                                  QString::fromUtf8("-Namaz kılın"), QStringLiteral("Not: namaz"),
                                  QStringLiteral("(BAKARA/4)")}));
     auto* announcer = form_->findChild<Announcer*>(QStringLiteral("announcer"));
