@@ -335,10 +335,6 @@ ChartWindow* TForm1::ShowChart()
         chart_->deleteLater();
     chart_ = new ChartWindow(counts, names, ChartSummary(Label1->text(), Label4->text(), counts), this);
     chart_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chart_, &QObject::destroyed, this, [this, shown = chart_] {
-        if (chart_ == shown)
-            chart_ = nullptr;
-    });
     connect(chart_, &ChartWindow::Opened, this,
             [this, counts](int sura) { OpenChartSura(sura, counts.FirstVerse(sura)); });
     chart_->show();
