@@ -100,7 +100,11 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The charts go first, while the window their end is reported to is whole.
+    qDeleteAll(findChildren<ChartWindow*>(Qt::FindDirectChildrenOnly));
+}
 
 void TForm1::CreateControls()
 {
@@ -286,6 +290,11 @@ void TForm1::AddArabicToggle()
         connect(arabic, &QAction::toggled, this, [this, &toggles](bool on) {
             QTimer::singleShot(0, this, [&toggles, on] { toggles.Set(DisplayToggle::ArabicText, on); });
         });
+        // Off by default: a Turkish voice spells Arabic letter by letter.
+        QAction* spoken = menu->addAction(QString::fromStdString(Tr("Read the Arabic aloud")));
+        spoken->setCheckable(true);
+        spoken->setChecked(toggles.IsOn(DisplayToggle::ArabicSpoken));
+        connect(spoken, &QAction::toggled, this, [&toggles](bool on) { toggles.Set(DisplayToggle::ArabicSpoken, on); });
     });
 }
 
@@ -326,10 +335,6 @@ ChartWindow* TForm1::ShowChart()
         chart_->deleteLater();
     chart_ = new ChartWindow(counts, names, ChartSummary(Label1->text(), Label4->text(), counts), this);
     chart_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chart_, &QObject::destroyed, this, [this, shown = chart_] {
-        if (chart_ == shown)
-            chart_ = nullptr;
-    });
     connect(chart_, &ChartWindow::Opened, this,
             [this, counts](int sura) { OpenChartSura(sura, counts.FirstVerse(sura)); });
     chart_->show();
@@ -832,9 +837,10 @@ std::vector<std::string> NoteLines(const std::string& note)
         shown.remove(QLatin1Char('\r'));
         if (shown.trimmed().isEmpty())
             continue;
+        // Letter by letter, so that one outside the code page is one "?".
         std::string bytes;
-        for (const QChar c : shown) {
-            const std::optional<std::string> byte = ToData(QString(c));
+        for (const char32_t letter : shown.toUcs4()) {
+            const std::optional<std::string> byte = ToData(QString::fromUcs4(&letter, 1));
             bytes += byte ? *byte : std::string("?");
         }
         lines.push_back(std::move(bytes));

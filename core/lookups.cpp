@@ -59,8 +59,8 @@ void LookUpIndex(IndexKind kind, ReaderState& state, std::string_view nodeText, 
         if (key != nodeText)
             continue;
         // The forms are read once, at the first line of the key.
-        if (kind == IndexKind::Word && !marks)
-            marks = WordMarks::ForKey(nodeText);
+        if (!marks)
+            marks = WordMarks::ForKey(kind == IndexKind::Word ? kWordFormsFile : kTopicFormsFile, nodeText);
         if (bar != std::string_view::npos)
             ListReferences(state, rest.substr(bar + 1), pane, marks && !marks->Empty() ? &*marks : nullptr);
         if (afterMatch)
