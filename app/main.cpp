@@ -6,7 +6,8 @@
 // the toolkit starts, and where to open (a verse, a word, a topic, a search);
 // the data folder cgi-bin is looked for in the working directory, then in the
 // folder velmira-data fills for the user, which the first-start window offers
-// to fill when neither holds one.
+// to fill when neither holds one. The place last read comes back at start
+// (not with --fresh; a place given here wins) and is kept as it changes.
 
 #include <QApplication>
 #include <QDir>
@@ -15,12 +16,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <unistd.h>
 #include <variant>
 #include <vector>
 
+#include "app/memory/placememory.h"
 #include "app/openat.h"
 #include "app/startup/applicationsetup.h"
 #include "app/startup/firststart.h"
@@ -31,6 +34,7 @@
 #include "app/unit2.h"
 #include "core/datalocation.h"
 #include "core/language.h"
+#include "core/rememberedplace.h"
 #include "velmiraversion.h"
 
 namespace {
@@ -114,6 +118,11 @@ int main(int argc, char** argv)
     velmira::TForm1 form1;
     velmira::TForm2 form2;
     form1.SetDictionaryWindow(&form2);
+    velmira::PlaceMemory memory(velmira::PlaceFile(Environment("XDG_STATE_HOME"), Environment("HOME")),
+                                [&form1] { return form1.Place(); });
+    const std::optional<velmira::RememberedPlace> recalled = commandLine.fresh ? std::nullopt : memory.Recall();
+    // From here on, the place given on the command line included.
+    QObject::connect(&form1, &velmira::TForm1::PlaceChanged, &memory, &velmira::PlaceMemory::Changed);
     const velmira::OpenResult opened = velmira::OpenAt(form1, commandLine.start);
     if (!opened.error.empty()) {
         Write(STDERR_FILENO, "velmira: " + opened.error + "\n");
@@ -124,5 +133,12 @@ int main(int argc, char** argv)
         // Scrolled into view once the window has its size on screen.
         QTimer::singleShot(0, &form1, [&form1, line = opened.line] { form1.SelectResultLine(line); });
     }
-    return app.exec();
+    if (recalled) {
+        // A place given on the command line wins over the remembered one.
+        const bool withVerse = commandLine.start.kind == velmira::StartKind::None;
+        QTimer::singleShot(0, &form1, [&form1, &recalled, withVerse] { form1.RestorePlace(*recalled, withVerse); });
+    }
+    const int status = app.exec();
+    memory.WriteNow();
+    return status;
 }

@@ -6,9 +6,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/accessibility/announcer.h"
 #include "app/chart/chartview.h"
@@ -21,12 +25,15 @@
 #include "app/controls/searchbox.h"
 #include "app/controls/skinpalette.h"
 #include "app/controls/suralistbox.h"
+#include "app/memory/bookmarkdialog.h"
+#include "app/memory/bookmarkstore.h"
 #include "app/history/windowhistory.h"
 #include "app/resultpane/resultactions.h"
 #include "app/resultpane/resultview.h"
 #include "app/search/searchdialog.h"
 #include "app/skinsetup.h"
 #include "app/unit2.h"
+#include "commands/bookmarklist.h"
 #include "core/language.h"
 #include "core/lookups.h"
 #include "core/suracounts.h"
@@ -221,6 +228,27 @@ void TForm1::CreateControls()
     results_ = new ResultActions(
         *this, *RichEdit1, [this] { return Label1->text(); }, [this] { return Label4->text(); });
 
+    // Bookmarks, read from their file the first time they are wanted.
+    bookmarks_ = new BookmarkStore(BookmarkStore::FileOfEnvironment(), this);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated, this,
+            &TForm1::BookmarkVerseAtCaret);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this,
+            &TForm1::ShowBookmarks);
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this](QMenu* menu) {
+        menu->addSeparator();
+        QAction* add = menu->addAction(QString::fromStdString(Tr("Add bookmark")), QKeySequence(Qt::CTRL | Qt::Key_D),
+                                       this, &TForm1::BookmarkVerseAtCaret);
+        add->setEnabled(VerseAtCaret().IsVerse());
+        menu->addAction(QString::fromStdString(Tr("Bookmarks")), QKeySequence(Qt::CTRL | Qt::Key_B), this,
+                        &TForm1::ShowBookmarks);
+    });
+    RichEdit1->installEventFilter(this);
+    RichEdit1->viewport()->installEventFilter(this);
+    // What moves the place shown.
+    connect(RichEdit1->verticalScrollBar(), &QScrollBar::valueChanged, this, &TForm1::PlaceChanged);
+    connect(RichEdit1, &ResultView::ZoomChanged, this, &TForm1::PlaceChanged);
+    connect(&RichEdit1->Toggles(), &DisplayToggles::Changed, this, &TForm1::PlaceChanged);
+
     history_ = new WindowHistory(*this, {ListBox1, TreeView1, TreeView2, RichEdit1, Label1, Label4},
                                  [this](BrowsingMode mode) { Browse(mode); });
     history_->RunsAgain(HistoryKind::Sura, [this](const HistoryCommand& c) { return ReadSura(c.number); });
@@ -234,11 +262,31 @@ void TForm1::CreateControls()
         return !Label1->text().isEmpty();
     });
     history_->RunsAgain(HistoryKind::Verse, [this](const HistoryCommand& c) { return OpenVerse(c.number, c.verse); });
+    history_->RunsAgain(HistoryKind::Bookmarks, [this](const HistoryCommand&) { return ShowBookmarks(); });
     history_->RunsAgain(HistoryKind::DetailedSearch,
                         [this](const HistoryCommand& c) { return DetailedSearch(*c.query); });
 
     AddChartAndHighlight();
     AddContextKeys();
+    AddArabicToggle();
+}
+
+void TForm1::AddArabicToggle()
+{
+    DisplayToggles& toggles = RichEdit1->Toggles();
+    auto* key = new QShortcut(QKeySequence(kArabicKey), this);
+    connect(key, &QShortcut::activated, this,
+            [&toggles] { toggles.Set(DisplayToggle::ArabicText, !toggles.IsOn(DisplayToggle::ArabicText)); });
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this, &toggles](QMenu* menu) {
+        QAction* arabic = menu->addAction(QString::fromStdString(Tr("Arabic text")));
+        arabic->setShortcut(QKeySequence(kArabicKey));
+        arabic->setCheckable(true);
+        arabic->setChecked(toggles.IsOn(DisplayToggle::ArabicText));
+        // Switched after the menu has closed: a refusal's message box is modal.
+        connect(arabic, &QAction::toggled, this, [this, &toggles](bool on) {
+            QTimer::singleShot(0, this, [&toggles, on] { toggles.Set(DisplayToggle::ArabicText, on); });
+        });
+    });
 }
 
 void TForm1::AddChartAndHighlight()
@@ -306,10 +354,14 @@ void TForm1::FormCreate()
 bool TForm1::RunPaneCommand(const std::function<void()>& command)
 {
     const HistoryStep step(history_);
-    return RunCommand(this, [&] {
+    // Whatever the command writes, the pane no longer lists the bookmarks.
+    bookmarksShown_ = false;
+    const bool ran = RunCommand(this, [&] {
         ResultView::Batch batch(*RichEdit1);
         command();
     });
+    emit PlaceChanged();
+    return ran;
 }
 
 QString TForm1::HeaderAndCount() const
@@ -363,7 +415,6 @@ void TForm1::ListBox1Click()
 
 bool TForm1::ReadPickedSura(bool settle)
 {
-    readingSura_ = true;
     const HistoryStep step(history_, SuraCommand(ListBox1->SelectedPosition() + 1));
     const bool read =
         RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
@@ -383,7 +434,6 @@ bool TForm1::ReadSuraUnannounced(int sura)
         ListBox1->setCurrentRow(sura - 1);
     }
     ListBox1->scrollToItem(ListBox1->currentItem());
-    readingSura_ = true;
     const HistoryStep step(history_, SuraCommand(sura));
     return RunPaneCommand([this] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); });
 }
@@ -513,7 +563,6 @@ void TForm1::TreeView2Click()
 
 bool TForm1::ListPickedNode(BrowsingMode mode)
 {
-    readingSura_ = false;
     const HistoryStep step(history_,
                            NodeCommand(mode, NodeOf(mode == BrowsingMode::TopicTree ? *TreeView2 : *TreeView1)));
     const bool listed = RunPaneCommand([&] {
@@ -530,7 +579,6 @@ void TForm1::AraBtnClick()
 {
     if (GoToTypedVerse(DataTextOf(Edit1->text())))
         return;
-    readingSura_ = false;
     const HistoryStep step(history_, SearchCommand(DataTextOf(Edit1->text())));
     RunPaneCommand([this] { commands_.QuickSearch(DataTextOf(Edit1->text())); });
     AnnounceResult();
@@ -538,7 +586,7 @@ void TForm1::AraBtnClick()
 
 VerseId TForm1::FollowedVerseAt(int offset) const
 {
-    if (readingSura_ || offset < 0 || offset >= RichEdit1->CharacterCount())
+    if (commands_.ListsSura() || offset < 0 || offset >= RichEdit1->CharacterCount())
         return {};
     return RichEdit1->Content().Verse(RichEdit1->LineOf(offset));
 }
@@ -682,6 +730,7 @@ void TForm1::SetBrowsingMode(BrowsingMode mode)
     SetShownChecked(*JpgButton1, mode == BrowsingMode::SuraList);
     SetShownChecked(*JpgButton2, mode == BrowsingMode::WordTree);
     SetShownChecked(*JpgButton3, mode == BrowsingMode::TopicTree);
+    emit PlaceChanged();
 }
 
 void TForm1::FillSuraList(const std::vector<std::string>& entries)
@@ -720,6 +769,252 @@ void TForm1::ShowDictionary()
         StayOverOwner(*form2_, this);
         form2_->ShowWindow();
     }
+}
+
+// --- bookmarks and the place shown -------------------------------------------
+
+int TForm1::CaretLine() const
+{
+    // A whole line selected with its newline has the caret at the next line's
+    // start: the selection names the line.
+    const std::pair<int, int> selection = RichEdit1->SelectionRange();
+    return RichEdit1->LineOf(selection.first != selection.second ? selection.first : RichEdit1->CursorPosition());
+}
+
+VerseId TForm1::VerseAtCaret() const
+{
+    if (RichEdit1->LineCount() == 0)
+        return {};
+    return RichEdit1->Content().Verse(CaretLine());
+}
+
+QString TForm1::VerseName(VerseId verse) const
+{
+    return QString::fromStdString(
+        Tr("%1, verse %2", {DataToUtf8(commands_.State().suraNames[verse.sura]), std::to_string(verse.verse)}));
+}
+
+bool TForm1::BookmarkVerseAtCaret()
+{
+    const VerseId verse = VerseAtCaret();
+    if (!verse.IsVerse() || verse.sura > SuraNames::kCount) {
+        ShowUserMessage(
+            this, QString::fromStdString(Tr("To add a bookmark, first put the caret on a verse in the results.")));
+        return false;
+    }
+    const Bookmark* existing = bookmarks_->Find(verse);
+    const QString name = VerseName(verse);
+    const std::optional<QString> note =
+        AskBookmarkNote(this, name, existing ? QString::fromStdString(existing->note) : QString(), existing);
+    if (!note)
+        return false;
+    const bool updated = existing != nullptr;
+    bookmarks_->Add(verse, note->toStdString());
+    if (bookmarksShown_) {
+        const auto at = std::find(listedBookmarks_.begin(), listedBookmarks_.end(), verse);
+        RelistBookmarks(at == listedBookmarks_.end() ? 0 : static_cast<int>(at - listedBookmarks_.begin()));
+    }
+    const std::string words = name.toStdString();
+    announcer_->Announce(
+        QString::fromStdString(updated ? Tr("Bookmark updated: %1", {words}) : Tr("Bookmark added: %1", {words})));
+    return true;
+}
+
+namespace {
+
+// A note's lines as the pane writes them; a letter Windows-1254 lacks
+// becomes "?", so that no note is refused.
+std::vector<std::string> NoteLines(const std::string& note)
+{
+    std::vector<std::string> lines;
+    for (const QString& line : QString::fromStdString(note).split(QLatin1Char('\n'))) {
+        QString shown = line;
+        shown.remove(QLatin1Char('\r'));
+        if (shown.trimmed().isEmpty())
+            continue;
+        std::string bytes;
+        for (const QChar c : shown) {
+            const std::optional<std::string> byte = ToData(QString(c));
+            bytes += byte ? *byte : std::string("?");
+        }
+        lines.push_back(std::move(bytes));
+    }
+    return lines;
+}
+
+} // namespace
+
+bool TForm1::ShowBookmarks()
+{
+    const HistoryStep step(history_, BookmarksCommand());
+    std::vector<ListedBookmark> listed;
+    const std::vector<Bookmark>& all = bookmarks_->All();
+    for (auto bookmark = all.rbegin(); bookmark != all.rend(); ++bookmark)
+        listed.push_back({bookmark->verse, NoteLines(bookmark->note)});
+    const bool shown = RunPaneCommand([&] { ListBookmarks(commands_.State(), listed, *this); });
+    bookmarksShown_ = true;
+    listedBookmarks_.clear();
+    for (const ListedBookmark& bookmark : listed)
+        listedBookmarks_.push_back(bookmark.verse);
+    AnnounceResult();
+    return shown;
+}
+
+void TForm1::RelistBookmarks(int index)
+{
+    const bool focused = RichEdit1->hasFocus();
+    ShowBookmarks();
+    if (listedBookmarks_.empty())
+        return;
+    const VerseId verse =
+        listedBookmarks_[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(listedBookmarks_.size()) - 1))];
+    const ResultText& text = RichEdit1->Content();
+    for (int line = 0; line < text.LineCount(); ++line) {
+        if (text.Verse(line) == verse) {
+            const int start = text.LineStart(line);
+            RichEdit1->SetSelection(start, start);
+            RichEdit1->EnsureVisible(start);
+            break;
+        }
+    }
+    if (focused)
+        RichEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::RemoveBookmarkAtCaret()
+{
+    const VerseId verse = VerseAtCaret();
+    const auto at = std::find(listedBookmarks_.begin(), listedBookmarks_.end(), verse);
+    if (at == listedBookmarks_.end())
+        return;
+    const int index = static_cast<int>(at - listedBookmarks_.begin());
+    const QString name = VerseName(verse);
+    bookmarks_->Remove(verse);
+    RelistBookmarks(index);
+    announcer_->Announce(
+        QString::fromStdString(Tr("Bookmark removed: %1; %2", {name.toStdString(), HeaderAndCount().toStdString()})));
+}
+
+void TForm1::OpenBookmark(VerseId verse)
+{
+    OpenVerse(verse.sura, verse.verse);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == RichEdit1 || watched == RichEdit1->viewport()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonRelease || type == QEvent::Wheel)
+            emit PlaceChanged();
+        if (bookmarksShown_ && watched == RichEdit1 && type == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                const VerseId verse = VerseAtCaret();
+                if (verse.IsVerse())
+                    OpenBookmark(verse);
+                return true;
+            }
+            if (plain && key->key() == Qt::Key_Delete) {
+                RemoveBookmarkAtCaret();
+                return true;
+            }
+        }
+        if (bookmarksShown_ && watched == RichEdit1->viewport() && type == QEvent::MouseButtonDblClick) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) {
+                const int line = RichEdit1->LineOf(RichEdit1->OffsetAt(mouse->position().toPoint()));
+                const VerseId verse = RichEdit1->Content().Verse(line);
+                if (verse.IsVerse()) {
+                    OpenBookmark(verse);
+                    return true;
+                }
+            }
+        }
+    }
+    return ReaderWindow::eventFilter(watched, event);
+}
+
+RememberedPlace TForm1::Place() const
+{
+    RememberedPlace place;
+    if (ListBox1->isVisibleTo(this))
+        place.mode = "sura";
+    else if (TreeView1->isVisibleTo(this))
+        place.mode = "word";
+    else if (TreeView2->isVisibleTo(this))
+        place.mode = "topic";
+    place.zoom = RichEdit1->Zoom();
+    for (const DisplayToggle toggle : kDisplayToggles)
+        place.toggles[std::string(DisplayToggleKey(toggle))] = RichEdit1->Toggles().IsOn(toggle);
+    if (RichEdit1->LineCount() > 0) {
+        const ResultText& text = RichEdit1->Content();
+        const QRect shown = RichEdit1->viewport()->rect();
+        VerseId verse;
+        const int caretLine = CaretLine();
+        if (shown.intersects(RichEdit1->CharacterRect(text.LineStart(caretLine))))
+            verse = text.Verse(caretLine);
+        // Else the first verse whose line begins in view.
+        for (int line = RichEdit1->LineOf(RichEdit1->OffsetAt(QPoint(0, 0)));
+             !verse.IsVerse() && line < text.LineCount(); ++line) {
+            const QRect top = RichEdit1->CharacterRect(text.LineStart(line));
+            if (top.top() > shown.bottom())
+                break;
+            verse = text.Verse(line);
+        }
+        if (verse.IsVerse())
+            lastVerse_ = verse;
+    }
+    place.sura = lastVerse_.sura;
+    place.verse = lastVerse_.verse;
+    return place;
+}
+
+void TForm1::RestorePlace(const RememberedPlace& place, bool withVerse)
+{
+    for (const DisplayToggle toggle : kDisplayToggles) {
+        const auto on = place.toggles.find(std::string(DisplayToggleKey(toggle)));
+        if (on != place.toggles.end())
+            RichEdit1->Toggles().Set(toggle, on->second);
+    }
+    {
+        // The size comes back unannounced: it is no change the person made.
+        const QSignalBlocker quiet(RichEdit1);
+        RichEdit1->SetZoom(place.zoom);
+    }
+    if (!withVerse)
+        return;
+    if (place.mode == "word")
+        Browse(BrowsingMode::WordTree);
+    else if (place.mode == "topic")
+        Browse(BrowsingMode::TopicTree);
+    if (place.sura < 1 || place.sura > ListBox1->count())
+        return;
+    // A verse the sura no longer has (the data set changed, the file was
+    // edited) takes the sura's last: no box at start-up.
+    int verses = 0;
+    try {
+        verses = SuraVerseCount(place.sura);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (verses < 1)
+        return;
+    const int verse = std::min(place.verse, verses);
+    if (place.mode == "word" || place.mode == "topic") {
+        // The tree stays shown beside the sura, as the person left them.
+        {
+            const QSignalBlocker quiet(ListBox1);
+            ListBox1->setCurrentRow(place.sura - 1);
+        }
+        if (!RunPaneCommand([&] { commands_.ReadSura(ListBox1->SelectedPosition(), ListBox1->SelectedText()); }))
+            return;
+        SelectResultLine(verse - 1);
+        announcer_->Announce(VerseOpenedWords(HeaderAndCount(), verse));
+    } else if (!OpenVerse(place.sura, verse)) {
+        return;
+    }
+    lastVerse_ = VerseId{place.sura, verse};
 }
 
 } // namespace velmira

@@ -29,16 +29,23 @@
 //   "announcer"         Announcer         what a screen reader says after a lookup
 //   "chartWindow"       ChartWindow       the verses per sura of the pane's result, once shown
 // Ctrl+F and the pane's menu open Ayrıntılı Arama (app/search/searchdialog.h).
+//
+// The window also keeps the reader's bookmarks (Ctrl+D adds the verse at the
+// caret, Ctrl+B lists them in the result pane, where Return or a double-click
+// opens one and Delete removes it) and tells of every change to the place it
+// shows (PlaceChanged), which the program remembers between runs.
 
 #include "app/readerwindow.h"
 #include "commands/maincommands.h"
 #include "core/foldedsearch.h"
+#include "core/rememberedplace.h"
 
 class QLabel;
 
 namespace velmira {
 
 class Announcer;
+class BookmarkStore;
 class ChartWindow;
 class HintLabel;
 class OutlineView;
@@ -115,7 +122,33 @@ public:
     static constexpr Qt::Key kChartKey = Qt::Key_F7;
     // Switches DisplayToggle::HighlightMatches, as the pane's menu does.
     static constexpr QKeyCombination kHighlightKey{Qt::CTRL, Qt::Key_E};
+    // Switches DisplayToggle::ArabicText, as the pane's menu does.
+    static constexpr QKeyCombination kArabicKey{Qt::CTRL | Qt::SHIFT, Qt::Key_A};
 
+    // Bookmarks the verse at the caret (or the selection's start), asking for
+    // its note; a verse already bookmarked takes the new note. False when no
+    // verse is there or the note was not given.
+    bool BookmarkVerseAtCaret();
+    // Lists the bookmarks in the result pane, newest first, as a lookup lists
+    // its verses, and tells a screen reader the header and the count.
+    bool ShowBookmarks();
+    // Whether the result pane shows the bookmark list.
+    bool BookmarksShown() const { return bookmarksShown_; }
+    BookmarkStore& Bookmarks() { return *bookmarks_; }
+    // The place shown: the verse at the caret while it is in view, else the
+    // first verse in view, else the verse last seen; the list shown, the text
+    // size and the display toggles.
+    RememberedPlace Place() const;
+    // Shows a remembered place once the window is on screen: the toggles and
+    // the text size, the list, then the sura read with its verse in view.
+    // Nothing it holds shows a box: a verse beyond its sura takes the last.
+    void RestorePlace(const RememberedPlace& place, bool withVerse = true);
+
+signals:
+    // Something of Place() may have changed.
+    void PlaceChanged();
+
+public:
     // MainDisplay.
     void SetHeader(const std::string& text) override;
     void SetHeaderHint(const std::string& text) override;
@@ -133,6 +166,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Return, a double-click and Delete on the bookmark list; every key and
+    // click in the pane may move the place.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The event handlers.
@@ -151,6 +187,7 @@ private:
     // The chart's key and the pane's menu entries for the chart and for
     // marking what a lookup matched.
     void AddChartAndHighlight();
+    void AddArabicToggle();
     // The sura opened at its first listed verse, as the chart's bar asks.
     void OpenChartSura(int sura, int verse);
     // Runs a command that writes to the result pane, in one edit block; false
@@ -192,6 +229,17 @@ private:
     // so that they can be heard again at any time.
     void DescribePane();
 
+    // The line of the selection's start, or of the caret when nothing is selected.
+    int CaretLine() const;
+    VerseId VerseAtCaret() const;
+    // Lists the bookmarks again and puts the caret at the first line of the
+    // one at index (or the last one), as after Delete.
+    void RelistBookmarks(int index);
+    void OpenBookmark(VerseId verse);
+    void RemoveBookmarkAtCaret();
+    // "BAKARA 255. ayet".
+    QString VerseName(VerseId verse) const;
+
     // The controls, in creation order.
     TKontrolTasiyici* KontrolTasiyici1 = nullptr;
     HintLabel* Label1 = nullptr;
@@ -215,11 +263,13 @@ private:
     SearchQuery lastDetailedSearch_;
     TForm2* form2_ = nullptr;
     ResultActions* results_ = nullptr;
+    BookmarkStore* bookmarks_ = nullptr;
+    // The pane shows the bookmark list, with these verses in its order.
+    bool bookmarksShown_ = false;
+    std::vector<VerseId> listedBookmarks_;
+    mutable VerseId lastVerse_;
     WindowHistory* history_ = nullptr;
     ChartWindow* chart_ = nullptr;
-    // The pane lists a sura as the sura reader reads it, whose lines are not
-    // followed elsewhere.
-    bool readingSura_ = false;
 };
 
 } // namespace velmira

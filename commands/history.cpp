@@ -37,8 +37,18 @@ HistoryCommand DetailedSearchCommand(const SearchQuery& query)
     return {HistoryKind::DetailedSearch, {}, 0, 0, query};
 }
 
+HistoryCommand BookmarksCommand()
+{
+    return {HistoryKind::Bookmarks, {}, 0, 0, std::nullopt};
+}
+
 void ReadingHistory::Record(HistoryEntry entry)
 {
+    if (!entries_.empty() && entries_[current_].command == entry.command) {
+        entries_[current_] = std::move(entry);
+        shown_ = true;
+        return;
+    }
     if (!entries_.empty())
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(current_) + 1, entries_.end());
     entries_.push_back(std::move(entry));

@@ -35,6 +35,7 @@ enum class HistoryKind : std::uint8_t {
     Search,         // text: the search box's text
     Verse,          // number and verse: the verse opened, in its sura
     DetailedSearch, // query: what Ayrıntılı Arama was asked
+    Bookmarks,      // the bookmarks as they are when listed
 };
 
 struct HistoryCommand {
@@ -52,6 +53,7 @@ struct HistoryCommand {
 [[nodiscard]] HistoryCommand SearchCommand(std::string_view text);
 [[nodiscard]] HistoryCommand VerseCommand(int sura, int verse);
 [[nodiscard]] HistoryCommand DetailedSearchCommand(const SearchQuery& query);
+[[nodiscard]] HistoryCommand BookmarksCommand();
 
 // Where the reader is in the result pane.
 struct PanePlace {
@@ -90,7 +92,9 @@ public:
     explicit ReadingHistory(std::size_t capacity = kCapacity) : capacity_(capacity) {}
 
     // A command has run and shows its page: its entry comes after the current
-    // one and becomes current.
+    // one and becomes current. The current entry's own command run again (the
+    // bookmarks listed anew after one is removed, a search made again after a
+    // mode button) takes its place instead, and the entries ahead stay.
     void Record(HistoryEntry entry);
     // The reader's place in the current entry's pane, while its page shows.
     // (The click that gives the next command has already moved the list's

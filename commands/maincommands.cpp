@@ -47,6 +47,7 @@ void MainCommands::TreeMode(BrowsingMode mode, Outline& outline, const std::stri
     display_.SetHeader({});
     display_.SetPlateVisible(false);
     display_.Pane().Clear();
+    listsSura_ = false;
     display_.SetBrowsingMode(mode);
     ReloadOutline(outline, path, [&] { display_.ShowTree(mode, outline); });
 }
@@ -55,6 +56,7 @@ void MainCommands::ReadSura(int position, const std::string& entryText)
 {
     if (position < 0)
         return;
+    listsSura_ = true;
     display_.SetHintShown(false);
     display_.SetCount({});
     display_.SetHeader({});
@@ -70,6 +72,7 @@ void MainCommands::WordLookup(const std::optional<SelectedNode>& selected)
     if (!selected)
         return;
     const SelectedNode node = *selected;
+    listsSura_ = false;
     display_.SetHintShown(false);
     display_.SetHeader({});
     if (node.hasChildren)
@@ -90,6 +93,7 @@ void MainCommands::TopicLookup(const std::optional<SelectedNode>& selected)
     if (!selected)
         return;
     const SelectedNode node = *selected;
+    listsSura_ = false;
     display_.SetCount({});
     display_.SetHeader({});
     if (node.hasChildren)
@@ -115,6 +119,7 @@ void MainCommands::QuickSearch(const std::string& searchBoxText)
         return;
     }
     display_.Pane().Clear();
+    listsSura_ = false;
     display_.SetHintShown(false);
     display_.SetCount(std::string(kSearchingText));
     state_.verseCount = 0;
@@ -141,6 +146,7 @@ bool MainCommands::DetailedSearch(const SearchQuery& query)
     }
     const FoldedSearch& search = std::get<FoldedSearch>(compiled);
     display_.Pane().Clear();
+    listsSura_ = false;
     display_.SetHintShown(false);
     display_.SetCount(std::string(kSearchingText));
     state_.verseCount = 0;

@@ -99,6 +99,9 @@ public:
     void Dictionary();
 
     const ReaderState& State() const { return state_; }
+    // Whether the pane lists a sura as the sura reader reads it (the last
+    // command that filled it was ReadSura), rather than a lookup's result.
+    bool ListsSura() const { return listsSura_; }
     // The sura list's entries as filled at start-up (empty before).
     const std::vector<std::string>& SuraList() const { return suraList_; }
     const Outline& WordOutline() const { return wordOutline_; }
@@ -113,6 +116,7 @@ private:
     std::vector<std::string> suraList_;
     Outline wordOutline_;
     Outline topicOutline_;
+    bool listsSura_ = false;
 };
 
 } // namespace velmira

@@ -59,7 +59,9 @@ FileRead ReadUserFile(const std::filesystem::path& path)
     FileRead read;
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.Get() < 0) {
-        if (errno == ENOENT)
+        // A regular file where a folder of the path should be: the file is
+        // not there either, and writing it will say why it cannot be.
+        if (errno == ENOENT || errno == ENOTDIR)
             read.missing = true;
         else
             read.error = Because(path, errno);

@@ -21,7 +21,7 @@ namespace velmira {
                                                                       std::string_view home);
 
 struct FileRead {
-    bool missing = false; // the file is not there: no error
+    bool missing = false; // the file or a folder on its way is not there: no error
     std::string bytes;
     std::string error; // why it could not be read (English); empty when read or missing
 };

@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QPainterPath>
 #include <QRawFont>
+#include <algorithm>
+#include <cmath>
 
 namespace velmira {
 namespace {
@@ -142,6 +144,32 @@ QFont TahomaFont(int points, bool bold)
 QFont SansSerifFont(int points)
 {
     return FontOf(points, false);
+}
+
+QString ArabicFamilyAmong(const QStringList& families)
+{
+    for (const char* family : kArabicFamilies) {
+        if (families.contains(QString::fromLatin1(family), Qt::CaseInsensitive))
+            return QString::fromLatin1(family);
+    }
+    return {};
+}
+
+QString InstalledArabicFamily()
+{
+    return ArabicFamilyAmong(QFontDatabase::families());
+}
+
+QFont ArabicFontBeside(const QFont& paneFont, const QString& family)
+{
+    QFont font(family);
+    if (paneFont.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(paneFont.pixelSize() * kArabicScale))));
+    else
+        font.setPointSizeF(paneFont.pointSizeF() * kArabicScale);
+    // A mark the family lacks is drawn from another face rather than as a box.
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
 }
 
 } // namespace velmira

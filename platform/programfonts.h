@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QString>
+#include <QStringList>
 
 namespace velmira {
 
@@ -34,5 +36,19 @@ int PixelsOfPoints(int points);
 
 QFont TahomaFont(int points, bool bold = false);
 QFont SansSerifFont(int points);
+
+// The verses' Arabic is drawn in Amiri Quran (fonts-hosny-amiri), which has
+// every Quranic mark; Noto Naskh Arabic (fonts-noto-core) is complete too,
+// only its small high meem runs into the damma.
+inline constexpr const char* kArabicFamilies[] = {"Amiri Quran", "Noto Naskh Arabic"};
+
+// The first of kArabicFamilies that families holds, or an empty string.
+[[nodiscard]] QString ArabicFamilyAmong(const QStringList& families);
+// The first of them installed here, or an empty string.
+[[nodiscard]] QString InstalledArabicFamily();
+// Amiri Quran's letter bodies match the Turkish text's at 1.6 times its size.
+inline constexpr double kArabicScale = 1.6;
+// The Arabic font beside a pane's font: the family at kArabicScale its size.
+[[nodiscard]] QFont ArabicFontBeside(const QFont& paneFont, const QString& family);
 
 } // namespace velmira

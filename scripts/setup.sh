@@ -15,6 +15,7 @@ run=(
   python3 python3-snowballstemmer fonts-wine scdoc qt6-svg-dev
   qt6-translations-l10n  # the toolkit's own dialogs and menus in Turkish
   gettext  # msgfmt, which compiles the command lines' Turkish messages
+  fonts-hosny-amiri  # Amiri Quran, the font the verses' Arabic is drawn in
 )
 test=(
   libgtest-dev libbenchmark-dev

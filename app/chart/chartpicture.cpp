@@ -16,10 +16,11 @@ constexpr qreal kRightMargin = 10;
 constexpr qreal kTopMargin = 12;
 constexpr qreal kBottomMargin = 26;
 
-// The suras numbered under the axis: the first, every tenth and the last.
+// The suras numbered under the axis: the first, every tenth and the last, but
+// 110, which would run into 114.
 bool NumberedUnderAxis(int sura)
 {
-    return sura == 1 || sura % 10 == 0 || sura == kSuraCount;
+    return sura == 1 || (sura % 10 == 0 && sura + 5 < kSuraCount) || sura == kSuraCount;
 }
 
 } // namespace

@@ -58,6 +58,12 @@ const std::vector<std::pair<QString, QString>>& KeyHelpEntries()
         {QStringLiteral("F1"), QStringLiteral("Bu tuş listesini açar")},
         {QStringLiteral("F7"), QString::fromStdString(Tr("Opens the chart of the listed verses per sura"))},
         {QStringLiteral("Ctrl+E"), QString::fromStdString(Tr("Highlights what a lookup or search matched, or stops"))},
+        {QStringLiteral("Ctrl+Shift+A"),
+         QString::fromStdString(Tr("Shows each verse's Arabic above its Turkish line, or hides it"))},
+        {QStringLiteral("Ctrl+D"), QString::fromStdString(Tr("Bookmarks the verse at the caret, with a note"))},
+        {QStringLiteral("Ctrl+B"), QString::fromStdString(Tr("Lists the bookmarks, newest first"))},
+        {QString::fromStdString(Tr("Enter, Delete (bookmarks)")),
+         QString::fromStdString(Tr("Opens the bookmarked verse in its sura, removes the bookmark"))},
     };
     return entries;
 }

@@ -93,8 +93,10 @@ bool WindowHistory::Show(const std::optional<HistoryEntry>& entry)
     if (!entry)
         return false;
     const auto run = runs_.find(entry->command.kind);
-    if (run == runs_.end())
+    if (run == runs_.end()) {
+        history_.Leave(); // moved, but the window cannot show it
         return false;
+    }
     replaying_ = true;
     // A tree's mode empties the pane as it shows, so it comes first.
     if (ModeNow() != entry->place.mode)

@@ -16,6 +16,7 @@
 #include "app/controls/keyhelp.h"
 #include "app/resultpane/resultview.h"
 #include "platform/messageboxes.h"
+#include "platform/programfonts.h"
 
 namespace velmira {
 namespace {
@@ -52,7 +53,13 @@ ResultActions::ResultActions(QWidget& window, ResultView& pane, std::function<QS
 
 ResultPage ResultActions::Page() const
 {
-    return ResultPage{header_(), count_(), &pane_.Content(), pane_.font()};
+    ResultPage page{header_(), count_(), &pane_.Content(), pane_.font()};
+    if (pane_.ShowsArabic()) {
+        page.arabic = [&pane = pane_](int index) { return pane.ArabicOf(index); };
+        // At the pane's own size, as the Turkish: the zoom is the screen's.
+        page.arabicFont = ArabicFontBeside(pane_.font(), pane_.ArabicFont().family());
+    }
+    return page;
 }
 
 void ResultActions::Print(QPrinter& printer) const

@@ -57,13 +57,22 @@ std::unique_ptr<QTextDocument> ResultDocument(const ResultPage& page)
     QTextCharFormat top;
     top.setFontWeight(QFont::Bold);
     bool first = true;
-    auto paragraph = [&](const QString& text, const QTextCharFormat& format) {
+    auto paragraph = [&](const QString& text, const QTextCharFormat& format,
+                         const QTextBlockFormat& block = QTextBlockFormat()) {
         if (!first)
-            cursor.insertBlock(QTextBlockFormat(), format);
+            cursor.insertBlock(block, format);
+        else
+            cursor.setBlockFormat(block);
         first = false;
         cursor.setCharFormat(format);
         cursor.insertText(text, format);
     };
+    QFont arabicFont = page.arabicFont;
+    if (arabicFont.pixelSize() > 0)
+        arabicFont.setPointSizeF(arabicFont.pixelSize() * 72.0 / 96.0);
+    QTextBlockFormat rightToLeft;
+    rightToLeft.setLayoutDirection(Qt::RightToLeft);
+    rightToLeft.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     const QStringList topLines = TopLines(page);
     for (const QString& line : topLines)
         paragraph(line, top);
@@ -75,9 +84,15 @@ std::unique_ptr<QTextDocument> ResultDocument(const ResultPage& page)
     if (page.text) {
         for (int i = 0; i < page.text->LineCount(); ++i) {
             const LineColour colour = page.text->Colour(i);
-            paragraph(page.text->LineText(i), colour == LineColour::Black  ? black
-                                              : colour == LineColour::Blue ? blue
-                                                                           : plain);
+            const QTextCharFormat& format = colour == LineColour::Black  ? black
+                                            : colour == LineColour::Blue ? blue
+                                                                         : plain;
+            if (const QString arabic = page.arabic ? page.arabic(i) : QString(); !arabic.isEmpty()) {
+                QTextCharFormat inArabic = format;
+                inArabic.setFont(arabicFont, QTextCharFormat::FontPropertiesSpecifiedOnly);
+                paragraph(arabic, inArabic, rightToLeft);
+            }
+            paragraph(page.text->LineText(i), format);
         }
     }
     cursor.endEditBlock();
@@ -92,8 +107,15 @@ QString ResultPlainText(const ResultPage& page)
         text += line + u'\n';
     if (!topLines.isEmpty())
         text += u'\n';
-    if (page.text)
-        text += page.text->PlainText();
+    if (!page.text)
+        return text;
+    if (!page.arabic)
+        return text + page.text->PlainText();
+    for (int i = 0; i < page.text->LineCount(); ++i) {
+        if (const QString arabic = page.arabic(i); !arabic.isEmpty())
+            text += arabic + u'\n';
+        text += page.text->LineText(i) + u'\n';
+    }
     return text;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -24,15 +25,22 @@ struct ResultPage {
     QString count;
     const ResultText* text = nullptr;
     QFont font;
+    // With the Arabic shown: a line's Arabic paragraph (empty for none), put
+    // before the line, right to left, in arabicFont.
+    std::function<QString(int)> arabic = {};
+    QFont arabicFont = {};
 };
 
 enum class ExportFormat { PlainText, Html, OpenDocument };
 
 // The header and the count on top, a blank line, then one paragraph per line;
-// black and blue lines keep their colour, others take the document's.
+// black and blue lines keep their colour, others take the document's. A
+// line's Arabic is a paragraph of its own before it, right to left and
+// right-aligned, in the line's colour.
 [[nodiscard]] std::unique_ptr<QTextDocument> ResultDocument(const ResultPage& page);
 
-// The same as UTF-8 text with one line per line.
+// The same as UTF-8 text with one line per line, a line's Arabic on the line
+// before it.
 [[nodiscard]] QString ResultPlainText(const ResultPage& page);
 
 // Writes the page to the file; an empty string on success, else why not.

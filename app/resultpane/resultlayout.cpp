@@ -3,12 +3,15 @@
 
 #include "app/resultpane/resultlayout.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "app/resultpane/resulttext.h"
+#include "core/arabictext.h"
+#include "platform/programfonts.h"
 
 namespace velmira {
 namespace {
@@ -17,6 +20,19 @@ bool IsSpaceByte(char byte)
 {
     return byte == ' ' || byte == '\t';
 }
+
+// The verse-end sign with the verse's number in Arabic-Indic digits, which
+// Amiri Quran draws as one medallion.
+QString VerseEndSign(int verse)
+{
+    QString digits;
+    for (const QChar digit : QString::number(verse))
+        digits += QChar(0x0660 + digit.digitValue());
+    return QChar(0x06DD) + digits;
+}
+
+// The marks under the last line reach about 0.2 em below it.
+constexpr qreal kMarksBelow = 0.25;
 
 double Linear(int channel)
 {
@@ -63,7 +79,60 @@ void ResultLayout::SetFont(const QFont& font, const QPaintDevice* device)
     maxAdvance_ = 0;
     scanned_ = 0;
     rowHeight_ = 0;
+    arabicFont_ = ArabicFontBeside(font_, arabicFamily_);
+    arabicAdvance_ = 0;
     Reset();
+}
+
+void ResultLayout::SetArabic(ArabicText* source, const QString& family)
+{
+    arabic_ = source;
+    arabicFamily_ = family;
+    arabicFont_ = ArabicFontBeside(font_, arabicFamily_);
+    arabicAdvance_ = 0;
+    Reset();
+}
+
+bool ResultLayout::HasArabic(int index) const
+{
+    if (!arabic_ || index < 0 || index >= text_.LineCount())
+        return false;
+    const VerseId verse = text_.Verse(index);
+    if (!verse.IsVerse() || text_.Colour(index) == LineColour::Blue)
+        return false;
+    // A verse written on several lines shows its Arabic once, above the first.
+    if (index > 0 && text_.Verse(index - 1) == verse && text_.Colour(index - 1) != LineColour::Blue)
+        return false;
+    return !arabic_->Verse(verse).empty();
+}
+
+QString ResultLayout::ArabicParagraph(int index) const
+{
+    if (!HasArabic(index))
+        return {};
+    const VerseId verse = text_.Verse(index);
+    // A no-break space keeps the sign with the verse's last word.
+    return QString::fromStdString(arabic_->Verse(verse)) + QChar(0x00A0) + VerseEndSign(verse.verse);
+}
+
+void ResultLayout::MeasureArabic()
+{
+    if (arabicAdvance_ > 0)
+        return;
+    // The Basmala with its marks: the mean advance of a Quranic text per unit.
+    const QString sample = QString::fromUtf8("\u0628\u0650\u0633\u06E1\u0645\u0650 \u0671\u0644\u0644\u0651\u064E"
+                                             "\u0647\u0650 \u0671\u0644\u0631\u0651\u064E\u062D\u06E1\u0645\u064E"
+                                             "\u0670\u0646\u0650 \u0671\u0644\u0631\u0651\u064E\u062D\u0650\u064A"
+                                             "\u0645\u0650");
+    const QFontMetricsF metrics(arabicFont_, device_);
+    arabicAdvance_ = std::max<qreal>(0.1, metrics.horizontalAdvance(sample) / sample.size());
+    QTextLayout probe(sample, arabicFont_, device_);
+    probe.beginLayout();
+    const QTextLine line = probe.createLine();
+    probe.endLayout();
+    arabicLineHeight_ = std::max<qreal>(1, line.height());
+    const QFontInfo info(arabicFont_);
+    arabicRoomBelow_ = kMarksBelow * info.pixelSize();
 }
 
 void ResultLayout::SetWidth(int width)
@@ -131,6 +200,22 @@ qreal ResultLayout::RowHeight()
 }
 
 int ResultLayout::EstimatedRows(int index)
+{
+    return EstimatedArabicRows(index) + EstimatedTextRows(index);
+}
+
+int ResultLayout::EstimatedArabicRows(int index)
+{
+    if (!HasArabic(index))
+        return 0;
+    MeasureArabic();
+    // Two bytes of UTF-8 a letter or mark: the paragraph's units, roughly.
+    const qreal units = static_cast<qreal>(arabic_->Verse(text_.Verse(index)).size()) / 2 + 4;
+    const qreal lines = std::max<qreal>(1, std::ceil(units * arabicAdvance_ / width_));
+    return std::max(1, static_cast<int>(std::ceil((lines * arabicLineHeight_ + arabicRoomBelow_) / RowHeight())));
+}
+
+int ResultLayout::EstimatedTextRows(int index)
 {
     Prepare();
     const auto start = static_cast<std::size_t>(text_.LineStart(index));
@@ -258,11 +343,46 @@ int ResultLayout::LineAtRow(long long row, long long* firstRow)
 
 QTextLayout& ResultLayout::Layout(int index)
 {
+    return *Entry(index).text;
+}
+
+QTextLayout* ResultLayout::ArabicLayout(int index)
+{
+    return Entry(index).arabic.get();
+}
+
+int ResultLayout::ArabicRows(int index)
+{
+    return Entry(index).arabicRows;
+}
+
+ResultLayout::Kept& ResultLayout::Entry(int index)
+{
     if (const auto found = layoutOf_.find(index); found != layoutOf_.end()) {
         layouts_.splice(layouts_.begin(), layouts_, found->second);
-        return *layouts_.front().second;
+        return layouts_.front().second;
     }
     Prepare();
+    const qreal height = RowHeight();
+    Kept kept;
+    if (HasArabic(index)) {
+        MeasureArabic();
+        kept.arabic = std::make_unique<QTextLayout>(ArabicParagraph(index), arabicFont_, device_);
+        QTextOption right(Qt::AlignRight | Qt::AlignAbsolute);
+        right.setTextDirection(Qt::RightToLeft);
+        right.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        kept.arabic->setTextOption(right);
+        kept.arabic->setCacheEnabled(true);
+        kept.arabic->beginLayout();
+        qreal y = 0;
+        for (QTextLine line = kept.arabic->createLine(); line.isValid(); line = kept.arabic->createLine()) {
+            line.setLineWidth(width_);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        kept.arabic->endLayout();
+        kept.arabicRows = std::max(1, static_cast<int>(std::ceil((y + arabicRoomBelow_) / height)));
+    }
     auto layout = std::make_unique<QTextLayout>(text_.LineText(index), font_, device_);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -279,27 +399,27 @@ QTextLayout& ResultLayout::Layout(int index)
         }
     }
     layout->beginLayout();
-    const qreal height = RowHeight();
-    qreal y = 0;
+    qreal y = kept.arabicRows * height;
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(width_);
         line.setPosition(QPointF(0, y));
         y += height;
     }
     layout->endLayout();
-    const int rows = std::max(1, layout->lineCount());
+    kept.text = std::move(layout);
+    const int rows = kept.arabicRows + std::max(1, kept.text->lineCount());
     if (Rows(index) != rows) {
         SetRows(index, rows);
         validBlocks_ = std::min(validBlocks_, index / kBlock + 1);
         rowsCorrected_ = true;
     }
-    layouts_.emplace_front(index, std::move(layout));
+    layouts_.emplace_front(index, std::move(kept));
     layoutOf_[index] = layouts_.begin();
     if (layouts_.size() > kKeptLayouts) {
         layoutOf_.erase(layouts_.back().first);
         layouts_.pop_back();
     }
-    return *layouts_.front().second;
+    return layouts_.front().second;
 }
 
 bool ResultLayout::TakeRowsCorrected()

@@ -15,6 +15,15 @@
 // The advances are measured for the characters the text holds, when they first
 // come: a character the font lacks sends the font system looking through every
 // installed face for it, which costs dearly on a desktop with many fonts.
+//
+// With the Arabic shown, a line that begins a verse gets a second paragraph,
+// the verse's Arabic, laid out above its own (right to left, right-aligned, in
+// the Arabic font) and drawn in the line's first rows: the paragraph takes as
+// many whole rows of the pane's row height as it needs, with room for the
+// marks below its last line, and the line's Turkish rows follow. The Arabic is
+// a display row of the line only: the text and its offsets stay as the command
+// wrote them, so the caret, the selection, the accessible text and every
+// place kept by offset are as without it; only the rows a line takes grow.
 
 #include <QColor>
 #include <QFont>
@@ -35,6 +44,7 @@ class QTextLayout;
 
 namespace velmira {
 
+class ArabicText;
 class ResultText;
 
 // The tint behind a marked match: pale enough that the black and the blue
@@ -65,19 +75,38 @@ public:
     void SetMarksShown(bool shown);
     [[nodiscard]] bool MarksShown() const { return marksShown_; }
 
+    // Shows the verses' Arabic from source in family above their lines, or
+    // none with a null source; every line is laid out again.
+    void SetArabic(ArabicText* source, const QString& family);
+    [[nodiscard]] bool ShowsArabic() const { return arabic_ != nullptr; }
+    // Whether a line has the Arabic paragraph above it: a line naming a verse
+    // that is no reference line and does not go on a verse the line before
+    // began, and whose verse has Arabic.
+    [[nodiscard]] bool HasArabic(int index) const;
+    // The Arabic paragraph of a line (the verse and its end sign with the
+    // verse's number), empty when it has none.
+    [[nodiscard]] QString ArabicParagraph(int index) const;
+    // The rows the Arabic paragraph takes, exact (the line is laid out).
+    [[nodiscard]] int ArabicRows(int index);
+    // The Arabic paragraph's layout, its lines positioned from 0; null when
+    // the line has none. Good until the next layout of another line.
+    [[nodiscard]] QTextLayout* ArabicLayout(int index);
+    [[nodiscard]] const QFont& ArabicFont() const { return arabicFont_; }
+
     // The height of one row, as a laid-out line has it.
     [[nodiscard]] qreal RowHeight();
-    // The rows of a line: exact once it has been laid out, estimated before.
+    // The rows of a line, its Arabic's with its own: exact once it has been
+    // laid out, estimated before.
     [[nodiscard]] int Rows(int index);
     // The estimate alone: words wrap whole where they fit on a row, anywhere
-    // where they do not.
+    // where they do not; the Arabic from its length at the mean advance.
     [[nodiscard]] int EstimatedRows(int index);
     [[nodiscard]] long long RowsBefore(int index);
     [[nodiscard]] long long TotalRows();
     // The line holding the row, and the first row of that line.
     [[nodiscard]] int LineAtRow(long long row, long long* firstRow);
-    // The exact layout of a line, its rows positioned from 0 in steps of the
-    // row height.
+    // The exact layout of a line, its rows positioned in steps of the row
+    // height from 0, or from below its Arabic.
     [[nodiscard]] QTextLayout& Layout(int index);
 
     // Whether a layout has found an estimate wrong since the last call; the
@@ -95,6 +124,9 @@ private:
     // characters they bring.
     void Prepare();
     void Measure(unsigned char byte);
+    [[nodiscard]] int EstimatedTextRows(int index);
+    [[nodiscard]] int EstimatedArabicRows(int index);
+    void MeasureArabic();
     void SetRows(int index, int rows);
     void UpdateBlocks(int upTo);
 
@@ -117,7 +149,20 @@ private:
     qreal rowHeight_ = 0;     // 0 until measured
     bool marksShown_ = false;
 
-    using KeptLayouts = std::list<std::pair<int, std::unique_ptr<QTextLayout>>>;
+    ArabicText* arabic_ = nullptr;
+    QString arabicFamily_;
+    QFont arabicFont_;
+    qreal arabicAdvance_ = 0; // per UTF-16 unit of Arabic text, marks included; 0 until measured
+    qreal arabicLineHeight_ = 0;
+    qreal arabicRoomBelow_ = 0;
+
+    struct Kept {
+        std::unique_ptr<QTextLayout> text;
+        std::unique_ptr<QTextLayout> arabic;
+        int arabicRows = 0;
+    };
+    Kept& Entry(int index);
+    using KeptLayouts = std::list<std::pair<int, Kept>>;
     KeptLayouts layouts_; // most recent first
     std::unordered_map<int, KeptLayouts::iterator> layoutOf_;
     bool rowsCorrected_ = false;

@@ -19,6 +19,9 @@
 #include <cmath>
 
 #include "app/resultpane/resultviewaccessible.h"
+#include "core/language.h"
+#include "platform/messageboxes.h"
+#include "platform/programfonts.h"
 
 namespace velmira {
 namespace {
@@ -46,13 +49,63 @@ ResultView::ResultView(QWidget* parent) : QAbstractScrollArea(parent), pane_(*th
     setContextMenuPolicy(Qt::DefaultContextMenu);
     layout_.SetFont(ShownFont(), viewport());
     layout_.SetWidth(LayoutWidth());
-    connect(&toggles_, &DisplayToggles::Changed, this, [this](DisplayToggle toggle) {
+    findArabicFamily_ = InstalledArabicFamily;
+    connect(&toggles_, &DisplayToggles::Changed, this, [this](DisplayToggle toggle, bool on) {
         if (toggle == DisplayToggle::HighlightMatches)
             UpdateMarksShown();
+        if (toggle == DisplayToggle::ArabicText)
+            ArabicToggled(on);
     });
 }
 
 ResultView::~ResultView() = default;
+
+void ResultView::ArabicToggled(bool on)
+{
+    if (on == layout_.ShowsArabic())
+        return;
+    const int top = TopLine();
+    if (!on) {
+        layout_.SetArabic(nullptr, {});
+        Relayout(top);
+        return;
+    }
+    const QString family = findArabicFamily_ ? findArabicFamily_() : QString();
+    std::string refusal;
+    if (family.isEmpty())
+        refusal = Tr("The Arabic text cannot be shown: neither the font Amiri Quran nor Noto Naskh Arabic is "
+                     "installed (Debian package fonts-hosny-amiri).");
+    else if (!ArabicFolderPresent())
+        refusal = Tr("The Arabic text cannot be shown: the data folder holds no Arabic text (cgi-bin/arapca). Build "
+                     "the data set again with velmira-data.");
+    if (!refusal.empty()) {
+        // Once every listener has heard it go on: each then hears it go off
+        // again, last, and the box follows.
+        QTimer::singleShot(0, this, [this, text = QString::fromStdString(refusal)] {
+            toggles_.Set(DisplayToggle::ArabicText, false);
+            ShowUserMessage(window(), text);
+        });
+        return;
+    }
+    // The data folder may have been built again since the Arabic was last read.
+    arabic_.Clear();
+    layout_.SetArabic(&arabic_, family);
+    Relayout(top);
+}
+
+int ResultView::TopLine() const
+{
+    return LineCount() > 0 ? LineOf(std::min(OffsetAt(QPoint(kMargin, kMargin)), CharacterCount() - 1)) : 0;
+}
+
+void ResultView::Relayout(int top)
+{
+    UpdateScrollRange();
+    if (LineCount() > 0)
+        verticalScrollBar()->setValue(
+            static_cast<int>(static_cast<qreal>(layout_.RowsBefore(top)) * layout_.RowHeight()));
+    viewport()->update();
+}
 
 // --- lines ------------------------------------------------------------------
 
@@ -171,7 +224,24 @@ std::pair<int, int> ResultView::SelectionRange() const
 QString ResultView::selectedText() const
 {
     const auto [start, end] = SelectionRange();
-    return Text(start, end);
+    if (!ShowsArabic() || start >= end)
+        return Text(start, end);
+    // The Arabic shown above a line goes with it when the selection takes the
+    // line's start, on a line of its own before the line.
+    QString copied;
+    int from = start;
+    for (int index = LineOf(start); index < LineCount() && text_.LineStart(index) < end; ++index) {
+        const int lineStart = text_.LineStart(index);
+        if (lineStart < start)
+            continue;
+        const QString arabic = ArabicOf(index);
+        if (arabic.isEmpty())
+            continue;
+        copied += Text(from, lineStart);
+        copied += arabic + QLatin1Char('\n');
+        from = lineStart;
+    }
+    return copied + Text(from, end);
 }
 
 void ResultView::copy() const
@@ -198,7 +268,8 @@ void ResultView::ShowLineInUpperThird(int index)
     if (index < 0 || index >= LineCount())
         return;
     // Laid out first: its exact rows may correct the estimate of the range.
-    const int rows = std::max(1, layout_.Layout(index).lineCount());
+    (void)layout_.Layout(index);
+    const int rows = layout_.Rows(index);
     UpdateScrollRange();
     const qreal rowHeight = layout_.RowHeight();
     const qreal top = kMargin + static_cast<qreal>(layout_.RowsBefore(index)) * rowHeight;
@@ -334,7 +405,9 @@ int ResultView::OffsetAt(const QPoint& point) const
         std::max<long long>(0, static_cast<long long>(std::floor(y / layout_.RowHeight()))), &firstRow);
     const QTextLayout& layout = layout_.Layout(index);
     const qreal inLine = y - static_cast<qreal>(layout_.RowsBefore(index)) * layout_.RowHeight();
-    const int row = std::clamp(static_cast<int>(std::floor(inLine / layout_.RowHeight())), 0, layout.lineCount() - 1);
+    // The Arabic rows above a line hold no offsets: a point there is on the line's first row.
+    const int row = std::clamp(static_cast<int>(std::floor(inLine / layout_.RowHeight())) - layout_.ArabicRows(index),
+                               0, layout.lineCount() - 1);
     const QTextLine line = layout.lineAt(row);
     if (y >= static_cast<qreal>(layout_.TotalRows()) * layout_.RowHeight())
         return CharacterCount();
@@ -504,15 +577,23 @@ void ResultView::paintEvent(QPaintEvent* event)
             if (to > from)
                 selections.append({from, to - from, selected});
         }
-        if (y + layout.lineCount() * layout_.RowHeight() > event->rect().top()) {
+        const int rows = layout_.Rows(index);
+        if (y + rows * layout_.RowHeight() > event->rect().top()) {
             painter.setPen(ShownColour(index));
+            if (QTextLayout* arabic = layout_.ArabicLayout(index)) {
+                // Selected with the line's start, as a copy carries it then.
+                QList<QTextLayout::FormatRange> whole;
+                if (selStart < selEnd && selStart <= start && selEnd > start)
+                    whole.append({0, static_cast<int>(arabic->text().size()), selected});
+                arabic->draw(&painter, QPointF(kMargin, y), whole);
+            }
             layout.draw(&painter, QPointF(kMargin, y), selections);
             if (hasFocus() && position_ >= start && position_ <= end) {
                 painter.setPen(palette().color(QPalette::Text));
                 layout.drawCursor(&painter, QPointF(kMargin, y), position_ - start);
             }
         }
-        y += layout.lineCount() * layout_.RowHeight();
+        y += rows * layout_.RowHeight();
         ++index;
     }
     if (hasFocus() && position_ == CharacterCount()) {

@@ -29,6 +29,7 @@
 #include "app/resultpane/displaytoggles.h"
 #include "app/resultpane/resultlayout.h"
 #include "app/resultpane/resulttext.h"
+#include "core/arabictext.h"
 #include "core/result.h"
 
 class QKeyEvent;
@@ -57,6 +58,17 @@ public:
     // What the pane shows beside the lines.
     DisplayToggles& Toggles() { return toggles_; }
     const DisplayToggles& Toggles() const { return toggles_; }
+
+    // The Arabic text toggle switched on shows each verse's Arabic above its
+    // line, in the family this finds (by default the first of
+    // kArabicFamilies installed); with no family, or no Arabic in the data
+    // folder, a message box says so and the toggle goes off again.
+    void FindArabicFamilyWith(std::function<QString()> find) { findArabicFamily_ = std::move(find); }
+    // Whether the Arabic is shown now, and a line's Arabic paragraph (empty
+    // when it has none).
+    bool ShowsArabic() const { return layout_.ShowsArabic(); }
+    QString ArabicOf(int index) const { return layout_.ArabicParagraph(index); }
+    QFont ArabicFont() const { return layout_.ArabicFont(); }
 
     // One command's appends. Nesting is allowed; the outermost ends the batch.
     class Batch {
@@ -183,6 +195,12 @@ private:
     void TextChanged();
     void UpdateMarksShown();
 
+    void ArabicToggled(bool on);
+    // The line shown at the pane's top.
+    int TopLine() const;
+    // After the lines' rows changed: the line top at the pane's top again.
+    void Relayout(int top);
+
     QFont ShownFont() const;
     int LayoutWidth() const;
     qreal LineTop(int index) const;
@@ -203,6 +221,8 @@ private:
     ViewPane pane_;
     ResultText text_;
     DisplayToggles toggles_;
+    ArabicText arabic_;
+    std::function<QString()> findArabicFamily_;
     // Filled as lines are shown and measured, also by the const questions a
     // screen reader asks (where a character is, which offset is at a point).
     mutable ResultLayout layout_{text_};

@@ -16,6 +16,7 @@ namespace velmira {
 std::string ReaderUsage()
 {
     return Tr("usage: velmira [--help] [--version] [VERSE | --word WORD | --topic TOPIC | --search WORD]\n"
+              "               [--fresh]\n"
               "               [Qt options such as -platform NAME, -style NAME, -qwindowgeometry GEOMETRY]\n"
               "Starts the reader in the data folder cgi-bin of the working directory, or else of\n"
               "$XDG_DATA_HOME/velmira (~/.local/share/velmira), which velmira-data fills.\n"
@@ -24,7 +25,10 @@ std::string ReaderUsage()
               "                 a sura alone (36, Bakara) opens at its first verse\n"
               "  --word WORD    opens the word tree at WORD and lists its verses\n"
               "  --topic TOPIC  opens the topic tree at TOPIC and lists its verses\n"
-              "  --search WORD  searches the translation for WORD (3 letters or more)\n");
+              "  --search WORD  searches the translation for WORD (3 letters or more)\n"
+              "  --fresh        starts as on a first start: the place last read, the text size\n"
+              "                 and the display choices kept in $XDG_STATE_HOME/velmira are not\n"
+              "                 restored (a place given here wins over them anyway)\n");
 }
 
 namespace {
@@ -121,6 +125,10 @@ std::variant<ReaderCommandLine, ReaderUsageError> ParseReaderCommandLine(const s
             }
             if (auto error = request(start->kind, value, std::string(argument.substr(0, argument.find('=')))))
                 return *error;
+            continue;
+        }
+        if (argument == "--fresh") {
+            result.fresh = true;
             continue;
         }
         if (Contains(kFlagOptions, name))

@@ -28,6 +28,8 @@ struct StartRequest {
 struct ReaderCommandLine {
     ReaderAction action = ReaderAction::Run;
     StartRequest start;
+    // --fresh: the remembered place is not restored.
+    bool fresh = false;
 };
 
 struct ReaderUsageError {

@@ -116,6 +116,10 @@ const MoveRow kMoves[] = {
     {"ModeButtonOnTheOnlyEntry", "a m <", {"a@0", "[a]", false, false}},
     // While the page shown is not the entry's, the place it had stays.
     {"PlaceIsNotKeptOffThePage", "a k3 m k9 <", {"a@3", "[a]", false, false}},
+    // The current page's command again replaces its entry; ahead stays.
+    {"SameCommandAgainIsOneEntry", "a b b <", {"a@0", "[a] b", false, true}},
+    {"SameCommandAgainAfterBackKeepsAhead", "a b < a >", {"a@0 b@2", "a [b]", true, false}},
+    {"SameCommandAfterModeButtonIsOneEntry", "a b m b <", {"a@0", "[a] b", false, true}},
     {"ForwardAfterModeButtonGoesOn", "a b < m >", {"a@0 b@2", "a [b]", true, false}},
 };
 INSTANTIATE_TEST_SUITE_P(History, HistoryMoves, testing::ValuesIn(kMoves), RowName());
@@ -233,6 +237,7 @@ const KindRow kKinds[] = {
     {"DetailedSearch",
      {DetailedSearchCommand({"\"rahmet eder\" sabir", MatchPlace::WholeWord, true, {2, 9}}),
       {BrowsingMode::TopicTree, {1}, {640, 2, 2, 0, 0}}}},
+    {"Bookmarks", {BookmarksCommand(), {BrowsingMode::SuraList, {}, {35, 120, 120, 2, -6}}}},
     {"NoItem", {SuraCommand(114), {BrowsingMode::SuraList, {}, {0, 0, 0, 0, 0}}}},
 };
 INSTANTIATE_TEST_SUITE_P(History, HistoryKinds, testing::ValuesIn(kKinds), RowName());

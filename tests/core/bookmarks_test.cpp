@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 WriteFile(f / "velmira", "a file");
                                 return f / "velmira" / "bookmarks.json";
                             },
-                            BookmarksLoad::Outcome::Unreadable, 0, "bookmarks.json: Not a directory"}),
+                            BookmarksLoad::Outcome::Missing, 0, ""}),
     RowName());
 
 TEST(BookmarkFile, TheNameTakenGetsANumberAndTheOlderFileStays)

@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Core, UserFileRead,
                                                      WriteFile(f / "state", "x");
                                                      return f / "state" / "place";
                                                  },
-                                                 false, "", "place: Not a directory"}),
+                                                 true, "", ""}),
                          RowName());
 
 } // namespace

@@ -5,15 +5,17 @@
 orca_e2e.py.
 
 A search from the search box, the pane scrolled down and a stretch selected
-with the keyboard, then a second search: Alt+Left shows the first search
-again at the same scroll position (the pane's pixels as they were, within a
-caret's worth, and far from the search's first screen), and Orca speaks its
-header and count; Alt+Right brings the second back, spoken the same way.
+with the keyboard, then the verse at the caret opened in its sura (Return):
+Alt+Left shows the search again at the same scroll position (the pane's
+pixels as they were, within a caret's worth, and far from the search's first
+screen), and Orca speaks its header and count; Alt+Right opens the verse
+again, spoken as when it was first opened.
 
 What is checked is the program's own texts and numbers, never Orca's words for
 roles and states, so the checks hold whatever language Orca speaks.
 """
 
+import re
 import sys
 import time
 
@@ -27,6 +29,8 @@ PANE = (283, 81, 342, 421)
 # thousands.
 SAME_PAGE_PIXELS = 400
 OTHER_PAGE_PIXELS = 4000
+# What the reader says once a verse is opened in its sura.
+VERSE_OPENED = r"\S.*SURESİ, \d+ ayet; \d+\. ayet"
 
 
 def held(s, modifier, name):
@@ -86,20 +90,15 @@ def scenario(s):
     top = settled_pane(s, "search-top")
     key(s, "Next", "Next", "Next", pause=0.4)
     held(s, "shift", "Down")
-    # Back to the sura list (Shift+Tab), where the pane keeps its place.
-    key(s, "shift+Tab", pause=1.0)
     scrolled = settled_pane(s, "search-scrolled")
     if differing(scrolled, top) < OTHER_PAGE_PIXELS:
         raise Failed("the pane did not scroll down: three pages down look like its first screen")
 
-    # Another page: a second search from the box.
-    other = next(w for w in ("deniz", "satır", "cennet") if w != word and s.expected_pane("search", w))
-    other_header, other_count = header_and_count(s, "search", other)
-    focus_named(s, "Hızlı Arama")
-    s.xdo("type", "--delay", "40", other)
+    # Return opens the verse at the caret in its sura.
     s.speech.mark()
     key(s, "Return")
-    heard["second search"] = expect_spoken(s, "the second search's header and count", f"{other_header}, {other_count}")
+    heard["verse opened"] = s.speech.wait_for("the opened verse (its sura's header, count and verse)",
+                                              lambda line: re.search(VERSE_OPENED, line))
     time.sleep(1)
 
     # Back: the search at the place it was left, told as after the search.
@@ -114,11 +113,11 @@ def scenario(s):
         raise Failed(f"Alt+Left put the search back {moved} pixels away from where it was left "
                      f"(at most {SAME_PAGE_PIXELS}); {differing(back, top)} from its first screen")
 
-    # Forward: the second search again.
+    # Forward: the verse again, told as when it was opened.
+    opened = re.search(VERSE_OPENED, heard["verse opened"]).group(0)
     s.speech.mark()
     held(s, "alt", "Right")
-    heard["Alt+Right"] = expect_spoken(s, "the second search's header and count after Alt+Right",
-                                       f"{other_header}, {other_count}")
+    heard["Alt+Right"] = expect_spoken(s, "the verse again after Alt+Right", opened)
 
     for what, line in heard.items():
         print(f"Orca spoke, {what}: {line}")
@@ -126,8 +125,9 @@ def scenario(s):
 
 def main():
     return run_beside_orca(scenario, "orca-history",
-                           "Alt+Left showed the first search again at the place it was left and Orca spoke its "
-                           "header and count; Alt+Right brought the second search back, spoken the same way")
+                           "after a search and a verse opened from it, Alt+Left showed the search again at the "
+                           "place it was left and Orca spoke its header and count; Alt+Right opened the verse again, "
+                           "spoken as before")
 
 
 if __name__ == "__main__":

@@ -80,8 +80,12 @@ class Session:
         else:
             raise Failed("no free display for Xvfb")
         self.display = f":{number.decode().strip()}"
+        # The place the reader remembers is the session's own, so that no run
+        # starts where another left off.
         env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), **self.extra_env)
+                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"),
+                   XDG_STATE_HOME=os.path.join(self.work, "state"))
+        env.update(self.extra_env)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         self.env = env
         # The number can come before the server takes connections.

@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -20,11 +22,13 @@
 #include "app/chart/chartpicture.h"
 #include "app/chart/chartview.h"
 #include "app/chart/chartwindow.h"
+#include "app/controls/keyhelp.h"
 #include "app/startup/applicationsetup.h"
 #include "core/language.h"
 #include "core/suracounts.h"
 #include "fixture.h"
 #include "picturebound.h"
+#include "platform/textcodec.h"
 
 using namespace velmira;
 using namespace velmira::test;
@@ -50,6 +54,68 @@ QStringList SampleNames()
     names[1] = QStringLiteral("BAKARA");
     names[17] = QStringLiteral("KEHF");
     return names;
+}
+
+using PerSura = QMap<int, int>;
+
+// The verses a key lists, read here from the index's own lines: each field
+// "n/k" or "n/a-b", the first field skipped in the topic index.
+PerSura FromIndex(const std::string& indexBytes, const QString& key, bool topic)
+{
+    QSet<QPair<int, int>> places;
+    for (const QString& line : FromData(indexBytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        QStringList fields = line.split(u'|');
+        if (topic)
+            fields.removeFirst();
+        if (fields.isEmpty() || fields.takeFirst() != key)
+            continue;
+        static const QRegularExpression reference(QStringLiteral("^(\\d+)/(\\d+)(?:-(\\d+))?$"));
+        for (const QString& field : fields) {
+            const QRegularExpressionMatch m = reference.match(field);
+            const int last = m.captured(3).isEmpty() ? m.captured(2).toInt() : m.captured(3).toInt();
+            for (int k = m.captured(2).toInt(); k <= last; ++k)
+                places.insert({m.captured(1).toInt(), k});
+        }
+    }
+    PerSura counts;
+    for (const auto& place : places)
+        ++counts[place.first];
+    return counts;
+}
+
+// The verses holding the word, read here from the sura files in any case.
+PerSura FromSuras(const ReaderFiles& files, const QString& word)
+{
+    PerSura counts;
+    for (int sura = 1; sura <= kSuraCount; ++sura) {
+        const auto file = files.find("sureler/" + std::to_string(sura) + ".txt");
+        if (file == files.end())
+            continue;
+        for (const QString& line : FromData(file->second).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            if (line.toLower().contains(word))
+                ++counts[sura];
+        }
+    }
+    return counts;
+}
+
+PerSura Charted(const ChartView& view)
+{
+    PerSura counts;
+    for (int sura = 1; sura <= kSuraCount; ++sura) {
+        if (view.Counts().Count(sura) > 0)
+            counts[sura] = view.Counts().Count(sura);
+    }
+    return counts;
+}
+
+QAction* MenuEntry(QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -332,6 +398,95 @@ private slots:
         QCOMPARE(controls.resultPane->selectedText(), QStringLiteral("Elif lam mim (1)\n"));
         // The chart stays for the next bar.
         QVERIFY(chart->isVisible());
+    }
+
+    void lookupsCountedPerSura_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<PerSura>("expected");
+        const ReaderFiles files = WindowData();
+        QTest::newRow("a word's verses, a range counted verse by verse")
+            << "word"
+            << "rahmet" << FromIndex(files.at("indexler/kelimeindex.txt"), QStringLiteral("rahmet"), false);
+        QTest::newRow("a topic's verses")
+            << "topic"
+            << "Namaz" << FromIndex(files.at("indexler/konuindex.txt"), QStringLiteral("Namaz"), true);
+        QTest::newRow("a search's verses in every sura") << "search"
+                                                         << "rahmet" << FromSuras(files, QStringLiteral("rahmet"));
+    }
+    void lookupsCountedPerSura()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(PerSura, expected);
+        QVERIFY(!expected.isEmpty());
+        DataFolder data{WindowData()};
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (kind == QStringLiteral("word"))
+            QCOMPARE(form.LookUpWord(text), NodeLookup::Listed);
+        else if (kind == QStringLiteral("topic"))
+            QCOMPARE(form.LookUpTopic(text), NodeLookup::Listed);
+        else
+            form.Search(text);
+        ChartWindow* chart = form.ShowChart();
+        QVERIFY(chart);
+        QCOMPARE(Charted(chart->View()), expected);
+        // The first line names the result as the main window shows it.
+        MainControls controls(form);
+        QVERIFY(chart->findChild<QLabel*>(QStringLiteral("chartQuery"))->text().startsWith(controls.header->text()));
+    }
+
+    void highlightToggleInTheMenuAndOnItsKey()
+    {
+        DataFolder data{WindowData()};
+        TForm1 form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        MainControls controls(form);
+        DisplayToggles& toggles = controls.resultPane->Toggles();
+        form.Search(QStringLiteral("rahmet"));
+        // Off at first: the page as it always was.
+        QVERIFY(!toggles.IsOn(DisplayToggle::HighlightMatches));
+        QVERIFY(!controls.resultPane->MarksShown());
+        std::unique_ptr<QMenu> menu(controls.resultPane->CreateContextMenu());
+        QAction* chart = MenuEntry(*menu, QStringLiteral("Surelere göre dağılım…"));
+        QAction* marks = MenuEntry(*menu, QStringLiteral("Eşleşmeleri vurgula"));
+        QVERIFY(chart && marks);
+        QCOMPARE(chart->shortcut(), QKeySequence(Qt::Key_F7));
+        QCOMPARE(marks->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        QVERIFY(marks->isCheckable() && !marks->isChecked());
+        marks->trigger();
+        QVERIFY(toggles.IsOn(DisplayToggle::HighlightMatches));
+        QVERIFY(controls.resultPane->MarksShown());
+        // The key switches it back, and the next menu shows it so.
+        QTest::keyClick(&form, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(!toggles.IsOn(DisplayToggle::HighlightMatches));
+        menu.reset(controls.resultPane->CreateContextMenu());
+        QVERIFY(!MenuEntry(*menu, QStringLiteral("Eşleşmeleri vurgula"))->isChecked());
+        QTest::keyClick(&form, Qt::Key_E, Qt::ControlModifier);
+        menu.reset(controls.resultPane->CreateContextMenu());
+        QVERIFY(MenuEntry(*menu, QStringLiteral("Eşleşmeleri vurgula"))->isChecked());
+        // What the quick search marked: the word in each verse line.
+        const ResultText& text = controls.resultPane->Content();
+        int marked = 0;
+        for (int line = 0; line < text.LineCount(); ++line) {
+            for (const LineMark& mark : text.Marks(line)) {
+                QCOMPARE(text.LineText(line).mid(int(mark.begin), int(mark.end - mark.begin)).toLower(),
+                         QStringLiteral("rahmet"));
+                ++marked;
+            }
+        }
+        QCOMPARE(marked, 3);
+        // F1 lists both keys.
+        QStringList keys;
+        for (const auto& [key, what] : KeyHelpEntries())
+            keys << key;
+        QVERIFY(keys.contains(QStringLiteral("F7")));
+        QVERIFY(keys.contains(QStringLiteral("Ctrl+E")));
     }
 
     void nothingToChart()

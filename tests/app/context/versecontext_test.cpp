@@ -338,6 +338,8 @@ void VerseContextTest::resultLineOpensItsVerse()
     TForm1 form;
     const MainControls c(form);
     QVERIFY(ShowActive(form));
+    // A sura read before the result: its lines are not followed, the result's are.
+    QVERIFY(form.ReadSura(1));
     List(form, Result(result));
     QVERIFY(c.resultPane->LineCount() > line);
     Follow(c.resultPane, line, How(how));

@@ -22,6 +22,7 @@
 #include "app/history/windowhistory.h"
 #include "app/startup/applicationsetup.h"
 #include "core/language.h"
+#include "core/bookmarks.h"
 #include "core/foldedsearch.h"
 #include "fixture.h"
 #include "platform/textcodec.h"
@@ -110,8 +111,9 @@ char* Describe(const Page& page)
 }
 
 // Steps, split by ';': sureler, kelimeler, konular, sura:ROW, word:NODE,
-// topic:NODE, search:TEXT, each as a person clicks it; verse:SURA:VERSE and
-// detailed:TEXT, as going to a verse and Ayrıntılı Arama run them.
+// topic:NODE, search:TEXT, each as a person clicks it; verse:SURA:VERSE,
+// detailed:TEXT and bookmarks, as going to a verse, Ayrıntılı Arama and the
+// bookmarks' key run them.
 void RunSteps(const MainControls& c, const QString& steps)
 {
     for (const QString& step : steps.split(';', Qt::SkipEmptyParts)) {
@@ -144,6 +146,9 @@ void RunSteps(const MainControls& c, const QString& steps)
             SearchQuery query;
             query.text = *ToData(arg);
             QVERIFY(form->DetailedSearch(query));
+        } else if (op == "bookmarks") {
+            auto* form = qobject_cast<TForm1*>(c.background->window());
+            QVERIFY(form->ShowBookmarks());
         } else if (op == "verse") {
             auto* form = qobject_cast<TForm1*>(c.background->window());
             QVERIFY(form->OpenVerse(arg.section(':', 0, 0).toInt(), arg.section(':', 1).toInt()));
@@ -206,6 +211,7 @@ private:
     // when choose names one.
     QMap<QString, bool> OpenMenu(const QString& choose = {});
 
+    std::unique_ptr<ScratchFolder> home_;
     std::unique_ptr<DataFolder> data_;
     std::unique_ptr<TForm1> form_;
     bool turkish_ = false;
@@ -224,6 +230,13 @@ void HistoryTest::initTestCase()
 
 void HistoryTest::init()
 {
+    // Bookmarks of the test's own: 60 verses of the long sura, a note on each.
+    home_ = std::make_unique<ScratchFolder>();
+    std::vector<Bookmark> bookmarks;
+    for (int verse = 1; verse <= 60; ++verse)
+        bookmarks.push_back({{4, verse}, "not " + std::to_string(verse), "2027-01-02T12:00:00Z"});
+    home_->Write("velmira/bookmarks.json", FormatBookmarks(bookmarks));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home_->Path().string()));
     data_ = std::make_unique<DataFolder>(HistoryData());
     form_ = std::make_unique<TForm1>();
     form_->show();
@@ -236,6 +249,8 @@ void HistoryTest::cleanup()
 {
     form_.reset();
     data_.reset();
+    qunsetenv("XDG_DATA_HOME");
+    home_.reset();
 }
 
 void HistoryTest::Key(Qt::Key key)
@@ -268,6 +283,8 @@ void HistoryTest::backAndForwardRestoreThePage_data()
                                           << "verse:4:60" << QString::fromUtf8("rahmet KELİMESİNİN GEÇTİĞİ AYETLER");
     QTest::newRow("detailed search, then a word") << "detailed:rahmet"
                                                   << "word:rahmet" << QString();
+    QTest::newRow("bookmarks, then a search") << "bookmarks"
+                                              << "search:merhamet" << QString();
     QTest::newRow("sura, then an empty sura") << "sura:3"
                                               << "sura:2" << QString::fromUtf8("SURE4 SURESİ");
 }
@@ -308,26 +325,41 @@ void HistoryTest::backAndForwardRestoreThePage()
 void HistoryTest::keysWorkInEveryControl_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::newRow("result pane") << "resultPane";
-    QTest::newRow("sura list") << "suraList";
-    QTest::newRow("search box") << "searchBox";
-    QTest::newRow("mode button") << "sureler";
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("before"); // the header Alt+Left brings
+    const QString fatiha = QString::fromUtf8("FATİHA SURESİ");
+    QTest::newRow("result pane") << "resultPane"
+                                 << "sura:0;sura:3" << fatiha;
+    QTest::newRow("sura list") << "suraList"
+                               << "sura:0;sura:3" << fatiha;
+    QTest::newRow("search box") << "searchBox"
+                                << "sura:0;sura:3" << fatiha;
+    QTest::newRow("mode button") << "sureler"
+                                 << "sura:0;sura:3" << fatiha;
+    // A tree's Left closes its node and moves up; with Alt it goes back.
+    QTest::newRow("word tree") << "wordTree"
+                               << "topic:Namaz;word:rahmet" << QString::fromUtf8("Namaz KONUSU İLE İLGİLİ AYETLER");
+    QTest::newRow("topic tree") << "topicTree"
+                                << "word:rahmet;topic:Namaz" << QString::fromUtf8("rahmet KELİMESİ İLE İLGİLİ AYETLER");
 }
 
 void HistoryTest::keysWorkInEveryControl()
 {
     QFETCH(QString, control);
+    QFETCH(QString, steps);
+    QFETCH(QString, before);
     const MainControls c(*form_);
-    RunSteps(c, "sura:0;sura:3");
-    const Page fourth = PageOf(c);
+    RunSteps(c, steps);
+    const Page last = PageOf(c);
     auto* widget = form_->findChild<QWidget*>(control);
     QVERIFY(widget);
     widget->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), widget);
     Key(Qt::Key_Left);
-    QCOMPARE(c.header->text(), QString::fromUtf8("FATİHA SURESİ"));
+    QCOMPARE(c.header->text(), before);
+    // Forward from wherever the focus went as the mode changed.
     Key(Qt::Key_Right);
-    QCOMPARE(PageOf(c), fourth);
+    QCOMPARE(PageOf(c), last);
 }
 
 void HistoryTest::mouseSideButtons_data()

@@ -34,6 +34,7 @@ struct CommandLineRow {
     ReaderAction action = ReaderAction::Run;
     std::string error = {}; // a usage error's message; empty: none
     StartRequest start = {};
+    bool fresh = false;
 };
 
 void PrintTo(const CommandLineRow& row, std::ostream* os)
@@ -51,6 +52,7 @@ TEST_P(ReaderCommandLineTest, ActsOrExplains)
         EXPECT_EQ(std::get<ReaderCommandLine>(parsed).action, GetParam().action);
         EXPECT_EQ(std::get<ReaderCommandLine>(parsed).start.kind, GetParam().start.kind);
         EXPECT_EQ(std::get<ReaderCommandLine>(parsed).start.text, GetParam().start.text);
+        EXPECT_EQ(std::get<ReaderCommandLine>(parsed).fresh, GetParam().fresh);
     } else {
         ASSERT_TRUE(std::holds_alternative<ReaderUsageError>(parsed));
         EXPECT_EQ(std::get<ReaderUsageError>(parsed).message, GetParam().error);
@@ -104,7 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineRow{"VerseAndWord",
                        {"2/255", "--word", "rahmet"},
                        ReaderAction::Run,
-                       "'2/255': only one verse, word, topic or search can be opened"}),
+                       "'2/255': only one verse, word, topic or search can be opened"},
+        CommandLineRow{"Fresh", {"--fresh"}, ReaderAction::Run, {}, {}, true},
+        CommandLineRow{
+            "FreshWithAVerse", {"2/255", "--fresh"}, ReaderAction::Run, {}, {StartKind::Verse, "2/255"}, true},
+        CommandLineRow{"FreshIsNoVerseWord",
+                       {"--fresh", "Bakara", "255"},
+                       ReaderAction::Run,
+                       {},
+                       {StartKind::Verse, "Bakara 255"},
+                       true},
+        CommandLineRow{"FreshWithOneDashIsUnknown", {"-fresh"}, ReaderAction::Run, "unknown option '-fresh'"}),
     test::RowName());
 
 // --- the data folder ----------------------------------------------------------

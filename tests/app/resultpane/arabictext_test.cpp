@@ -1,0 +1,431 @@
+// SPDX-FileCopyrightText: 2026 Velmira developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The verses' Arabic in the result pane: off, the page is drawn as without
+// it; on, each line that begins a verse has its Arabic above it, right to
+// left and right-aligned in Amiri Quran at 1.6 times the pane's size, every
+// mark inside the rows it takes at every zoom, while the text, its offsets and
+// what a reader reads stay as the command wrote them; a copy and the export
+// carry it; without a font or the Arabic files, switching it on says why and
+// leaves it off.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "app/controls/skinpalette.h"
+#include "app/resultpane/resultexport.h"
+#include "app/resultpane/resultview.h"
+#include "app/resultpane/resultviewaccessible.h"
+#include "boxcloser.h"
+#include "datatextliteral.h"
+#include "platform/programfonts.h"
+#include "platform/programlook.h"
+#include "scratchfolder.h"
+
+using namespace velmira;
+using namespace velmira::test;
+
+namespace {
+
+const QColor kPaneBack(216, 228, 248);
+
+// Short and long verses of Quranic text, the long one wrapping over several
+// rows with marks below its letters (kasra, open kasratan).
+const std::string kShort = "\xD9\x82\xD9\x8F\xD9\x84\xDB\xA1 \xD9\x87\xD9\x8F\xD9\x88\xD9\x8E"; // "قُلۡ هُوَ"
+const std::string kBasmala = "\xD8\xA8\xD9\x90\xD8\xB3\xDB\xA1\xD9\x85\xD9\x90 \xD9\xB1\xD9\x84\xD9\x84\xD9\x91\xD9\x8E"
+                             "\xD9\x87\xD9\x90 \xD9\xB1\xD9\x84\xD8\xB1\xD9\x91\xD9\x8E\xD8\xAD\xDB\xA1\xD9\x85\xD9\x8E"
+                             "\xD9\xB0\xD9\x86\xD9\x90 \xD9\xB1\xD9\x84\xD8\xB1\xD9\x91\xD9\x8E\xD8\xAD\xD9\x90\xD9\x8A"
+                             "\xD9\x85\xD9\x90";
+const std::string kUnderMarks = "\xD8\xA8\xD9\x90\xD9\x82\xD9\x8E\xD9\x84\xDB\xA1\xD8\xA8\xE0\xA3\xB2 "
+                                "\xD8\xB3\xD9\x8E\xD9\x84\xD9\x90\xD9\x8A\xD9\x85\xE0\xA3\xB2"; // "بِقَلۡبࣲ سَلِيمࣲ"
+
+std::string LongVerse()
+{
+    std::string verse;
+    for (int i = 0; i < 6; ++i)
+        verse += kBasmala + " " + kUnderMarks + " ";
+    return verse + kBasmala;
+}
+
+// The Arabic of sura 2 verse k, as the data folder would hold it: verse 1
+// short, verse 2 long, verse 3 absent (the file ends before it).
+std::string SuraTwoArabic()
+{
+    return kShort + "\r\n" + LongVerse() + "\r\n";
+}
+
+ResultLine Verse(const char* text, int verse, LineColour colour = LineColour::Black)
+{
+    return {Cp(text), colour, {2, verse}};
+}
+
+// A sura as the reader lists it: one line a verse.
+std::vector<ResultLine> SuraLines()
+{
+    return {Verse("Elif lam mim (1)", 1),
+            Verse("Bu kitap, şüphe yok ki onda; Allah'a karşı gelmekten sakınanlar için bir yol göstericidir, "
+                  "onlara doğru yolu gösterir, sakınanları kurtuluşa eriştirir (2)",
+                  2),
+            Verse("Onlar gaybe inanırlar (3)", 3)};
+}
+
+// A lookup's verses, each with its reference line, and a message line.
+std::vector<ResultLine> LookupLines()
+{
+    return {Verse("-Elif lam mim", 1),
+            Verse("(BAKARA/1)", 1, LineColour::Blue),
+            Verse("-Bu kitap", 2),
+            Verse("(BAKARA/2)", 2, LineColour::Blue),
+            {Cp("Aradığınız kelime bulunamadı"), LineColour::Default}};
+}
+
+void Fill(ResultView& view, const std::vector<ResultLine>& lines)
+{
+    ResultView::Batch batch(view);
+    view.Pane().Clear();
+    for (const ResultLine& line : lines)
+        view.Pane().Append(line);
+}
+
+QImage Shown(QWidget& viewport)
+{
+    return viewport.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The pane's own layout questions, through the view.
+struct Pane {
+    ResultView view;
+    explicit Pane(const std::vector<ResultLine>& lines, QSize size = {342, 421})
+    {
+        view.setFont(TahomaFont(9, true));
+        SetSkinColours(view, Qt::black, kPaneBack);
+        view.resize(size);
+        Fill(view, lines);
+        view.show();
+    }
+};
+
+// The ink of every glyph of a layout, in the layout's coordinates.
+QRectF InkOf(const QTextLayout& layout)
+{
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF glyph = font.boundingRect(glyphs[i]).translated(positions[i]);
+            if (!glyph.isEmpty())
+                ink = ink.united(glyph);
+        }
+    }
+    return ink;
+}
+
+int DarkPixels(const QImage& image, const QRect& area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 100;
+    return dark;
+}
+
+} // namespace
+
+class ArabicTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void offDrawsThePageAsWithoutIt();
+    void versesGetTheirArabicAbove_data();
+    void versesGetTheirArabicAbove();
+    void textAndReadingStayAsWritten();
+    void rightToLeftInTheArabicFont();
+    void marksStayInsideTheRowsAtEveryZoom_data();
+    void marksStayInsideTheRowsAtEveryZoom();
+    void drawnAboveTheTurkishOnTheRight();
+    void copyAndExportCarryIt();
+    void refusedWithoutFontOrFiles_data();
+    void refusedWithoutFontOrFiles();
+    void fallsBackToNotoNaskh();
+
+private:
+    std::unique_ptr<ScratchFolder> folder_;
+    std::unique_ptr<WorkingDirectory> in_;
+};
+
+void ArabicTextTest::initTestCase()
+{
+    SetUpProgramLook(*qApp);
+    QAccessible::installFactory([](const QString&, QObject* object) { return ResultViewInterface(object); });
+    QVERIFY2(!InstalledArabicFamily().isEmpty(), "no Arabic font: install fonts-hosny-amiri (scripts/setup.sh test)");
+}
+
+void ArabicTextTest::init()
+{
+    folder_ = std::make_unique<ScratchFolder>();
+    folder_->Write("cgi-bin/arapca/2.txt", SuraTwoArabic());
+    in_ = std::make_unique<WorkingDirectory>(folder_->Path());
+}
+
+void ArabicTextTest::cleanup()
+{
+    in_.reset();
+    folder_.reset();
+}
+
+void ArabicTextTest::offDrawsThePageAsWithoutIt()
+{
+    // The lines as they were before they named their verses.
+    std::vector<ResultLine> plain = SuraLines();
+    for (ResultLine& line : plain)
+        line.verse = {};
+    Pane before(plain);
+    Pane now(SuraLines());
+    QVERIFY(QTest::qWaitForWindowExposed(&now.view));
+    QVERIFY(QTest::qWaitForWindowExposed(&before.view));
+    const QImage today = Shown(*before.view.viewport());
+    QCOMPARE(Shown(*now.view.viewport()), today);
+    // Switched on and off again: the same page.
+    now.view.Toggles().Set(DisplayToggle::ArabicText, true);
+    QVERIFY(now.view.ShowsArabic());
+    const QImage shown = Shown(*now.view.viewport());
+    QVERIFY(shown != today);
+    now.view.Toggles().Set(DisplayToggle::ArabicText, false);
+    QCOMPARE(Shown(*now.view.viewport()), today);
+}
+
+void ArabicTextTest::versesGetTheirArabicAbove_data()
+{
+    QTest::addColumn<std::vector<ResultLine>>("lines");
+    QTest::addColumn<QList<bool>>("arabic");
+    QTest::newRow("a sura: each verse its Arabic, none where the file has no line")
+        << SuraLines() << QList<bool>{true, true, false};
+    QTest::newRow("a lookup: above the verse, not its reference nor a message")
+        << LookupLines() << QList<bool>{true, false, true, false, false};
+    QTest::newRow("a verse on two lines: once, above the first")
+        << std::vector<ResultLine>{Verse("bir", 1), Verse("iki", 1), Verse("(BAKARA/1)", 1, LineColour::Blue),
+                                   Verse("yine", 1)}
+        << QList<bool>{true, false, false, true};
+    QTest::newRow("another sura's verse without its file: none")
+        << std::vector<ResultLine>{{"ayet", LineColour::Black, {3, 1}}} << QList<bool>{false};
+}
+
+void ArabicTextTest::versesGetTheirArabicAbove()
+{
+    QFETCH(std::vector<ResultLine>, lines);
+    QFETCH(QList<bool>, arabic);
+    Pane pane(lines);
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, true);
+    QCOMPARE(pane.view.LineCount(), static_cast<int>(arabic.size()));
+    for (int i = 0; i < pane.view.LineCount(); ++i) {
+        const QString paragraph = pane.view.ArabicOf(i);
+        QVERIFY2(paragraph.isEmpty() != arabic[i], qPrintable(QString("line %1").arg(i)));
+        if (!arabic[i])
+            continue;
+        // The verse, then its end sign with its number in Arabic-Indic digits.
+        const int verse = lines[static_cast<std::size_t>(i)].verse.verse;
+        QVERIFY(paragraph.endsWith(QString(QChar(0x00A0)) + QChar(0x06DD) + QChar(0x0660 + verse)));
+        QVERIFY(paragraph.startsWith(QString::fromStdString(verse == 1 ? kShort : kBasmala)));
+    }
+}
+
+void ArabicTextTest::textAndReadingStayAsWritten()
+{
+    Pane pane(LookupLines());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&pane.view)->textInterface();
+    const QString plain = pane.view.toPlainText();
+    const auto rowsRead = [text] {
+        QStringList rows;
+        int start = 0, end = 0;
+        for (int offset = 0; offset < text->characterCount(); ++offset)
+            rows << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        return rows;
+    };
+    const QStringList rows = rowsRead();
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, true);
+    QCOMPARE(pane.view.toPlainText(), plain);
+    QCOMPARE(text->characterCount(), static_cast<int>(plain.size()));
+    QCOMPARE(rowsRead(), rows);
+    // The caret walks the Turkish rows only: Down from the first line lands on its reference.
+    pane.view.setFocus();
+    pane.view.SetSelection(0, 0);
+    QTest::keyClick(&pane.view, Qt::Key_Down);
+    QCOMPARE(pane.view.LineOf(pane.view.CursorPosition()), 1);
+}
+
+void ArabicTextTest::rightToLeftInTheArabicFont()
+{
+    Pane pane(SuraLines());
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, true);
+    const QFont font = pane.view.ArabicFont();
+    QCOMPARE(font.family(), QStringLiteral("Amiri Quran"));
+    QCOMPARE(font.pixelSize(), qRound(pane.view.font().pixelSize() * kArabicScale));
+    // Zoomed, it follows the pane's size.
+    pane.view.SetZoom(200);
+    QCOMPARE(pane.view.ArabicFont().pixelSize(), qRound(pane.view.font().pixelSize() * 2 * kArabicScale));
+}
+
+void ArabicTextTest::marksStayInsideTheRowsAtEveryZoom_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : {100, 110, 125, 150, 175, 200, 250, 300})
+        QTest::newRow(qPrintable(QString("%1%").arg(zoom))) << zoom;
+}
+
+void ArabicTextTest::marksStayInsideTheRowsAtEveryZoom()
+{
+    QFETCH(int, zoom);
+    // The pane's lines under the layout the pane uses, at the zoomed size.
+    Pane pane({Verse("Bu kitap (2)", 2), Verse("Elif lam mim (1)", 1)});
+    ResultLayout layout(pane.view.Content());
+    QFont shown = pane.view.font();
+    shown.setPixelSize(qRound(shown.pixelSize() * zoom / 100.0));
+    layout.SetFont(shown, pane.view.viewport());
+    layout.SetWidth(pane.view.viewport()->width() - 8);
+    ArabicText source;
+    layout.SetArabic(&source, InstalledArabicFamily());
+    for (int index = 0; index < 2; ++index) {
+        const QTextLayout& text = layout.Layout(index);
+        const QTextLayout* arabic = layout.ArabicLayout(index);
+        QVERIFY(arabic);
+        const qreal slot = layout.ArabicRows(index) * layout.RowHeight();
+        const QRectF ink = InkOf(*arabic);
+        QVERIFY2(
+            ink.top() >= 0 && ink.bottom() <= slot,
+            qPrintable(
+                QString("line %1: ink %2 to %3, rows 0 to %4").arg(index).arg(ink.top()).arg(ink.bottom()).arg(slot)));
+        // The Turkish begins on the row after the Arabic's last.
+        QCOMPARE(text.lineAt(0).y(), slot);
+        QCOMPARE(layout.Rows(index), layout.ArabicRows(index) + text.lineCount());
+        // Long verses wrap, right-aligned: every line ends at the right edge.
+        for (int l = 0; l < arabic->lineCount(); ++l)
+            QVERIFY(arabic->lineAt(l).naturalTextRect().right() > layout.Width() - 2);
+    }
+    QVERIFY(layout.ArabicLayout(0)->lineCount() > 1);
+    QCOMPARE(layout.ArabicLayout(1)->lineCount(), 1);
+    QCOMPARE(layout.ArabicLayout(1)->textOption().textDirection(), Qt::RightToLeft);
+}
+
+void ArabicTextTest::drawnAboveTheTurkishOnTheRight()
+{
+    Pane pane({Verse("Elif lam mim (1)", 1)});
+    QVERIFY(QTest::qWaitForWindowExposed(&pane.view));
+    const QImage off = Shown(*pane.view.viewport());
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, true);
+    const QImage on = Shown(*pane.view.viewport());
+    const int half = on.width() / 2;
+    // Off, the Turkish starts at the top left. On, the short verse stands in
+    // the right half of the first rows, nothing at their left, and the
+    // Turkish starts at the left below them.
+    const QRect firstRow(0, 4, 40, 12);
+    QVERIFY(DarkPixels(off, firstRow) > 0);
+    QCOMPARE(DarkPixels(on, firstRow), 0);
+    QVERIFY(DarkPixels(on, QRect(half, 0, half, 40)) > 20);
+    QCOMPARE(DarkPixels(on, QRect(0, 0, half - 20, 40)), 0);
+    const int down = 45;
+    QVERIFY(DarkPixels(on, QRect(0, down, 40, 40)) > 0);
+}
+
+void ArabicTextTest::copyAndExportCarryIt()
+{
+    Pane pane(LookupLines());
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, true);
+    pane.view.selectAll();
+    const QString selected = pane.view.selectedText();
+    const QString shortArabic = pane.view.ArabicOf(0);
+    const QString longArabic = pane.view.ArabicOf(2);
+    QCOMPARE(selected, shortArabic + "\n" + pane.view.Text(0, pane.view.Content().LineStart(2)) + longArabic + "\n"
+                           + pane.view.Text(pane.view.Content().LineStart(2), pane.view.CharacterCount()));
+    // From the middle of a line: its Arabic stays behind.
+    pane.view.SetSelection(3, pane.view.Content().LineStart(1));
+    QVERIFY(!pane.view.selectedText().contains(shortArabic));
+
+    // The saved document: an Arabic paragraph, right to left, before its verse.
+    const ResultPage page{QStringLiteral("rahmet"),
+                          QStringLiteral("2 ayet"),
+                          &pane.view.Content(),
+                          pane.view.font(),
+                          [&pane](int i) { return pane.view.ArabicOf(i); },
+                          pane.view.ArabicFont()};
+    const auto document = ResultDocument(page);
+    QTextBlock block = document->begin();
+    while (block.isValid() && block.text() != shortArabic)
+        block = block.next();
+    QVERIFY(block.isValid());
+    QCOMPARE(block.blockFormat().layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(block.next().text(), pane.view.LineText(0));
+    QVERIFY(ResultPlainText(page).contains(shortArabic + "\n" + pane.view.LineText(0) + "\n"));
+    // Without the Arabic shown, the page is as before.
+    const ResultPage without{page.header, page.count, page.text, page.font, {}, {}};
+    QVERIFY(!ResultPlainText(without).contains(shortArabic));
+}
+
+void ArabicTextTest::refusedWithoutFontOrFiles_data()
+{
+    QTest::addColumn<bool>("font");
+    QTest::addColumn<bool>("files");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no Arabic font") << false << true
+                                    << "The Arabic text cannot be shown: neither the font Amiri Quran nor Noto Naskh "
+                                       "Arabic is installed (Debian package fonts-hosny-amiri).";
+    QTest::newRow("no Arabic in the data folder")
+        << true << false
+        << "The Arabic text cannot be shown: the data folder holds no Arabic text (cgi-bin/arapca). Build the data "
+           "set again with velmira-data.";
+}
+
+void ArabicTextTest::refusedWithoutFontOrFiles()
+{
+    QFETCH(bool, font);
+    QFETCH(bool, files);
+    QFETCH(QString, message);
+    if (!files)
+        folder_->Remove("cgi-bin/arapca");
+    Pane pane(SuraLines());
+    QVERIFY(QTest::qWaitForWindowExposed(&pane.view));
+    if (!font)
+        pane.view.FindArabicFamilyWith([] { return QString(); });
+    pane.view.clearFocus();
+    const QImage before = Shown(*pane.view.viewport());
+    QList<bool> changes;
+    connect(&pane.view.Toggles(), &DisplayToggles::Changed, this,
+            [&changes](DisplayToggle, bool on) { changes << on; });
+    BoxCloser closer;
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, true);
+    QTRY_COMPARE(closer.Texts(), QStringList{message});
+    QVERIFY(!pane.view.Toggles().IsOn(DisplayToggle::ArabicText));
+    QCOMPARE(changes, (QList<bool>{true, false}));
+    QVERIFY(!pane.view.ShowsArabic());
+    // The box took the focus, and the caret with it; the page is as it was.
+    pane.view.clearFocus();
+    QCOMPARE(Shown(*pane.view.viewport()), before);
+}
+
+void ArabicTextTest::fallsBackToNotoNaskh()
+{
+    QCOMPARE(ArabicFamilyAmong({"DejaVu Sans", "Noto Naskh Arabic", "Amiri Quran"}), QStringLiteral("Amiri Quran"));
+    QCOMPARE(ArabicFamilyAmong({"DejaVu Sans", "Noto Naskh Arabic", "Amiri"}), QStringLiteral("Noto Naskh Arabic"));
+    QCOMPARE(ArabicFamilyAmong({"DejaVu Sans", "Amiri", "Scheherazade"}), QString());
+    Pane pane(SuraLines());
+    pane.view.FindArabicFamilyWith([] { return QStringLiteral("Noto Naskh Arabic"); });
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, true);
+    QCOMPARE(pane.view.ArabicFont().family(), QStringLiteral("Noto Naskh Arabic"));
+}
+
+QTEST_MAIN(ArabicTextTest)
+#include "arabictext_test.moc"
