@@ -100,7 +100,11 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The charts go first, while the window their end is reported to is whole.
+    qDeleteAll(findChildren<ChartWindow*>(Qt::FindDirectChildrenOnly));
+}
 
 void TForm1::CreateControls()
 {
@@ -286,6 +290,11 @@ void TForm1::AddArabicToggle()
         connect(arabic, &QAction::toggled, this, [this, &toggles](bool on) {
             QTimer::singleShot(0, this, [&toggles, on] { toggles.Set(DisplayToggle::ArabicText, on); });
         });
+        // Off by default: a Turkish voice spells Arabic letter by letter.
+        QAction* spoken = menu->addAction(QString::fromStdString(Tr("Read the Arabic aloud")));
+        spoken->setCheckable(true);
+        spoken->setChecked(toggles.IsOn(DisplayToggle::ArabicSpoken));
+        connect(spoken, &QAction::toggled, this, [&toggles](bool on) { toggles.Set(DisplayToggle::ArabicSpoken, on); });
     });
 }
 

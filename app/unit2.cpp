@@ -5,11 +5,13 @@
 
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QShortcut>
 #include <QShowEvent>
 
 #include "app/accessibility/announcer.h"
 #include "app/commandguard.h"
+#include "app/context/contextmenu.h"
 #include "app/controls/keyhelp.h"
 #include "app/controls/outlineview.h"
 #include "app/controls/skinpalette.h"
@@ -72,6 +74,10 @@ TForm2::TForm2(QWidget* parent)
     announcer_ = AddAnnouncerAndZoomKeys(*KontrolTasiyici1, *RichEdit1);
     RichEdit1->SetFollow([this](int offset) { return SeeReferenceAt(offset).IsVerse(); },
                          [this](int offset) { return FollowSeeReference(offset); });
+    connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this](QMenu* menu) {
+        AddOpenVerseEntry(*menu, SeeReferenceAt(RichEdit1->FollowOffset()).IsVerse(),
+                          [this] { FollowSeeReference(RichEdit1->FollowOffset()); });
+    });
 }
 
 TForm2::~TForm2() = default;

@@ -59,10 +59,10 @@ void LookUpIndex(IndexKind kind, ReaderState& state, std::string_view nodeText, 
         if (key != nodeText)
             continue;
         // The forms are read once, at the first line of the key.
-        if (kind == IndexKind::Word && !marks)
-            marks = WordMarks::ForKey(nodeText);
+        if (!marks)
+            marks = WordMarks::ForKey(kind == IndexKind::Word ? kWordFormsFile : kTopicFormsFile, nodeText);
         if (bar != std::string_view::npos)
-            ListReferences(state, rest.substr(bar + 1), pane, marks->Empty() ? nullptr : &*marks);
+            ListReferences(state, rest.substr(bar + 1), pane, marks && !marks->Empty() ? &*marks : nullptr);
         if (afterMatch)
             afterMatch();
     }

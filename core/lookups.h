@@ -27,8 +27,8 @@ std::string ReadSura(ReaderState& state, int position, std::string_view entry, R
 
 // Index lookups: empty the pane, zero verseCount, scan the first 2001 lines of
 // the index and list every reference of each line whose key equals nodeText;
-// afterMatch runs once after each matching line. The word lookup marks in each
-// verse line the forms the builder wrote for the key (core/wordforms.h).
+// afterMatch runs once after each matching line. Both mark in each verse line
+// the forms the builder wrote for the key or topic (core/wordforms.h).
 void LookUpWord(ReaderState& state, std::string_view nodeText, ResultPane& pane,
                 const std::function<void()>& afterMatch);
 void LookUpTopic(ReaderState& state, std::string_view nodeText, ResultPane& pane,

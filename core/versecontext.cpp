@@ -45,10 +45,12 @@ PlaceInSearchText(std::string_view text, const std::vector<std::string>& suraNam
 std::vector<SeeReference> SeeReferences(std::string_view line)
 {
     std::vector<SeeReference> references;
+    std::size_t partEnd = 0;
+    // A part runs to its ")"; the next is looked for after it, so no two overlap.
     for (std::size_t open = line.find(kSeeStart); open != std::string_view::npos;
-         open = line.find(kSeeStart, open + 1)) {
+         open = line.find(kSeeStart, partEnd)) {
         const std::size_t close = line.find(')', open);
-        const std::size_t partEnd = close == std::string_view::npos ? line.size() : close;
+        partEnd = close == std::string_view::npos ? line.size() : close;
         std::size_t at = open + kSeeStart.size();
         while (at < partEnd) {
             // One item: blanks, sura "/" verse, an optional "-" last verse.

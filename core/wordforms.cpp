@@ -47,16 +47,16 @@ WordMarks::WordMarks(std::vector<std::string> forms) : forms_(std::move(forms))
         forms_.erase(forms_.begin());
 }
 
-WordMarks WordMarks::ForKey(std::string_view key)
+WordMarks WordMarks::ForKey(std::string_view path, std::string_view key)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(kWordFormsFile), error))
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path), error))
         return {};
     // The marks only help to read the list: a file that cannot be read marks
     // nothing and the lookup goes on (velmira-query check names the fault).
     try {
         DataFile file;
-        file.Open(kWordFormsFile);
+        file.Open(path);
         while (!file.AtEnd()) {
             std::string_view rest = file.NextLineView();
             const auto bar = rest.find('|');

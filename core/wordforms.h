@@ -18,6 +18,9 @@
 namespace velmira {
 
 inline constexpr std::string_view kWordFormsFile = "cgi-bin/indexler/kelimebicimleri.txt";
+// The same for the topics, keyed by the topic's name; a topic found by its
+// passages alone has no line.
+inline constexpr std::string_view kTopicFormsFile = "cgi-bin/indexler/konubicimleri.txt";
 
 // A letter of Windows-1254: the builder's words are runs of letters
 // ("Musa'ya" is the words musa and ya, "2" no word at all).
@@ -29,10 +32,10 @@ public:
     // Folded forms, in any order.
     explicit WordMarks(std::vector<std::string> forms);
 
-    // The forms of the key as the file gives them; none when the file is
-    // missing, unreadable or has no line for the key (the first line of the
-    // key counts, as in the index).
-    [[nodiscard]] static WordMarks ForKey(std::string_view key);
+    // The forms of the key as the file (kWordFormsFile or kTopicFormsFile)
+    // gives them; none when the file is missing, unreadable or has no line
+    // for the key (the first line of the key counts, as in the index).
+    [[nodiscard]] static WordMarks ForKey(std::string_view path, std::string_view key);
 
     [[nodiscard]] bool Empty() const { return forms_.empty(); }
     // Marks on the pane's last line, which holds line from byte offset on,

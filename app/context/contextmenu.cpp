@@ -44,4 +44,11 @@ void AddContextEntries(QMenu& menu, const ContextState& state, const ContextComm
     menu.addAction(Text("Go to verse…"), GoToVerseShortcut(), commands.goToVerse);
 }
 
+void AddOpenVerseEntry(QMenu& menu, bool onReference, const std::function<void()>& openVerse)
+{
+    menu.addSeparator();
+    QAction* open = menu.addAction(Text("Open in its sura"), OpenVerseShortcut(), openVerse);
+    open->setEnabled(onReference);
+}
+
 } // namespace velmira

@@ -33,5 +33,8 @@ struct ContextCommands {
 // Adds "Suresinde aç", "Kaynakla kopyala" and "Ayete git…" with their keys,
 // each enabled as it applies, after a separator.
 void AddContextEntries(QMenu& menu, const ContextState& state, const ContextCommands& commands);
+// The dictionary's pane: "Suresinde aç" alone, for the "bkz." reference at
+// the caret.
+void AddOpenVerseEntry(QMenu& menu, bool onReference, const std::function<void()>& openVerse);
 
 } // namespace velmira

@@ -12,6 +12,8 @@ std::string_view DisplayToggleKey(DisplayToggle toggle)
         return "arabic-text";
     case DisplayToggle::HighlightMatches:
         return "highlight-matches";
+    case DisplayToggle::ArabicSpoken:
+        return "arabic-spoken";
     }
     return {};
 }

@@ -13,11 +13,13 @@
 namespace velmira {
 
 enum class DisplayToggle {
-    ArabicText,      // "Arapça metin": each verse's Arabic above its Turkish line
-    HighlightMatches // "Eşleşmeleri vurgula": what a lookup matched, marked
+    ArabicText,       // "Arapça metin": each verse's Arabic above its Turkish line
+    HighlightMatches, // "Eşleşmeleri vurgula": what a lookup matched, marked
+    ArabicSpoken      // "Arapça metni okut": the Arabic shown is in a screen reader's text too
 };
 
-inline constexpr std::array kDisplayToggles{DisplayToggle::ArabicText, DisplayToggle::HighlightMatches};
+inline constexpr std::array kDisplayToggles{DisplayToggle::ArabicText, DisplayToggle::HighlightMatches,
+                                            DisplayToggle::ArabicSpoken};
 
 // The name a toggle is remembered by.
 [[nodiscard]] std::string_view DisplayToggleKey(DisplayToggle toggle);

@@ -31,8 +31,12 @@ QString VerseEndSign(int verse)
     return QChar(0x06DD) + digits;
 }
 
-// The marks under the last line reach about 0.2 em below it.
-constexpr qreal kMarksBelow = 0.25;
+// The marks under the last line reach up to 0.3 em below it (22/5 at 300%);
+// a few above the first line and letters at either end stand a little
+// outside the line.
+constexpr qreal kMarksBelow = 0.3;
+constexpr qreal kMarksAbove = 0.1;
+constexpr qreal kOverhang = 0.15;
 
 double Linear(int channel)
 {
@@ -133,6 +137,8 @@ void ResultLayout::MeasureArabic()
     arabicLineHeight_ = std::max<qreal>(1, line.height());
     const QFontInfo info(arabicFont_);
     arabicRoomBelow_ = kMarksBelow * info.pixelSize();
+    arabicRoomAbove_ = kMarksAbove * info.pixelSize();
+    arabicSide_ = kOverhang * info.pixelSize();
 }
 
 void ResultLayout::SetWidth(int width)
@@ -211,8 +217,10 @@ int ResultLayout::EstimatedArabicRows(int index)
     MeasureArabic();
     // Two bytes of UTF-8 a letter or mark: the paragraph's units, roughly.
     const qreal units = static_cast<qreal>(arabic_->Verse(text_.Verse(index)).size()) / 2 + 4;
-    const qreal lines = std::max<qreal>(1, std::ceil(units * arabicAdvance_ / width_));
-    return std::max(1, static_cast<int>(std::ceil((lines * arabicLineHeight_ + arabicRoomBelow_) / RowHeight())));
+    const qreal lines =
+        std::max<qreal>(1, std::ceil(units * arabicAdvance_ / std::max<qreal>(1, width_ - 2 * arabicSide_)));
+    return std::max(1, static_cast<int>(
+                           std::ceil((arabicRoomAbove_ + lines * arabicLineHeight_ + arabicRoomBelow_) / RowHeight())));
 }
 
 int ResultLayout::EstimatedTextRows(int index)
@@ -374,10 +382,11 @@ ResultLayout::Kept& ResultLayout::Entry(int index)
         kept.arabic->setTextOption(right);
         kept.arabic->setCacheEnabled(true);
         kept.arabic->beginLayout();
-        qreal y = 0;
+        qreal y = arabicRoomAbove_;
+        const qreal side = std::min(arabicSide_, width_ / 4.0);
         for (QTextLine line = kept.arabic->createLine(); line.isValid(); line = kept.arabic->createLine()) {
-            line.setLineWidth(width_);
-            line.setPosition(QPointF(0, y));
+            line.setLineWidth(std::max<qreal>(1, width_ - 2 * side));
+            line.setPosition(QPointF(side, y));
             y += line.height();
         }
         kept.arabic->endLayout();

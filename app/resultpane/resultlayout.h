@@ -155,6 +155,8 @@ private:
     qreal arabicAdvance_ = 0; // per UTF-16 unit of Arabic text, marks included; 0 until measured
     qreal arabicLineHeight_ = 0;
     qreal arabicRoomBelow_ = 0;
+    qreal arabicRoomAbove_ = 0;
+    qreal arabicSide_ = 0; // room at either end of its lines
 
     struct Kept {
         std::unique_ptr<QTextLayout> text;

@@ -55,6 +55,8 @@ ResultView::ResultView(QWidget* parent) : QAbstractScrollArea(parent), pane_(*th
             UpdateMarksShown();
         if (toggle == DisplayToggle::ArabicText)
             ArabicToggled(on);
+        if (toggle == DisplayToggle::ArabicSpoken && ShowsArabic())
+            SpokenTextChanged();
     });
 }
 
@@ -68,6 +70,8 @@ void ResultView::ArabicToggled(bool on)
     if (!on) {
         layout_.SetArabic(nullptr, {});
         Relayout(top);
+        if (toggles_.IsOn(DisplayToggle::ArabicSpoken))
+            SpokenTextChanged();
         return;
     }
     const QString family = findArabicFamily_ ? findArabicFamily_() : QString();
@@ -91,6 +95,8 @@ void ResultView::ArabicToggled(bool on)
     arabic_.Clear();
     layout_.SetArabic(&arabic_, family);
     Relayout(top);
+    if (toggles_.IsOn(DisplayToggle::ArabicSpoken))
+        SpokenTextChanged();
 }
 
 int ResultView::TopLine() const
@@ -202,10 +208,11 @@ void ResultView::TextChanged()
     anchor_ = std::min(anchor_, CharacterCount());
     position_ = std::min(position_, CharacterCount());
     layout_.Reset();
+    spokenValid_ = false;
     UpdateScrollRange();
     viewport()->update();
     if (QAccessible::isActive()) {
-        const QString inserted = text_.ByteCount() <= kLongestToldChange ? toPlainText() : QString();
+        const QString inserted = text_.ByteCount() <= kLongestToldChange ? SpokenText(0, SpokenCount()) : QString();
         QAccessibleTextUpdateEvent event(this, 0, QString(), inserted);
         QAccessible::updateAccessibility(&event);
     }
@@ -315,14 +322,171 @@ void ResultView::Notify(int oldPosition, std::pair<int, int> oldSelection)
     if (!QAccessible::isActive())
         return;
     if (selection != oldSelection) {
-        QAccessibleTextSelectionEvent event(this, selection.first, selection.second);
-        event.setCursorPosition(position_);
+        QAccessibleTextSelectionEvent event(this, ToSpoken(selection.first), ToSpoken(selection.second));
+        event.setCursorPosition(ToSpoken(position_));
         QAccessible::updateAccessibility(&event);
     }
     if (position_ != oldPosition) {
-        QAccessibleTextCursorEvent event(this, position_);
+        QAccessibleTextCursorEvent event(this, ToSpoken(position_));
         QAccessible::updateAccessibility(&event);
     }
+}
+
+// --- the spoken text --------------------------------------------------------
+
+void ResultView::BuildSpoken() const
+{
+    if (spokenValid_)
+        return;
+    spokenBefore_.assign(static_cast<std::size_t>(LineCount()), 0);
+    if (SpeaksArabic()) {
+        int before = 0;
+        for (int i = 0; i < LineCount(); ++i) {
+            const QString arabic = ArabicOf(i);
+            if (!arabic.isEmpty())
+                before += static_cast<int>(arabic.size()) + 1;
+            spokenBefore_[static_cast<std::size_t>(i)] = before;
+        }
+    }
+    spokenValid_ = true;
+}
+
+int ResultView::SpokenCount() const
+{
+    if (!SpeaksArabic() || LineCount() == 0)
+        return CharacterCount();
+    BuildSpoken();
+    return CharacterCount() + spokenBefore_.back();
+}
+
+int ResultView::ToSpoken(int offset) const
+{
+    if (!SpeaksArabic() || LineCount() == 0)
+        return offset;
+    BuildSpoken();
+    const int index = LineOf(std::clamp(offset, 0, CharacterCount() - 1));
+    return offset + spokenBefore_[static_cast<std::size_t>(index)];
+}
+
+std::pair<int, int> ResultView::SpokenArabic(int index) const
+{
+    if (!SpeaksArabic() || index < 0 || index >= LineCount())
+        return {index >= 0 && index < LineCount() ? text_.LineStart(index) : 0, 0};
+    BuildSpoken();
+    const int own = spokenBefore_[static_cast<std::size_t>(index)]
+                    - (index > 0 ? spokenBefore_[static_cast<std::size_t>(index) - 1] : 0);
+    return {text_.LineStart(index) + spokenBefore_[static_cast<std::size_t>(index)] - own, own};
+}
+
+ResultView::SpokenPlace ResultView::FromSpoken(int spoken) const
+{
+    if (!SpeaksArabic() || LineCount() == 0)
+        return {LineCount() == 0 ? 0 : LineOf(spoken), -1, spoken};
+    BuildSpoken();
+    spoken = std::clamp(spoken, 0, SpokenCount());
+    // The last line whose Arabic or text begins at or before the offset.
+    int low = 0, high = LineCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (SpokenArabic(middle).first <= spoken)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const auto [arabicStart, length] = SpokenArabic(low);
+    if (spoken < arabicStart + length)
+        return {low, spoken - arabicStart, text_.LineStart(low)};
+    return {low, -1, spoken - spokenBefore_[static_cast<std::size_t>(low)]};
+}
+
+QString ResultView::SpokenText(int start, int end) const
+{
+    if (!SpeaksArabic())
+        return Text(start, end);
+    start = std::clamp(start, 0, SpokenCount());
+    end = std::clamp(end, start, SpokenCount());
+    QString text;
+    for (int at = start; at < end;) {
+        const SpokenPlace place = FromSpoken(at);
+        const auto [arabicStart, length] = SpokenArabic(place.line);
+        if (place.inArabic >= 0) {
+            const QString paragraph = ArabicOf(place.line) + QLatin1Char('\n');
+            const int take = std::min(end, arabicStart + length) - at;
+            text += paragraph.mid(place.inArabic, take);
+            at += take;
+        } else {
+            const int lineEnd = text_.LineEnd(place.line) + 1;
+            const int take = std::min(end - at, lineEnd - place.offset);
+            text += Text(place.offset, place.offset + take);
+            at += take;
+        }
+    }
+    return text;
+}
+
+void ResultView::SpokenTextChanged()
+{
+    spokenValid_ = false;
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextUpdateEvent event(
+        this, 0, QString(), text_.ByteCount() <= kLongestToldChange ? SpokenText(0, SpokenCount()) : QString());
+    QAccessible::updateAccessibility(&event);
+    QAccessibleTextCursorEvent cursor(this, ToSpoken(position_));
+    QAccessible::updateAccessibility(&cursor);
+}
+
+std::pair<int, int> ResultView::ArabicRowAt(int index, int inArabic) const
+{
+    QTextLayout* arabic = layout_.ArabicLayout(index);
+    const int length = static_cast<int>(ArabicOf(index).size());
+    if (!arabic || inArabic >= length)
+        return {std::max(0, inArabic), length + 1}; // the newline, with the last row below
+    const QTextLine line = arabic->lineForTextPosition(inArabic);
+    if (!line.isValid())
+        return {0, length + 1};
+    const bool last = line.lineNumber() == arabic->lineCount() - 1;
+    return {line.textStart(), last ? length + 1 : line.textStart() + line.textLength()};
+}
+
+QRect ResultView::ArabicCharacterRect(int index, int inArabic) const
+{
+    QTextLayout* arabic = layout_.ArabicLayout(index);
+    if (!arabic)
+        return {};
+    const int length = static_cast<int>(arabic->text().size());
+    const QTextLine line = arabic->lineForTextPosition(std::min(inArabic, length));
+    if (!line.isValid())
+        return {};
+    const qreal top = LineTop(index) + line.y();
+    const qreal a = kMargin + line.cursorToX(std::min(inArabic, length));
+    const qreal b = inArabic >= length ? a + 1 : kMargin + line.cursorToX(inArabic + 1);
+    return QRectF(QPointF(std::min(a, b), top), QPointF(std::max(a, b), top + line.height())).toAlignedRect();
+}
+
+int ResultView::ArabicPlaceAt(const QPoint& point, int* line) const
+{
+    *line = -1;
+    if (!ShowsArabic() || LineCount() == 0)
+        return -1;
+    const qreal y = point.y() + verticalScrollBar()->value() - kMargin;
+    long long firstRow = 0;
+    const int index = layout_.LineAtRow(
+        std::max<long long>(0, static_cast<long long>(std::floor(y / layout_.RowHeight()))), &firstRow);
+    QTextLayout* arabic = layout_.ArabicLayout(index);
+    if (!arabic)
+        return -1;
+    const qreal inLine = y - static_cast<qreal>(layout_.RowsBefore(index)) * layout_.RowHeight();
+    if (inLine >= layout_.ArabicRows(index) * layout_.RowHeight())
+        return -1;
+    for (int i = 0; i < arabic->lineCount(); ++i) {
+        const QTextLine row = arabic->lineAt(i);
+        if (inLine < row.y() + row.height() || i == arabic->lineCount() - 1) {
+            *line = index;
+            return row.xToCursor(point.x() - kMargin);
+        }
+    }
+    return -1;
 }
 
 // --- layout -----------------------------------------------------------------

@@ -70,6 +70,34 @@ public:
     QString ArabicOf(int index) const { return layout_.ArabicParagraph(index); }
     QFont ArabicFont() const { return layout_.ArabicFont(); }
 
+    // With the Arabic shown and "Arapça metni okut" on, a screen reader's text
+    // holds each line's Arabic paragraph, and a newline, before the line: its
+    // offsets ("spoken" offsets) then differ from the text's. Off, they are the
+    // same and the text is read as the commands wrote it.
+    bool SpeaksArabic() const { return ShowsArabic() && toggles_.IsOn(DisplayToggle::ArabicSpoken); }
+    int SpokenCount() const;
+    int ToSpoken(int offset) const;
+    // Where a spoken offset falls: in a line's text (its offset there), or in
+    // the Arabic paragraph above a line (the line, and the place in the
+    // paragraph, its newline last).
+    struct SpokenPlace {
+        int line = 0;
+        int inArabic = -1; // -1: in the line's text
+        int offset = 0;    // the text's offset; the line's start for the Arabic
+    };
+    SpokenPlace FromSpoken(int spoken) const;
+    // The spoken offset where the Arabic above a line begins, and its length
+    // with its newline (0 for none).
+    std::pair<int, int> SpokenArabic(int index) const;
+    QString SpokenText(int start, int end) const;
+    // The Arabic's rows and places as drawn, for a screen reader: the row of
+    // the paragraph holding a place in it, as [start, end) within the
+    // paragraph; a character's rectangle; the place under a point, or -1 with
+    // line set to -1 when the point is on no Arabic.
+    std::pair<int, int> ArabicRowAt(int index, int inArabic) const;
+    QRect ArabicCharacterRect(int index, int inArabic) const;
+    int ArabicPlaceAt(const QPoint& point, int* line) const;
+
     // One command's appends. Nesting is allowed; the outermost ends the batch.
     class Batch {
     public:
@@ -198,6 +226,11 @@ private:
     void ArabicToggled(bool on);
     // The line shown at the pane's top.
     int TopLine() const;
+    // The spoken text changed as a whole (the Arabic shown or spoken).
+    void SpokenTextChanged();
+    void BuildSpoken() const;
+    mutable std::vector<int> spokenBefore_; // Arabic characters before each line's text, its own included
+    mutable bool spokenValid_ = false;
     // After the lines' rows changed: the line top at the pane's top again.
     void Relayout(int top);
 

@@ -49,8 +49,8 @@ void ResultViewAccessible::selection(int selectionIndex, int* startOffset, int* 
     const auto [start, end] = View()->SelectionRange();
     if (start == end)
         return;
-    *startOffset = start;
-    *endOffset = end;
+    *startOffset = View()->ToSpoken(start);
+    *endOffset = View()->ToSpoken(end);
 }
 
 int ResultViewAccessible::selectionCount() const
@@ -61,7 +61,12 @@ int ResultViewAccessible::selectionCount() const
 
 void ResultViewAccessible::addSelection(int startOffset, int endOffset)
 {
-    View()->SetSelection(startOffset, endOffset);
+    View()->SetSelection(ViewOffset(startOffset), ViewOffset(endOffset));
+}
+
+int ResultViewAccessible::ViewOffset(int spoken) const
+{
+    return View()->FromSpoken(spoken).offset;
 }
 
 void ResultViewAccessible::removeSelection(int selectionIndex)
@@ -73,25 +78,71 @@ void ResultViewAccessible::removeSelection(int selectionIndex)
 void ResultViewAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex == 0)
-        View()->SetSelection(startOffset, endOffset);
+        View()->SetSelection(ViewOffset(startOffset), ViewOffset(endOffset));
 }
 
 int ResultViewAccessible::cursorPosition() const
 {
-    return View()->CursorPosition();
+    return View()->ToSpoken(View()->CursorPosition());
 }
 
 void ResultViewAccessible::setCursorPosition(int position)
 {
-    View()->SetSelection(position, position);
-    View()->EnsureVisible(position);
+    // The caret walks the text: a place in the Arabic puts it at its line's start.
+    const int offset = ViewOffset(position);
+    View()->SetSelection(offset, offset);
+    View()->EnsureVisible(offset);
 }
 
 QString ResultViewAccessible::text(int startOffset, int endOffset) const
 {
     if (endOffset < 0)
-        endOffset = View()->CharacterCount();
-    return View()->Text(startOffset, endOffset);
+        endOffset = View()->SpokenCount();
+    return View()->SpokenText(startOffset, endOffset);
+}
+
+std::pair<int, int> ResultViewAccessible::SpokenUnitAt(int offset, QAccessible::TextBoundaryType boundaryType) const
+{
+    const ResultView* view = View();
+    const int count = view->SpokenCount();
+    if (count == 0)
+        return {0, 0};
+    offset = std::clamp(offset, 0, count - 1);
+    if (boundaryType == QAccessible::NoBoundary)
+        return {0, count};
+    const ResultView::SpokenPlace place = view->FromSpoken(offset);
+    if (place.inArabic < 0) {
+        // A unit of the text, as without the Arabic; its blank lines as there.
+        auto [start, end] = UnitAt(place.offset, boundaryType);
+        if (boundaryType != QAccessible::WordBoundary && boundaryType != QAccessible::CharBoundary)
+            start = ShownStart(start, end);
+        return {view->ToSpoken(start), view->ToSpoken(end - 1) + 1};
+    }
+    const auto [arabicStart, length] = view->SpokenArabic(place.line);
+    switch (boundaryType) {
+    case QAccessible::CharBoundary:
+        return {offset, offset + 1};
+    case QAccessible::LineBoundary: {
+        const auto [rowStart, rowEnd] = view->ArabicRowAt(place.line, place.inArabic);
+        return {arabicStart + rowStart, arabicStart + rowEnd};
+    }
+    case QAccessible::WordBoundary: {
+        const QString paragraph = view->ArabicOf(place.line);
+        if (place.inArabic >= paragraph.size())
+            return {offset, offset + 1}; // the newline
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Word, paragraph);
+        finder.setPosition(place.inArabic);
+        qsizetype start = finder.isAtBoundary() ? place.inArabic : finder.toPreviousBoundary();
+        finder.setPosition(place.inArabic);
+        qsizetype end = finder.toNextBoundary();
+        if (end < 0)
+            end = paragraph.size();
+        return {arabicStart + static_cast<int>(std::max<qsizetype>(0, start)),
+                arabicStart + static_cast<int>(std::max(end, start + 1))};
+    }
+    default:
+        return {arabicStart, arabicStart + length};
+    }
 }
 
 std::pair<int, int> ResultViewAccessible::UnitAt(int offset, QAccessible::TextBoundaryType boundaryType) const
@@ -143,6 +194,18 @@ std::pair<int, int> ResultViewAccessible::UnitAt(int offset, QAccessible::TextBo
 QString ResultViewAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                            int* endOffset) const
 {
+    if (View()->SpeaksArabic()) {
+        const int spoken = View()->SpokenCount();
+        if (offset < 0 || offset > spoken || spoken == 0
+            || (offset == spoken && boundaryType == QAccessible::CharBoundary)) {
+            *startOffset = *endOffset = std::clamp(offset, 0, spoken);
+            return {};
+        }
+        const auto [start, end] = SpokenUnitAt(offset, boundaryType);
+        *startOffset = start;
+        *endOffset = end;
+        return View()->SpokenText(start, end);
+    }
     const int count = View()->CharacterCount();
     if (offset < 0 || offset > count || count == 0 || (offset == count && boundaryType == QAccessible::CharBoundary)) {
         *startOffset = *endOffset = std::clamp(offset, 0, count);
@@ -179,11 +242,12 @@ int ResultViewAccessible::ShownStart(int start, int end) const
 QString ResultViewAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                                int* endOffset) const
 {
-    const int count = View()->CharacterCount();
+    const int count = View()->SpokenCount();
     *startOffset = *endOffset = 0;
     if (count == 0 || offset <= 0)
         return {};
-    const int current = UnitAt(std::min(offset, count - 1), boundaryType).first;
+    const int current = View()->SpeaksArabic() ? SpokenUnitAt(std::min(offset, count - 1), boundaryType).first
+                                               : UnitAt(std::min(offset, count - 1), boundaryType).first;
     if (offset >= count && boundaryType != QAccessible::CharBoundary && current < count)
         return textAtOffset(count - 1, boundaryType, startOffset, endOffset);
     if (current <= 0)
@@ -194,11 +258,12 @@ QString ResultViewAccessible::textBeforeOffset(int offset, QAccessible::TextBoun
 QString ResultViewAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                               int* endOffset) const
 {
-    const int count = View()->CharacterCount();
+    const int count = View()->SpokenCount();
     *startOffset = *endOffset = count;
     if (offset < 0 || offset >= count)
         return {};
-    const int next = UnitAt(offset, boundaryType).second;
+    const int next =
+        View()->SpeaksArabic() ? SpokenUnitAt(offset, boundaryType).second : UnitAt(offset, boundaryType).second;
     if (next >= count)
         return {};
     return textAtOffset(next, boundaryType, startOffset, endOffset);
@@ -206,12 +271,14 @@ QString ResultViewAccessible::textAfterOffset(int offset, QAccessible::TextBound
 
 int ResultViewAccessible::characterCount() const
 {
-    return View()->CharacterCount();
+    return View()->SpokenCount();
 }
 
 QRect ResultViewAccessible::characterRect(int offset) const
 {
-    const QRect rect = View()->CharacterRect(offset);
+    const ResultView::SpokenPlace place = View()->FromSpoken(offset);
+    const QRect rect = place.inArabic >= 0 ? View()->ArabicCharacterRect(place.line, place.inArabic)
+                                           : View()->CharacterRect(View()->SpeaksArabic() ? place.offset : offset);
     if (rect.isNull())
         return {};
     return QRect(View()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
@@ -222,24 +289,42 @@ int ResultViewAccessible::offsetAtPoint(const QPoint& point) const
     const QPoint local = View()->viewport()->mapFromGlobal(point);
     if (!View()->viewport()->rect().contains(local))
         return -1;
+    if (View()->SpeaksArabic()) {
+        int line = -1;
+        const int inArabic = View()->ArabicPlaceAt(local, &line);
+        if (line >= 0)
+            return View()->SpokenArabic(line).first + inArabic;
+        return View()->ToSpoken(View()->OffsetAt(local));
+    }
     return View()->OffsetAt(local);
 }
 
 void ResultViewAccessible::scrollToSubstring(int startIndex, int)
 {
-    View()->EnsureVisible(startIndex);
+    View()->EnsureVisible(ViewOffset(startIndex));
 }
 
 QString ResultViewAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    // The colour of the line: black verses, blue references.
-    const auto [start, end] = View()->LineRangeAt(offset);
-    *startOffset = start;
-    *endOffset = end;
-    if (View()->LineCount() == 0)
+    // The colour of the line: black verses, blue references. The Arabic
+    // spoken above a line is marked right to left, in Arabic.
+    if (View()->LineCount() == 0) {
+        *startOffset = *endOffset = 0;
         return {};
-    const QColor colour = View()->ShownColour(View()->LineOf(offset));
-    return QStringLiteral("fg-color:%1,%2,%3;").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    }
+    const ResultView::SpokenPlace place = View()->FromSpoken(offset);
+    const QColor colour = View()->ShownColour(place.line);
+    const QString fg = QStringLiteral("fg-color:%1,%2,%3;").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    if (place.inArabic >= 0) {
+        const auto [start, length] = View()->SpokenArabic(place.line);
+        *startOffset = start;
+        *endOffset = start + length;
+        return fg + QStringLiteral("direction:rtl;language:ar;");
+    }
+    const auto [start, end] = View()->LineRangeAt(place.offset);
+    *startOffset = View()->ToSpoken(start);
+    *endOffset = View()->ToSpoken(end - 1) + 1;
+    return fg;
 }
 
 } // namespace velmira

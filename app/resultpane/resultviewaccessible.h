@@ -7,7 +7,10 @@
 // character's place on the screen and the character under a point. A line of
 // nothing but spaces (the pane's blank line between dictionary entries) is
 // given to a reader, as a line and as a character, as its newline alone, so
-// that the reader says it is blank; the text itself keeps the spaces.
+// that the reader says it is blank; the text itself keeps the spaces. With
+// "Arapça metni okut" on, each Arabic paragraph shown above a line comes
+// before the line's text, its rows as the pane draws them, marked right to
+// left; the caret and the selection stay in the Turkish.
 
 #include <QAccessibleWidget>
 
@@ -51,6 +54,10 @@ private:
     std::pair<int, int> UnitAt(int offset, QAccessible::TextBoundaryType boundaryType) const;
     // Where a line unit from start to end begins as a reader is given it.
     int ShownStart(int start, int end) const;
+    // With the Arabic spoken: the range of the unit holding a spoken offset.
+    std::pair<int, int> SpokenUnitAt(int offset, QAccessible::TextBoundaryType boundaryType) const;
+    // The text's offset for a spoken one (a line's start for its Arabic).
+    int ViewOffset(int spoken) const;
 };
 
 // A ResultViewAccessible for a ResultView, else null.

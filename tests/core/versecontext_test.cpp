@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SeeRow{"SuraBeyond114Skipped", "A (bkz. 115/1, 2/3)", {{15, 18, {2, 3}}}},
                       SeeRow{"VerseZeroSkipped", "A (bkz. 2/0, 2/3)", {{13, 16, {2, 3}}}},
                       SeeRow{"ReversedRangeSkipped", "A (bkz. 2/7-5)", {}},
+                      SeeRow{"PartInsideAPartIsReadOnce", "A (bkz. 2/3 (bkz. 4/5)", {{8, 11, {2, 3}}}},
                       SeeRow{"NotAPairSkipped", "A (bkz. Bakara 5, 2/x, 2/3)", {{23, 26, {2, 3}}}}),
     RowName());
 

@@ -129,18 +129,25 @@ TEST_F(WordLookupMarks, TheFirstLineOfTheKeyCounts)
     EXPECT_EQ(LookUp("cennet"), (std::map<std::size_t, Spans>{{2, {{1, 10}}}}));
 }
 
-TEST_F(WordLookupMarks, TopicLookupsMarkNothing)
+TEST_F(WordLookupMarks, TopicLookupsMarkTheTopicsForms)
 {
+    // The word forms file does not speak for topics: their own file does.
     Write(std::string(kWordFormsFile), "Cennet|cennet\r\n");
-    Write(std::string(kTopicIndexFile), "1|Cennet|2/1\r\n");
+    Write(std::string(kTopicIndexFile), "1|Cennet|2/1|2/3\r\n");
     class MarkingPane : public RecordingPane {
     public:
-        int marks = 0;
-        void MarkLastLine(std::size_t, std::size_t) override { ++marks; }
+        std::map<std::size_t, Spans> marks;
+        void MarkLastLine(std::size_t begin, std::size_t end) override
+        {
+            marks[lines.size() - 1].emplace_back(begin, end);
+        }
     } pane;
     LookUpTopic(state, "Cennet", pane, {});
-    EXPECT_EQ(pane.lines.size(), 2u);
-    EXPECT_EQ(pane.marks, 0);
+    EXPECT_EQ(pane.lines.size(), 4u);
+    EXPECT_EQ(pane.marks, (std::map<std::size_t, Spans>{}));
+    Write(std::string(kTopicFormsFile), "Cennet|cennetler\r\n");
+    LookUpTopic(state, "Cennet", pane, {});
+    EXPECT_EQ(pane.marks, (std::map<std::size_t, Spans>{{2, {{1, 10}}}}));
 }
 
 } // namespace

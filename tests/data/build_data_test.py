@@ -230,9 +230,17 @@ class Definitions(unittest.TestCase):
         path = self.write("Musa: musa\ncennet\nırmak\nİbrahim: ibrahim\nGün: gün_ve\n")
         key_words = {}
         _, _, keys = build_word_index(path, VERSES, key_words)
-        self.assertEqual(word_forms_lines(keys, key_words),
+        self.assertEqual(word_forms_lines(sorted(keys, key=sort_key), key_words),
                          ["cennet|cennet|cennete|cennetler", "Gün|gün|ve", "ırmak|ırmaklar", "İbrahim|ibrahim",
                           "Musa|musa"])
+
+    def test_topic_forms_each_topic_listed(self):
+        # In the tree's order; a topic of passages alone has no forms to mark.
+        path = self.write("Kişiler\n\tCennet: cennet*\n\tGünler: 2/5-6\n\tMusa: musa\n")
+        topic_words = {}
+        _, _, topics = build_topic_index(path, VERSES, self.COUNTS, topic_words=topic_words)
+        self.assertEqual(word_forms_lines(list(topics), topic_words),
+                         ["Cennet|cennet|cennete|cennetler", "Musa|musa"])
 
     def test_topic_index_and_tree(self):
         path = self.write("Kişiler\n\tCennet: cennet*\n\tPeygamberler\n\t\tİbrahim: ibrahim\n\t\tMusa: musa\n"
@@ -423,6 +431,7 @@ class Source(unittest.TestCase):
             out = os.path.join(folder, "cgi-bin")
             build_folder(self.tarball(suras), folder, out)
             self.assertEqual(read_lines(os.path.join(out, "indexler", "kelimebicimleri.txt")), ["Rahman|rahman"])
+            self.assertEqual(read_lines(os.path.join(out, "indexler", "konubicimleri.txt")), ["Rahman|rahman"])
             arabic = os.path.join(out, "arapca")
             self.assertEqual(sorted(os.listdir(arabic)), sorted(f"{n}.txt" for n in range(1, 115)))
             first = read_arabic(os.path.join(arabic, "1.txt"))
@@ -516,8 +525,8 @@ class Source(unittest.TestCase):
                     built.append({path.relative_to(out): path.read_bytes()
                                   for path in pathlib.Path(out).rglob("*") if path.is_file()})
             # The report changes nothing in the folder.
-            # 114 suras, 8 index files of indexler/ and 114 Arabic files.
-            self.assertEqual(len(built[0]), 114 + 8 + 114)
+            # 114 suras, 9 index files of indexler/ and 114 Arabic files.
+            self.assertEqual(len(built[0]), 114 + 9 + 114)
             self.assertEqual(built[0], built[1])
 
     def test_lines_end_in_cr_lf(self):

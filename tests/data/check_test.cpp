@@ -434,6 +434,13 @@ const std::vector<FailureRow> kWordFormsFailureRows = {
      {{kForms, 1,
        "form \"rahmet eden\" is not one word in small letters, as the builder writes the words of the "
        "translation"}}},
+    {"TopicNotInTheTopicIndex",
+     {{"cgi-bin/indexler/konubicimleri.txt", "Namaz|namaz\r\nOru\xE7lar|oru\xE7\r\n"}},
+     {{"cgi-bin/indexler/konubicimleri.txt", 2, "key \"Oru\xE7lar\" is no key of cgi-bin/indexler/konuindex.txt"}}},
+    {"TopicFormInCapitals",
+     {{"cgi-bin/indexler/konubicimleri.txt", "Namaz|NAMAZ\r\n"}},
+     {{"cgi-bin/indexler/konubicimleri.txt", 1,
+       "form \"NAMAZ\" is not one word in small letters, as the builder writes the words of the translation"}}},
     {"ApostropheInAForm",
      {{kForms, "cennet|cennet'e\r\n"}},
      {{kForms, 1,
@@ -460,6 +467,7 @@ const std::vector<CleanRow> kWordFormsCleanRows = {
     // \xFD\xE7 are the dotless small i and the small c with cedilla.
     {"TurkishSmallLetters", {{kForms, "rahmet|rahmet|merhamet\xE7i|s\xFDr\r\n"}}},
     {"KeyWithoutItsLine", {{kForms, "rahmet|rahmet\r\n"}}},
+    {"TopicFormsAsTheBuilderWritesThem", {{"cgi-bin/indexler/konubicimleri.txt", "Namaz|namaz|namaz\xFD\r\n"}}},
 };
 
 class CheckWordFormsClean : public testing::TestWithParam<CleanRow> {};

@@ -6,9 +6,11 @@ on the blue "(BAKARA/105)" of a search result reads sura 2 and selects verse
 105 in the upper third of the pane, with the pane's focus.
 
 The pane is compared with the pane of the reader started at 2/105, which puts
-the verse there as the window's own command does, with a bound on the pixels
-that differ, never byte for byte; the same bound is shown to tell verse 104
-selected from verse 105.
+the verse there as the window's own command does, within the bound the tree
+pictures are held to (tests/support/picturebound.h: no channel off by more
+than 2 steps, at most 1% of the pixels off at all), never byte for byte; the
+same bound is shown to catch verse 104 selected instead, and a one-pixel line
+drawn across the pane.
 """
 
 import os
@@ -22,10 +24,10 @@ from run_e2e import Failed, Session, drive, finish, parse_args, poll, run, tools
 
 # The result pane in the main window.
 PANE = (283, 81, 342, 421)
-# A pixel differs when a channel is off by more than an antialiasing step.
-STEP = 48
-# At most this share of the pane's pixels may differ (the caret's blink).
-BOUND = 0.002
+# As kAntialiasingBound: the largest step of any channel, the share of pixels
+# that differ at all.
+LARGEST_STEP = 2
+SHARE = 0.01
 VERSES = 286
 WORD = "kürsüsü"
 
@@ -48,10 +50,30 @@ def write_data(work, source):
     return root
 
 
-def differing_share(a, b):
-    pixels = sum(len(row) for row in a)
-    differ = sum(1 for ra, rb in zip(a, b) for pa, pb in zip(ra, rb) if max(abs(x - y) for x, y in zip(pa, pb)) > STEP)
-    return differ / pixels
+def difference(a, b):
+    """The largest step of any channel and the share of pixels that differ."""
+    largest, differ = 0, 0
+    for ra, rb in zip(a, b):
+        for pa, pb in zip(ra, rb):
+            step = max(abs(x - y) for x, y in zip(pa, pb))
+            largest = max(largest, step)
+            differ += step > 0
+    return largest, differ / sum(len(row) for row in a)
+
+
+def within(a, b):
+    largest, share = difference(a, b)
+    return len(a) == len(b) and largest <= LARGEST_STEP and share <= SHARE
+
+
+def with_line(rows):
+    """The picture with a one-pixel magenta line from its top-left corner to
+    its bottom-right one: the smallest real change the bound must catch."""
+    copy = [list(row) for row in rows]
+    height, width = len(copy), len(copy[0])
+    for c in range(width):
+        copy[c * (height - 1) // (width - 1)][c] = (255, 0, 255)
+    return copy
 
 
 def blue_rows(rows):
@@ -113,8 +135,10 @@ def scenario(s):
     time.sleep(0.5)
     other = c.pane("opened-104", x, y)
     c.stop()
-    if differing_share(opened, other) <= BOUND:
+    if within(opened, other):
         raise Failed("the bound does not tell verse 104 selected from verse 105")
+    if within(opened, with_line(opened)):
+        raise Failed("the bound does not catch a line drawn across the pane")
 
     # The search, its hit first and its blue reference line under it.
     x, y = c.start("--search", WORD)
@@ -125,12 +149,13 @@ def scenario(s):
 
     def shown():
         pane = c.pane("followed", x, y)
-        return differing_share(opened, pane) <= BOUND
+        return within(opened, pane)
     try:
         poll("sura 2 with verse 105 selected in the upper third", shown, timeout=20, interval=0.3)
     except Failed:
-        share = differing_share(opened, c.pane("followed-last", x, y))
-        raise Failed(f"the followed verse's pane differs from the opened one in {share:.2%} of its pixels")
+        largest, share = difference(opened, c.pane("followed-last", x, y))
+        raise Failed(f"the followed verse's pane differs from the opened one in {share:.2%} of its pixels, "
+                     f"by up to {largest} steps")
     selected = c.copied_selection()
     if selected != f"Onun {WORD} gökleri ve yeri kaplar (105)\n":
         raise Failed(f"the selection is {selected!r}, not verse 105")

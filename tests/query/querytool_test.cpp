@@ -1228,5 +1228,77 @@ INSTANTIATE_TEST_SUITE_P(
                             }}),
     RowName());
 
+// find: the detailed search, folded at word starts; its lines are the quick
+// search's, and --json gives each match's offsets in the verse's text.
+INSTANTIATE_TEST_SUITE_P(
+    Find, ToolRanTest,
+    testing::Values(ToolRow{"FoldedAtWordStartsAsTheQuickSearchLists",
+                            {"--porcelain", "find", "RAHMET"},
+                            "line\tblack\trahmet ve merhamet\n"
+                            "line\tblue\t(BAKARA/3)\n"
+                            "line\tblack\tRahmet indirdik\n"
+                            "line\tblue\t(BAKARA/5)\n"
+                            "line\tblack\tsondaki rahmet\n"
+                            "line\tblue\t(SURE 114/1)\n"
+                            "header\trahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
+                            "count\t3 ayet\n"},
+                    ToolRow{"WordsInAnyOrderInOneSura",
+                            {"--porcelain", "find", "--suras", "2", "indirdik", "rahmet"},
+                            "line\tblack\tRahmet indirdik\n"
+                            "line\tblue\t(BAKARA/5)\n"
+                            "header\tindirdik rahmet KELİMELERİNİN GEÇTİĞİ AYETLER\n"
+                            "count\t1 ayet\n"},
+                    ToolRow{"JsonGivesTheMatches",
+                            {"--json", "find", "--suras", "2-2", "rahmet"},
+                            "{\"kind\":\"verse\",\"sura\":2,\"sura_name\":\"BAKARA\",\"verse\":3,\"verse_text\":\"3\","
+                            "\"text\":\"rahmet ve merhamet\",\"matches\":[[0,6]]}\n"
+                            "{\"kind\":\"verse\",\"sura\":2,\"sura_name\":\"BAKARA\",\"verse\":5,\"verse_text\":\"5\","
+                            "\"text\":\"Rahmet indirdik\",\"matches\":[[0,6]]}\n"
+                            "{\"kind\":\"end\",\"header\":\"rahmet KELİMESİNİN GEÇTİĞİ AYETLER\",\"count\":2,"
+                            "\"messages\":[],\"error\":null,\"suras\":{\"2\":2}}\n"},
+                    ToolRow{"AnywhereFindsInsideAWord",
+                            {"--porcelain", "find", "--anywhere", "hamet"},
+                            "line\tblack\trahmet ve merhamet\n"
+                            "line\tblue\t(BAKARA/3)\n"
+                            "header\thamet KELİMESİNİN GEÇTİĞİ AYETLER\n"
+                            "count\t1 ayet\n"}),
+    RowName());
+
+INSTANTIATE_TEST_SUITE_P(Find, ToolFoundNothingTest,
+                         testing::Values(ToolRow{"NotAtAWordStart",
+                                                 {"--porcelain", "find", "hamet"},
+                                                 "message\tAradığınız kelime bulunamadı!\nheader\t\ncount\t\n"},
+                                         ToolRow{"OneWordMissing",
+                                                 {"--porcelain", "find", "rahmet", "yok"},
+                                                 "message\tAradığınız kelime bulunamadı!\nheader\t\ncount\t\n"}),
+                         RowName());
+
+INSTANTIATE_TEST_SUITE_P(Find, ToolFailedTest,
+                         testing::Values(ToolRow{"UnderThreeLettersIsBadInput",
+                                                 {"--porcelain", "find", "ra"},
+                                                 "message\t3 harften kısa kelime aratamazsınız!\nheader\t\ncount\t\n"},
+                                         ToolRow{"OpenQuoteIsBadInput",
+                                                 {"--porcelain", "find", "\"rahmet ve"},
+                                                 "message\tTırnak işareti kapanmamış!\nheader\t\ncount\t\n"}),
+                         RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Find, ToolUsageTest,
+    testing::Values(ToolRow{"NoWords", {"find", "--whole"}, "", "find needs an argument (see velmira-query --help)"},
+                    ToolRow{"RangeMissing",
+                            {"find", "--suras"},
+                            "",
+                            "option --suras needs a range such as 2-5 (see velmira-query --help)"},
+                    ToolRow{"RangeBeyondTheSuras",
+                            {"find", "--suras", "100-115", "rahmet"},
+                            "",
+                            "--suras takes a sura or a range of suras from 1 to 114, such as 2-5, not '100-115' (see "
+                            "velmira-query --help)"},
+                    ToolRow{"UnknownOption",
+                            {"find", "--regex", "rahmet"},
+                            "",
+                            "unknown option '--regex' of find (see velmira-query --help)"}),
+    RowName());
+
 } // namespace
 } // namespace velmira

@@ -140,7 +140,7 @@ private:
     std::optional<std::vector<std::pair<const OutlineNode*, int>>> LoadTree(std::string_view path, Outline& tree);
     void CheckTree(std::string_view outlinePath, std::string_view indexPath, const IndexKeys& keys);
     void CheckDictionary();
-    void CheckWordForms(const IndexKeys& words);
+    void CheckForms(std::string_view path, std::string_view indexPath, const IndexKeys& keys);
 
     std::vector<CheckProblem> problems_;
     std::map<std::string, std::pair<int, std::string>> suraLines_; // path -> (lines, error)
@@ -430,11 +430,11 @@ void Checker::CheckDictionary()
     }
 }
 
-// Our own file of the word forms each key listed, optional: when it is there,
-// each line names a key of the index and the whole lower-cased words it marks.
-void Checker::CheckWordForms(const IndexKeys& words)
+// Our own files of the word forms each key or topic listed, optional: when one
+// is there, each line names a key of its index and the whole lower-cased words
+// it marks.
+void Checker::CheckForms(std::string_view path, std::string_view indexPath, const IndexKeys& keys)
 {
-    const std::string path(kWordFormsFile);
     const auto lines = ReadLines(path);
     if (!lines)
         return;
@@ -447,8 +447,8 @@ void Checker::CheckWordForms(const IndexKeys& words)
             continue;
         }
         const std::string& key = fields.front();
-        if (words.readable && !words.firstLine.contains(key))
-            Add(path, number, Phrase("key %1 is no key of %2"), {Quoted(key), std::string(kWordIndexFile)});
+        if (keys.readable && !keys.firstLine.contains(key))
+            Add(path, number, Phrase("key %1 is no key of %2"), {Quoted(key), std::string(indexPath)});
         if (const auto [at, added] = seen.emplace(key, number); !added)
             Add(path, number, Phrase("key %1 has its forms on line %2 already; the reader takes that line"),
                 {Quoted(key), NumberToText(at->second)});
@@ -488,9 +488,11 @@ CheckReport Checker::Run()
             const IndexKeys words = CheckIndex(kWordIndexFile, false);
             CheckTree(kWordOutlineFile, kWordIndexFile, words);
             if (fs::exists(kWordFormsFile, error))
-                CheckWordForms(words);
+                CheckForms(kWordFormsFile, kWordIndexFile, words);
             const IndexKeys topics = CheckIndex(kTopicIndexFile, true);
             CheckTree(kTopicOutlineFile, kTopicIndexFile, topics);
+            if (fs::exists(kTopicFormsFile, error))
+                CheckForms(kTopicFormsFile, kTopicIndexFile, topics);
             CheckDictionary();
             wordKeys_ = static_cast<int>(words.firstLine.size());
             topics_ = static_cast<int>(topics.firstLine.size());

@@ -200,12 +200,15 @@ private slots:
     void searchBoxGoesToTypedVerse();
     void searchBoxKeepsWordsAndRefusesLeaveThePage_data();
     void searchBoxKeepsWordsAndRefusesLeaveThePage();
+    void searchBoxRefusesInTheUsersLanguage_data();
+    void searchBoxRefusesInTheUsersLanguage();
     void controlGPutsTheFocusInTheSearchBox();
     void dictionaryReferenceOpensInTheMainWindow_data();
     void dictionaryReferenceOpensInTheMainWindow();
     void copyWithSources_data();
     void copyWithSources();
     void menuAndKeyListOfferTheCommands();
+    void dictionaryMenuOpensTheReferenceAtTheCaret();
 };
 
 void VerseContextTest::openVerseShowsItInItsSura_data()
@@ -497,6 +500,35 @@ void VerseContextTest::searchBoxKeepsWordsAndRefusesLeaveThePage()
     QCOMPARE(c.header->text(), header);
 }
 
+void VerseContextTest::searchBoxRefusesInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a verse the sura lacks") << "2/300"
+                                            << "2. surede 7 ayet var, bu yüzden 300. ayet yok";
+    QTest::newRow("a name no sura has") << "Yok 5"
+                                        << "'Yok' adında bir sure yok";
+}
+
+void VerseContextTest::searchBoxRefusesInTheUsersLanguage()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, box);
+    MessageLanguage language;
+    if (!MessageLanguage::Use("tr_TR.UTF-8"))
+        QSKIP("the locale tr_TR.UTF-8 is missing (scripts/setup.sh test generates it)");
+    const DataFolder data{CommandData()};
+    TForm1 form;
+    const MainControls c(form);
+    QVERIFY(ShowActive(form));
+    QVERIFY(form.ReadSura(1));
+    const Page before = PageOf(c);
+    BoxCloser closer;
+    form.Search(text);
+    QCOMPARE(closer.Texts(), QStringList{box});
+    QCOMPARE(PageOf(c), before);
+}
+
 void VerseContextTest::controlGPutsTheFocusInTheSearchBox()
 {
     const DataFolder data{ContextData()};
@@ -656,6 +688,44 @@ void VerseContextTest::menuAndKeyListOfferTheCommands()
     for (const QString& key :
          {QStringLiteral("Enter, double-click (results)"), QStringLiteral("Ctrl+G"), QStringLiteral("Ctrl+Shift+C")})
         QVERIFY2(keys.contains(key), qPrintable(key));
+}
+
+void VerseContextTest::dictionaryMenuOpensTheReferenceAtTheCaret()
+{
+    const DataFolder data{ContextData()};
+    TForm1 form1;
+    TForm2 form2;
+    form1.SetDictionaryWindow(&form2);
+    const MainControls c(form1);
+    const DictionaryControls d(form2);
+    QVERIFY(ShowActive(form1));
+    c.sozluk->Click();
+    QVERIFY(QTest::qWaitForWindowExposed(&form2));
+    QVERIFY(form2.ShowLetter(QStringLiteral("A")));
+    ResultView* entries = d.entriesPane;
+    // The entry and its key, enabled on a reference only.
+    const auto openEntry = [&](std::unique_ptr<QMenu>& menu) -> QAction* {
+        menu.reset(entries->CreateContextMenu());
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("Open in its sura"))
+                return action;
+        }
+        return nullptr;
+    };
+    std::unique_ptr<QMenu> menu;
+    entries->SetSelection(1, 1); // on the entry's word
+    QAction* open = openEntry(menu);
+    QVERIFY(open);
+    QCOMPARE(open->shortcut(), QKeySequence(Qt::Key_Return));
+    QVERIFY(!open->isEnabled());
+    const int at = int(entries->LineText(0).indexOf(QStringLiteral("1/2-3"))) + 1;
+    entries->SetSelection(at, at);
+    open = openEntry(menu);
+    QVERIFY(open && open->isEnabled());
+    open->trigger();
+    QCOMPARE(c.header->text(), QStringLiteral("FATİHA SURESİ"));
+    QTRY_VERIFY(form1.isActiveWindow());
+    VerifyVerseShown(c, 2);
 }
 
 QTEST_MAIN(VerseContextTest)

@@ -174,8 +174,10 @@ void MemoryTest::placeOfTheWindow_data()
 {
     QTest::addColumn<std::function<void(TForm1&)>>("act");
     QTest::addColumn<RememberedPlace>("expected");
-    const std::map<std::string, bool> off{{"arabic-text", false}, {"highlight-matches", false}};
-    const std::map<std::string, bool> highlighted{{"arabic-text", false}, {"highlight-matches", true}};
+    const std::map<std::string, bool> off{
+        {"arabic-text", false}, {"highlight-matches", false}, {"arabic-spoken", false}};
+    const std::map<std::string, bool> highlighted{
+        {"arabic-text", false}, {"highlight-matches", true}, {"arabic-spoken", false}};
     QTest::newRow("NothingRead") << std::function<void(TForm1&)>([](TForm1&) {})
                                  << RememberedPlace{0, 0, "sura", 100, off};
     QTest::newRow("VerseOpened") << std::function<void(TForm1&)>([](TForm1& f) { f.OpenVerse(2, 4); })

@@ -90,8 +90,10 @@ KilledRun RunAndKill(const fs::path& folder, const std::vector<std::string>& arg
     return run;
 }
 
-const RememberedPlace kSecondOfBakara{2, 3, "sura", 100, {{"arabic-text", false}, {"highlight-matches", false}}};
-const RememberedPlace kZoomed{2, 3, "sura", 150, {{"arabic-text", false}, {"highlight-matches", false}}};
+const RememberedPlace kSecondOfBakara{
+    2, 3, "sura", 100, {{"arabic-text", false}, {"highlight-matches", false}, {"arabic-spoken", false}}};
+const RememberedPlace kZoomed{
+    2, 3, "sura", 150, {{"arabic-text", false}, {"highlight-matches", false}, {"arabic-spoken", false}}};
 
 struct ProcessRow {
     const char* name;

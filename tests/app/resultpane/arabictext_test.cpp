@@ -154,9 +154,12 @@ private slots:
     void versesGetTheirArabicAbove_data();
     void versesGetTheirArabicAbove();
     void textAndReadingStayAsWritten();
+    void spokenWhenAskedRightToLeft();
     void rightToLeftInTheArabicFont();
     void marksStayInsideTheRowsAtEveryZoom_data();
     void marksStayInsideTheRowsAtEveryZoom();
+    void everyRealVerseFitsItsRows_data();
+    void everyRealVerseFitsItsRows();
     void drawnAboveTheTurkishOnTheRight();
     void copyAndExportCarryIt();
     void refusedWithoutFontOrFiles_data();
@@ -268,6 +271,43 @@ void ArabicTextTest::textAndReadingStayAsWritten()
     QCOMPARE(pane.view.LineOf(pane.view.CursorPosition()), 1);
 }
 
+void ArabicTextTest::spokenWhenAskedRightToLeft()
+{
+    Pane pane(LookupLines());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&pane.view)->textInterface();
+    const QString plain = pane.view.toPlainText();
+    // Asked for while the Arabic is hidden, nothing is added.
+    pane.view.Toggles().Set(DisplayToggle::ArabicSpoken, true);
+    QCOMPARE(text->text(0, -1), plain);
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, true);
+    const QString first = pane.view.ArabicOf(0);
+    const QString second = pane.view.ArabicOf(2);
+    const int secondLine = pane.view.Content().LineStart(2);
+    const QString spoken = first + "\n" + plain.left(secondLine) + second + "\n" + plain.mid(secondLine);
+    QCOMPARE(text->text(0, -1), spoken);
+    QCOMPARE(text->characterCount(), static_cast<int>(spoken.size()));
+    int start = 0, end = 0;
+    // The Arabic's row, marked right to left, then the verse's own row.
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), first + "\n");
+    QCOMPARE(text->attributes(2, &start, &end).contains(QStringLiteral("direction:rtl")), true);
+    QCOMPARE(std::pair(start, end), std::pair(0, static_cast<int>(first.size()) + 1));
+    const int verse = static_cast<int>(first.size()) + 1;
+    QCOMPARE(text->textAtOffset(verse, QAccessible::LineBoundary, &start, &end), pane.view.LineText(0) + "\n");
+    QVERIFY(!text->attributes(verse, &start, &end).contains(QStringLiteral("direction")));
+    QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), pane.view.LineText(0) + "\n");
+    // The caret stays in the Turkish: at the start it is after the Arabic.
+    pane.view.SetSelection(0, 0);
+    QCOMPARE(text->cursorPosition(), verse);
+    text->setCursorPosition(2);
+    QCOMPARE(pane.view.CursorPosition(), 0);
+    text->setCursorPosition(static_cast<int>(spoken.indexOf(second)) + 1);
+    QCOMPARE(pane.view.CursorPosition(), secondLine);
+    // The Arabic hidden again: the text as the commands wrote it.
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, false);
+    QCOMPARE(text->text(0, -1), plain);
+    QCOMPARE(text->cursorPosition(), secondLine);
+}
+
 void ArabicTextTest::rightToLeftInTheArabicFont()
 {
     Pane pane(SuraLines());
@@ -312,13 +352,67 @@ void ArabicTextTest::marksStayInsideTheRowsAtEveryZoom()
         // The Turkish begins on the row after the Arabic's last.
         QCOMPARE(text.lineAt(0).y(), slot);
         QCOMPARE(layout.Rows(index), layout.ArabicRows(index) + text.lineCount());
-        // Long verses wrap, right-aligned: every line ends at the right edge.
+        // Long verses wrap, right-aligned: every line ends at one right edge,
+        // near the pane's.
+        const qreal right = arabic->lineAt(0).naturalTextRect().right();
+        QVERIFY(right > layout.Width() * 0.9);
         for (int l = 0; l < arabic->lineCount(); ++l)
-            QVERIFY(arabic->lineAt(l).naturalTextRect().right() > layout.Width() - 2);
+            QVERIFY(std::abs(arabic->lineAt(l).naturalTextRect().right() - right) < 0.5);
     }
     QVERIFY(layout.ArabicLayout(0)->lineCount() > 1);
     QCOMPARE(layout.ArabicLayout(1)->lineCount(), 1);
     QCOMPARE(layout.ArabicLayout(1)->textOption().textDirection(), Qt::RightToLeft);
+}
+
+void ArabicTextTest::everyRealVerseFitsItsRows_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : {100, 200, 300})
+        QTest::newRow(qPrintable(QString("%1%").arg(zoom))) << zoom;
+}
+
+// All 6,236 verses of the data set scripts/data.sh builds, when it is there:
+// no mark of any verse leaves the rows its paragraph takes.
+void ArabicTextTest::everyRealVerseFitsItsRows()
+{
+    QFETCH(int, zoom);
+    const WorkingDirectory real(VELMIRA_DATA_DIR);
+    if (!ArabicFolderPresent())
+        QSKIP("no real data set: run scripts/data.sh");
+    ResultText text;
+    for (int sura = 1; sura <= 114; ++sura) {
+        const std::vector<std::string> verses = ReadArabicLines(sura);
+        for (int verse = 1; verse <= static_cast<int>(verses.size()); ++verse)
+            text.Append({"ayet", LineColour::Black, {sura, verse}});
+    }
+    QCOMPARE(text.LineCount(), 6236);
+    QWidget device;
+    ResultLayout layout(text);
+    QFont font = TahomaFont(9, true);
+    font.setPixelSize(qRound(font.pixelSize() * zoom / 100.0));
+    layout.SetFont(font, &device);
+    layout.SetWidth(342 - 8 - 16);
+    ArabicText source;
+    layout.SetArabic(&source, InstalledArabicFamily());
+    for (int index = 0; index < text.LineCount(); ++index) {
+        const QTextLayout* arabic = layout.ArabicLayout(index);
+        QVERIFY(arabic);
+        const QRectF ink = InkOf(*arabic);
+        const qreal slot = layout.ArabicRows(index) * layout.RowHeight();
+        // Sideways a letter may reach into the pane's margin of 4 pixels, not past it.
+        if (ink.top() < 0 || ink.bottom() > slot || ink.right() > layout.Width() + 4 || ink.left() < -4) {
+            const VerseId verse = text.Verse(index);
+            QFAIL(qPrintable(QString("%1/%2: ink %3 to %4 (left %5, right %6) outside rows 0 to %7, width %8")
+                                 .arg(verse.sura)
+                                 .arg(verse.verse)
+                                 .arg(ink.top())
+                                 .arg(ink.bottom())
+                                 .arg(ink.left())
+                                 .arg(ink.right())
+                                 .arg(slot)
+                                 .arg(layout.Width())));
+        }
+    }
 }
 
 void ArabicTextTest::drawnAboveTheTurkishOnTheRight()

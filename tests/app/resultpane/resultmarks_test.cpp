@@ -5,9 +5,11 @@
 // pale tint that keeps the black and the blue lines readable, only while the
 // pane shows marks, and left out of the text a screen reader or a copy gets.
 
+#include <QTextLayout>
 #include <QtTest>
 
 #include "app/controls/skinpalette.h"
+#include "app/resultpane/resultlayout.h"
 #include "app/resultpane/resultview.h"
 #include "datatextliteral.h"
 #include "picturebound.h"
@@ -77,6 +79,8 @@ private slots:
     void marksAreDrawnOnlyWhileShown();
     void marksAreTintedWhereMatched();
     void textAndCopyKeepNoMarks();
+    void layoutFormatsTheMarksBold_data();
+    void layoutFormatsTheMarksBold();
 };
 
 void ResultMarksTest::initTestCase()
@@ -219,6 +223,39 @@ void ResultMarksTest::textAndCopyKeepNoMarks()
     const std::string verse = SearchLines()[0].line.text;
     QCOMPARE(view.toPlainText(), CharactersOf(verse) + QStringLiteral("\n(BAKARA/168)\n"));
     QCOMPARE(view.Lines()[0].text, verse);
+}
+
+void ResultMarksTest::layoutFormatsTheMarksBold_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("marks shown") << true;
+    QTest::newRow("marks not shown") << false;
+}
+
+void ResultMarksTest::layoutFormatsTheMarksBold()
+{
+    QFETCH(bool, shown);
+    ResultText text;
+    for (const Marked& marked : SearchLines()) {
+        text.Append(marked.line);
+        for (const auto& [begin, end] : marked.marks)
+            text.MarkLastLine(begin, end);
+    }
+    ResultLayout layout(text);
+    QWidget device;
+    layout.SetFont(TahomaFont(9, true), &device);
+    layout.SetWidth(330);
+    (void)layout.Layout(0);
+    layout.SetMarksShown(shown);
+    QList<std::pair<int, int>> bold;
+    for (const QTextLayout::FormatRange& range : layout.Layout(0).formats()) {
+        if (range.format.fontWeight() == QFont::Bold && range.format.background().color() == MarkTint())
+            bold.append({range.start, range.length});
+    }
+    using Ranges = QList<std::pair<int, int>>;
+    const Ranges expected = shown ? Ranges{{0, 6}, {31, 6}} : Ranges{};
+    QCOMPARE(bold, expected);
+    QVERIFY(layout.Layout(1).formats().isEmpty());
 }
 
 QTEST_MAIN(ResultMarksTest)

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Velmira developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The whole data folder: sureler/1.txt .. 114.txt, indexler/{sureisimleri.txt,
-kelimeindex.txt, kelimebicimleri.txt, Tre1, konuindex.txt, Tre2, Sozluk.txt, Tre3} and the Arabic
+kelimeindex.txt, kelimebicimleri.txt, Tre1, konuindex.txt, konubicimleri.txt, Tre2, Sozluk.txt, Tre3} and
+the Arabic
 arapca/1.txt .. 114.txt, built from the package tarball and the definition files into a folder that must not exist yet."""
 
 import os
@@ -12,7 +13,9 @@ from .arabic import read_arabic, remap_open_tanween, write_arabic
 from .datafolder import read_lines, write_lines
 from .dictionary import build_dictionary
 from .forms import Vocabulary
-from .indices import WORD_FORMS_FILE, build_topic_index, build_word_index, report, word_forms_lines
+from .indices import (TOPIC_FORMS_FILE, WORD_FORMS_FILE, build_topic_index, build_word_index, report,
+                      word_forms_lines)
+from .turkish import sort_key
 from .paragraphs import place_paragraphs, tokenize
 from .source import load_source
 from .turkish import turkish_upper, words
@@ -34,9 +37,10 @@ def build(tarball, definitions, out):
     word_index, word_outline, keys = build_word_index(
         os.path.join(definitions, "kelimeler.txt"), vocabulary, key_words)
     passage_report = {}
+    topic_words = {}
     topic_index, topic_outline, topics = build_topic_index(
         os.path.join(definitions, "konular.txt"), vocabulary,
-        [len(lines) for lines in texts], pointers, passage_report)
+        [len(lines) for lines in texts], pointers, passage_report, topic_words)
     entries, letters = build_dictionary(os.path.join(definitions, "sozluk.txt"),
                                         [len(lines) for lines in texts])
 
@@ -63,9 +67,10 @@ def build(tarball, definitions, out):
     files = {
         "sureisimleri.txt": [turkish_upper(name) for name in names],
         "kelimeindex.txt": word_index,
-        WORD_FORMS_FILE: word_forms_lines(keys, key_words),
+        WORD_FORMS_FILE: word_forms_lines(sorted(keys, key=sort_key), key_words),
         "Tre1": word_outline,
         "konuindex.txt": topic_index,
+        TOPIC_FORMS_FILE: word_forms_lines(list(topics), topic_words),
         "Tre2": topic_outline,
         "Sozluk.txt": entries,
         "Tre3": letters,

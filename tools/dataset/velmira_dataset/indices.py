@@ -45,17 +45,19 @@ def build_word_index(path, vocabulary, key_words=None):
     return index, outline, keys
 
 
-# Our own file beside the word index: for each key, the word forms of the
-# translation it listed verses for, so that the reader can mark them.
+# Our own files beside the word and topic indices: for each key or topic,
+# the word forms of the translation it listed verses for, so that the reader
+# can mark them. A topic found by its passages alone has no line.
 WORD_FORMS_FILE = "kelimebicimleri.txt"
+TOPIC_FORMS_FILE = "konubicimleri.txt"
 
 
 def word_forms_lines(keys, key_words):
-    """One line a key, in the index's order: the key, then each lower-cased
-    word form that made a verse of it listed, in Turkish alphabetical order,
-    all joined by "|". The forms are the translation's words as they stand."""
-    return [key + "|" + "|".join(sorted(key_words[key], key=sort_key))
-            for key in sorted(keys, key=sort_key)]
+    """One line a key, in the order given (the index's), the key, then each
+    lower-cased word form that made a verse of it listed, in Turkish
+    alphabetical order, all joined by "|". The forms are the translation's
+    words as they stand; a key without forms has no line."""
+    return [key + "|" + "|".join(sorted(key_words[key], key=sort_key)) for key in keys if key_words.get(key)]
 
 
 def meaning_place(ref, pointers):
@@ -89,12 +91,16 @@ def passage_verses(field, verse_counts, pointers, where):
     return {meaning_place(place, pointers) for place in places}
 
 
-def topic_verses(items, vocabulary, verse_counts, pointers, where):
+def topic_verses(items, vocabulary, verse_counts, pointers, where, listed_words=None):
     """A topic's verses: where its forms stand and the verses of its passages;
-    how many come from the passages alone."""
+    how many come from the passages alone. listed_words, when given, is filled
+    with the words its forms listed a verse for."""
     passages = [item for item in items if item[:1].isdigit()]
     forms = [item for item in items if not item[:1].isdigit()]
-    verses = Forms(forms, where).verses(vocabulary) if forms else set()
+    matched = Forms(forms, where) if forms else None
+    verses = matched.verses(vocabulary) if matched else set()
+    if listed_words is not None and matched:
+        listed_words.update(matched.listed_words)
     from_passages = set()
     for field in passages:
         if verse_counts is None:
@@ -103,10 +109,12 @@ def topic_verses(items, vocabulary, verse_counts, pointers, where):
     return verses | from_passages, len(from_passages - verses)
 
 
-def build_topic_index(path, vocabulary, verse_counts=None, pointers=frozenset(), passage_report=None):
+def build_topic_index(path, vocabulary, verse_counts=None, pointers=frozenset(), passage_report=None,
+                      topic_words=None):
     """The topic file is an outline indented by tabs: headings without forms,
     topics (the leaves) with "name: forms and passages". passage_report, when
-    given, is filled with how many verses each topic owes to its passages alone."""
+    given, is filled with how many verses each topic owes to its passages alone;
+    topic_words with the words each topic's forms listed verses for."""
     nodes = []  # (level, text, forms or None, where)
     for number, line in definition_lines(path):
         where = f"{path}:{number}"
@@ -143,7 +151,10 @@ def build_topic_index(path, vocabulary, verse_counts=None, pointers=frozenset(),
             raise BuildError(f"{where}: {name!r}: a topic needs a heading")
         outline.append("\t" * level + name)
         if items is not None:
-            verses, added = topic_verses(items, vocabulary, verse_counts, pointers, where)
+            words = set()
+            verses, added = topic_verses(items, vocabulary, verse_counts, pointers, where, words)
+            if topic_words is not None and words:
+                topic_words[name] = words
             if passage_report is not None:
                 passage_report[name] = added
             if not verses:
