@@ -335,10 +335,6 @@ ChartWindow* TForm1::ShowChart()
         chart_->deleteLater();
     chart_ = new ChartWindow(counts, names, ChartSummary(Label1->text(), Label4->text(), counts), this);
     chart_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chart_, &QObject::destroyed, this, [this, shown = chart_] {
-        if (chart_ == shown)
-            chart_ = nullptr;
-    });
     connect(chart_, &ChartWindow::Opened, this,
             [this, counts](int sura) { OpenChartSura(sura, counts.FirstVerse(sura)); });
     chart_->show();
@@ -841,9 +837,10 @@ std::vector<std::string> NoteLines(const std::string& note)
         shown.remove(QLatin1Char('\r'));
         if (shown.trimmed().isEmpty())
             continue;
+        // Letter by letter, so that one outside the code page is one "?".
         std::string bytes;
-        for (const QChar c : shown) {
-            const std::optional<std::string> byte = ToData(QString(c));
+        for (const char32_t letter : shown.toUcs4()) {
+            const std::optional<std::string> byte = ToData(QString::fromUcs4(&letter, 1));
             bytes += byte ? *byte : std::string("?");
         }
         lines.push_back(std::move(bytes));

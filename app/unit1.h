@@ -35,6 +35,8 @@
 // opens one and Delete removes it) and tells of every change to the place it
 // shows (PlaceChanged), which the program remembers between runs.
 
+#include <QPointer>
+
 #include "app/readerwindow.h"
 #include "commands/maincommands.h"
 #include "core/foldedsearch.h"
@@ -269,7 +271,8 @@ private:
     std::vector<VerseId> listedBookmarks_;
     mutable VerseId lastVerse_;
     WindowHistory* history_ = nullptr;
-    ChartWindow* chart_ = nullptr;
+    // Cleared by the toolkit when the chart closes or goes with the window.
+    QPointer<ChartWindow> chart_;
 };
 
 } // namespace velmira
