@@ -837,9 +837,10 @@ std::vector<std::string> NoteLines(const std::string& note)
         shown.remove(QLatin1Char('\r'));
         if (shown.trimmed().isEmpty())
             continue;
+        // Letter by letter, so that one outside the code page is one "?".
         std::string bytes;
-        for (const QChar c : shown) {
-            const std::optional<std::string> byte = ToData(QString(c));
+        for (const char32_t letter : shown.toUcs4()) {
+            const std::optional<std::string> byte = ToData(QString::fromUcs4(&letter, 1));
             bytes += byte ? *byte : std::string("?");
         }
         lines.push_back(std::move(bytes));

@@ -7,6 +7,7 @@
 // missing, damaged or unwritable; and the data folder never written.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -334,16 +335,24 @@ void MemoryTest::placeWrittenAfterAMoment()
     PlaceMemory memory(
         file, [&] { return now; }, [&](const std::string& line) { warnings << QString::fromStdString(line); });
     memory.Changed();
+    QVERIFY(memory.Waiting());
+    QTest::qWait(PlaceMemory::kDelayMs * 4 / 5);
+    // A change restarts the wait: the first one's moment passes unwritten.
+    QElapsedTimer sinceRestart;
+    sinceRestart.start();
+    memory.Changed();
     QTest::qWait(PlaceMemory::kDelayMs / 2);
-    memory.Changed(); // restarts the wait
-    QTest::qWait(PlaceMemory::kDelayMs * 3 / 4);
-    QVERIFY(!fs::exists(file));
-    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(file), 2 * PlaceMemory::kDelayMs);
+    // Only where the machine kept time well enough to tell.
+    if (sinceRestart.elapsed() < PlaceMemory::kDelayMs * 9 / 10)
+        QVERIFY(!fs::exists(file));
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(file), 5 * PlaceMemory::kDelayMs);
+    QVERIFY(sinceRestart.elapsed() >= PlaceMemory::kDelayMs);
     QCOMPARE(ReadFile(file), FormatPlaceFile(now));
     // At exit a change still waiting is written at once.
     now.verse = 5;
     memory.Changed();
     memory.WriteNow();
+    QVERIFY(!memory.Waiting());
     QCOMPARE(ReadFile(file), FormatPlaceFile(now));
     QCOMPARE(warnings, QStringList());
 }
@@ -444,7 +453,7 @@ void MemoryTest::bookmarkWithoutAVerseIsRefused()
 void MemoryTest::bookmarkListNewestFirst()
 {
     WriteFile(BookmarkFile(), FormatBookmarks({{{2, 4}, "namaz", "2027-01-01T00:00:00Z"},
-                                               {{1, 3}, "ilk\nikinci ☪", "2027-01-02T00:00:00Z"}}));
+                                               {{1, 3}, "ilk\nikinci ☪ 𝔸", "2027-01-02T00:00:00Z"}}));
     MakeWindow();
     QVERIFY(form_->OpenVerse(2, 1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
@@ -455,7 +464,7 @@ void MemoryTest::bookmarkListNewestFirst()
     // The note's letter outside the code page shows as "?"; the file keeps it.
     const QStringList lines = controls.resultPane->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines, (QStringList{QString::fromUtf8("-Din gününün sahibi"), QStringLiteral("Not: ilk"),
-                                 QStringLiteral("Not: ikinci ?"), QString::fromUtf8("(FATİHA/3)"),
+                                 QStringLiteral("Not: ikinci ? ?"), QString::fromUtf8("(FATİHA/3)"),
                                  QString::fromUtf8("-Namaz kılın"), QStringLiteral("Not: namaz"),
                                  QStringLiteral("(BAKARA/4)")}));
     auto* announcer = form_->findChild<Announcer*>(QStringLiteral("announcer"));

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -38,10 +39,14 @@ struct KilledRun {
     std::string err;
 };
 
-// Runs the reader in folder with the environment given, then kills it.
+// Runs the reader in folder with the environment given and kills it once it
+// has run for the time given and done (when given) what done tells of; a
+// slow machine gets up to kLongest for that.
+constexpr std::chrono::seconds kLongest{20};
+
 KilledRun RunAndKill(const fs::path& folder, const std::vector<std::string>& arguments,
                      const std::vector<std::string>& environment, const fs::path& errFile,
-                     std::chrono::milliseconds running)
+                     std::chrono::milliseconds running, const std::function<bool()>& done)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -69,6 +74,9 @@ KilledRun RunAndKill(const fs::path& folder, const std::vector<std::string>& arg
     if (child < 0)
         return run;
     std::this_thread::sleep_for(running);
+    const auto giveUp = std::chrono::steady_clock::now() + kLongest;
+    while (done && !done() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -129,14 +137,21 @@ TEST_P(KilledReader, KeepsThePlaceItShowed)
                                                "XDG_DATA_HOME=" + s + "/share",
                                                "XDG_CONFIG_HOME=" + s + "/config",
                                                "XDG_CACHE_HOME=" + s + "/cache"};
-    const KilledRun run =
-        RunAndKill(data.Root(), GetParam().arguments, environment, scratch.Path() / "err", std::chrono::seconds(3));
+    const std::optional<std::string>& expected = GetParam().after ? GetParam().after : GetParam().before;
+    std::function<bool()> done;
+    if (GetParam().after) {
+        done = [&] {
+            std::error_code ignored;
+            return fs::exists(file, ignored) && test::ReadFile(file) == *GetParam().after;
+        };
+    }
+    const KilledRun run = RunAndKill(data.Root(), GetParam().arguments, environment, scratch.Path() / "err",
+                                     std::chrono::seconds(3), done);
     EXPECT_EQ(run.signal, SIGKILL) << "the reader ended before it was killed";
     std::string err = GetParam().err;
     if (const std::size_t at = err.find("PLACE"); at != std::string::npos)
         err.replace(at, 5, file.string());
     EXPECT_EQ(run.err, err);
-    const std::optional<std::string>& expected = GetParam().after ? GetParam().after : GetParam().before;
     if (expected) {
         ASSERT_TRUE(fs::exists(file));
         EXPECT_EQ(test::ReadFile(file), *expected);

@@ -464,6 +464,14 @@ void ArabicTextTest::copyAndExportCarryIt()
     QCOMPARE(block.blockFormat().layoutDirection(), Qt::RightToLeft);
     QCOMPARE(block.next().text(), pane.view.LineText(0));
     QVERIFY(ResultPlainText(page).contains(shortArabic + "\n" + pane.view.LineText(0) + "\n"));
+    // A web page gives the paragraph its direction.
+    const QString html = document->toHtml();
+    const qsizetype at = html.indexOf(shortArabic);
+    QVERIFY(at > 0);
+    const qsizetype paragraph = html.lastIndexOf(QStringLiteral("<p "), at);
+    const QString tag = html.mid(paragraph, html.indexOf(u'>', paragraph) - paragraph);
+    QVERIFY2(tag.contains(QStringLiteral("dir='rtl'")), qPrintable(tag));
+    QVERIFY(html.mid(paragraph, at - paragraph).contains(QStringLiteral("Amiri Quran")));
     // Without the Arabic shown, the page is as before.
     const ResultPage without{page.header, page.count, page.text, page.font, {}, {}};
     QVERIFY(!ResultPlainText(without).contains(shortArabic));
