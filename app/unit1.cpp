@@ -67,7 +67,7 @@ std::optional<SelectedNode> NodeOf(const OutlineView& tree)
 // then the verse.
 QString VerseOpenedWords(const QString& headerAndCount, int verse)
 {
-    return QString::fromStdString(Tr("%1; verse %2", {headerAndCount.toStdString(), std::to_string(verse)}));
+    return QString::fromStdString(WindowText("%1; verse %2", {headerAndCount.toStdString(), std::to_string(verse)}));
 }
 
 // What a lookup of the node runs again; nothing without a node.
@@ -86,7 +86,7 @@ QString ReferenceErrorForPeople(const VerseReferenceError& error)
     std::vector<std::string> arguments;
     for (const std::string& argument : error.arguments)
         arguments.push_back(DataToUtf8(argument));
-    return QString::fromStdString(FillIn(Tr(error.pattern), arguments));
+    return QString::fromStdString(FillIn(WindowText(error.pattern), arguments));
 }
 
 } // namespace
@@ -240,10 +240,10 @@ void TForm1::CreateControls()
             &TForm1::ShowBookmarks);
     connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this](QMenu* menu) {
         menu->addSeparator();
-        QAction* add = menu->addAction(QString::fromStdString(Tr("Add bookmark")), QKeySequence(Qt::CTRL | Qt::Key_D),
-                                       this, &TForm1::BookmarkVerseAtCaret);
+        QAction* add = menu->addAction(QString::fromStdString(WindowText("Add bookmark")),
+                                       QKeySequence(Qt::CTRL | Qt::Key_D), this, &TForm1::BookmarkVerseAtCaret);
         add->setEnabled(VerseAtCaret().IsVerse());
-        menu->addAction(QString::fromStdString(Tr("Bookmarks")), QKeySequence(Qt::CTRL | Qt::Key_B), this,
+        menu->addAction(QString::fromStdString(WindowText("Bookmarks")), QKeySequence(Qt::CTRL | Qt::Key_B), this,
                         &TForm1::ShowBookmarks);
     });
     RichEdit1->installEventFilter(this);
@@ -282,7 +282,7 @@ void TForm1::AddArabicToggle()
     connect(key, &QShortcut::activated, this,
             [&toggles] { toggles.Set(DisplayToggle::ArabicText, !toggles.IsOn(DisplayToggle::ArabicText)); });
     connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this, &toggles](QMenu* menu) {
-        QAction* arabic = menu->addAction(QString::fromStdString(Tr("Arabic text")));
+        QAction* arabic = menu->addAction(QString::fromStdString(WindowText("Arabic text")));
         arabic->setShortcut(QKeySequence(kArabicKey));
         arabic->setCheckable(true);
         arabic->setChecked(toggles.IsOn(DisplayToggle::ArabicText));
@@ -291,7 +291,7 @@ void TForm1::AddArabicToggle()
             QTimer::singleShot(0, this, [&toggles, on] { toggles.Set(DisplayToggle::ArabicText, on); });
         });
         // Off by default: a Turkish voice spells Arabic letter by letter.
-        QAction* spoken = menu->addAction(QString::fromStdString(Tr("Read the Arabic aloud")));
+        QAction* spoken = menu->addAction(QString::fromStdString(WindowText("Read the Arabic aloud")));
         spoken->setCheckable(true);
         spoken->setChecked(toggles.IsOn(DisplayToggle::ArabicSpoken));
         connect(spoken, &QAction::toggled, this, [&toggles](bool on) { toggles.Set(DisplayToggle::ArabicSpoken, on); });
@@ -309,9 +309,9 @@ void TForm1::AddChartAndHighlight()
     });
     connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this, &toggles](QMenu* menu) {
         menu->addSeparator();
-        menu->addAction(QString::fromStdString(Tr("Verses per sura…")), QKeySequence(kChartKey), this,
+        menu->addAction(QString::fromStdString(WindowText("Verses per sura…")), QKeySequence(kChartKey), this,
                         &TForm1::ShowChart);
-        QAction* marks = menu->addAction(QString::fromStdString(Tr("Highlight matches")));
+        QAction* marks = menu->addAction(QString::fromStdString(WindowText("Highlight matches")));
         marks->setShortcut(QKeySequence(kHighlightKey));
         marks->setCheckable(true);
         marks->setChecked(toggles.IsOn(DisplayToggle::HighlightMatches));
@@ -324,7 +324,7 @@ ChartWindow* TForm1::ShowChart()
 {
     const SuraCounts counts = CountSuras(RichEdit1->Lines());
     if (counts.Total() == 0) {
-        ShowUserMessage(this, QString::fromStdString(Tr("The result pane lists no verse to chart.")));
+        ShowUserMessage(this, QString::fromStdString(WindowText("The result pane lists no verse to chart.")));
         return nullptr;
     }
     QStringList names;
@@ -479,9 +479,9 @@ bool TForm1::OpenVerse(int sura, int verse)
     if (!RunCommand(this, [&] { verses = SuraVerseCount(sura); }))
         return false;
     if (verse > verses) {
-        ShowUserMessage(
-            this, QString::fromStdString(Tr("sura %1 has %2 verses, so there is no verse %3",
-                                            {std::to_string(sura), std::to_string(verses), std::to_string(verse)})));
+        ShowUserMessage(this, QString::fromStdString(
+                                  WindowText("sura %1 has %2 verses, so there is no verse %3",
+                                             {std::to_string(sura), std::to_string(verses), std::to_string(verse)})));
         return false;
     }
     // One page with the verse selected, as going back finds it.
@@ -553,6 +553,10 @@ void TForm1::SelectResultLine(int line)
         return;
     RichEdit1->setFocus(Qt::OtherFocusReason);
     RichEdit1->SelectLine(line);
+    // The caret at the verse's start, so that a screen reader reads the verse
+    // opened and not the line after it.
+    const auto [start, end] = RichEdit1->SelectionRange();
+    RichEdit1->SetSelection(end, start);
     RichEdit1->ShowLineInUpperThird(line);
 }
 
@@ -796,15 +800,15 @@ VerseId TForm1::VerseAtCaret() const
 QString TForm1::VerseName(VerseId verse) const
 {
     return QString::fromStdString(
-        Tr("%1, verse %2", {DataToUtf8(commands_.State().suraNames[verse.sura]), std::to_string(verse.verse)}));
+        WindowText("%1, verse %2", {DataToUtf8(commands_.State().suraNames[verse.sura]), std::to_string(verse.verse)}));
 }
 
 bool TForm1::BookmarkVerseAtCaret()
 {
     const VerseId verse = VerseAtCaret();
     if (!verse.IsVerse() || verse.sura > SuraNames::kCount) {
-        ShowUserMessage(
-            this, QString::fromStdString(Tr("To add a bookmark, first put the caret on a verse in the results.")));
+        ShowUserMessage(this, QString::fromStdString(
+                                  WindowText("To add a bookmark, first put the caret on a verse in the results.")));
         return false;
     }
     const Bookmark* existing = bookmarks_->Find(verse);
@@ -820,8 +824,8 @@ bool TForm1::BookmarkVerseAtCaret()
         RelistBookmarks(at == listedBookmarks_.end() ? 0 : static_cast<int>(at - listedBookmarks_.begin()));
     }
     const std::string words = name.toStdString();
-    announcer_->Announce(
-        QString::fromStdString(updated ? Tr("Bookmark updated: %1", {words}) : Tr("Bookmark added: %1", {words})));
+    announcer_->Announce(QString::fromStdString(updated ? WindowText("Bookmark updated: %1", {words})
+                                                        : WindowText("Bookmark added: %1", {words})));
     return true;
 }
 
@@ -857,6 +861,7 @@ bool TForm1::ShowBookmarks()
     const std::vector<Bookmark>& all = bookmarks_->All();
     for (auto bookmark = all.rbegin(); bookmark != all.rend(); ++bookmark)
         listed.push_back({bookmark->verse, NoteLines(bookmark->note)});
+    commands_.PaneFilledByWindow();
     const bool shown = RunPaneCommand([&] { ListBookmarks(commands_.State(), listed, *this); });
     bookmarksShown_ = true;
     listedBookmarks_.clear();
@@ -897,8 +902,8 @@ void TForm1::RemoveBookmarkAtCaret()
     const QString name = VerseName(verse);
     bookmarks_->Remove(verse);
     RelistBookmarks(index);
-    announcer_->Announce(
-        QString::fromStdString(Tr("Bookmark removed: %1; %2", {name.toStdString(), HeaderAndCount().toStdString()})));
+    announcer_->Announce(QString::fromStdString(
+        WindowText("Bookmark removed: %1; %2", {name.toStdString(), HeaderAndCount().toStdString()})));
 }
 
 void TForm1::OpenBookmark(VerseId verse)

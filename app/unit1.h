@@ -112,8 +112,9 @@ public:
     bool DetailedSearch(const SearchQuery& query);
     // Opens Ayrıntılı Arama with the last query asked for, and runs what it asks.
     void OpenDetailedSearch();
-    // Selects a line of the result pane with its newline, scrolls it whole
-    // into the pane's upper third and gives the pane the keyboard focus.
+    // Selects a line of the result pane with its newline, the caret at its
+    // start, scrolls it whole into the pane's upper third and gives the pane
+    // the keyboard focus.
     void SelectResultLine(int line);
     // The verses the last lookup listed.
     int VerseCount() const { return commands_.State().verseCount; }

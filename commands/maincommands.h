@@ -102,6 +102,9 @@ public:
     // Whether the pane lists a sura as the sura reader reads it (the last
     // command that filled it was ReadSura), rather than a lookup's result.
     bool ListsSura() const { return listsSura_; }
+    // The window filled the pane by a command of its own (the bookmarks
+    // list): the pane no longer lists a sura.
+    void PaneFilledByWindow() { listsSura_ = false; }
     // The sura list's entries as filled at start-up (empty before).
     const std::vector<std::string>& SuraList() const { return suraList_; }
     const Outline& WordOutline() const { return wordOutline_; }

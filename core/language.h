@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velmira {
@@ -32,6 +33,15 @@ void SetUpMessageLanguage(const std::filesystem::path& localeFolder);
 // The same with %1, %2, ... replaced by the arguments in order, so that a
 // translation may put them where its word order wants them.
 [[nodiscard]] std::string Tr(const char* english, std::initializer_list<std::string_view> arguments);
+
+// The windows' own texts, which are Turkish whatever the locale: the Turkish
+// catalogue's translation, read from the catalogues' folder (as set up above,
+// else beside the running program), the English where there is none.
+[[nodiscard]] std::string WindowText(const char* english);
+[[nodiscard]] std::string WindowText(const char* english, std::initializer_list<std::string_view> arguments);
+// The translations of a compiled catalogue (.mo) file; empty when it cannot be
+// read or is not one.
+[[nodiscard]] std::unordered_map<std::string, std::string> ReadCatalogue(const std::filesystem::path& file);
 
 // Replaces %1 to %9 in the pattern by the arguments; "%%" is one "%".
 [[nodiscard]] std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);

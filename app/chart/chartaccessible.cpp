@@ -136,11 +136,11 @@ QString ChartColumnHeader(int column)
 {
     switch (column) {
     case 0:
-        return QString::fromStdString(Tr("Sura"));
+        return QString::fromStdString(WindowText("Sura"));
     case 1:
-        return QString::fromStdString(Tr("Name"));
+        return QString::fromStdString(WindowText("Name"));
     case 2:
-        return QString::fromStdString(Tr("Verses"));
+        return QString::fromStdString(WindowText("Verses"));
     default:
         return {};
     }

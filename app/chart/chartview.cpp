@@ -40,8 +40,8 @@ QString ChartView::Name(int sura) const
 
 QString ChartView::BarText(int sura) const
 {
-    return QString::fromStdString(
-        Tr("%1. %2: %3 verses", {std::to_string(sura), Name(sura).toStdString(), std::to_string(counts_.Count(sura))}));
+    return QString::fromStdString(WindowText(
+        "%1. %2: %3 verses", {std::to_string(sura), Name(sura).toStdString(), std::to_string(counts_.Count(sura))}));
 }
 
 void ChartView::SetCurrent(int sura)

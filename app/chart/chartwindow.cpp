@@ -23,12 +23,12 @@ namespace {
 
 QString TrText(const char* english)
 {
-    return QString::fromStdString(Tr(english));
+    return QString::fromStdString(WindowText(english));
 }
 
 QString TrText(const char* english, std::initializer_list<std::string_view> arguments)
 {
-    return QString::fromStdString(Tr(english, arguments));
+    return QString::fromStdString(WindowText(english, arguments));
 }
 
 // Whether path lies in the data folder the program reads, cgi-bin under the

@@ -12,7 +12,7 @@ namespace {
 
 QString Text(const char* english)
 {
-    return QString::fromStdString(Tr(english));
+    return QString::fromStdString(WindowText(english));
 }
 
 } // namespace

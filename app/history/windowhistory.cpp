@@ -226,10 +226,10 @@ void WindowHistory::End()
 void WindowHistory::AddToMenu(QMenu* menu)
 {
     menu->addSeparator();
-    QAction* back = menu->addAction(QString::fromStdString(Tr("Back")), BackKey(), this, &WindowHistory::Back);
+    QAction* back = menu->addAction(QString::fromStdString(WindowText("Back")), BackKey(), this, &WindowHistory::Back);
     back->setEnabled(history_.CanGoBack());
     QAction* forward =
-        menu->addAction(QString::fromStdString(Tr("Forward")), ForwardKey(), this, &WindowHistory::Forward);
+        menu->addAction(QString::fromStdString(WindowText("Forward")), ForwardKey(), this, &WindowHistory::Forward);
     forward->setEnabled(history_.CanGoForward());
 }
 

@@ -17,7 +17,8 @@ namespace velmira {
 BookmarkDialog::BookmarkDialog(QWidget* parent, const QString& verse, const QString& note, bool existing)
     : QDialog(parent)
 {
-    const QString caption = QString::fromStdString(existing ? Tr("Update bookmark") : Tr("Add bookmark"));
+    const QString caption =
+        QString::fromStdString(existing ? WindowText("Update bookmark") : WindowText("Add bookmark"));
     setWindowTitle(caption);
     setAccessibleName(caption);
     // Heard with the caption as the window opens.
@@ -26,18 +27,18 @@ BookmarkDialog::BookmarkDialog(QWidget* parent, const QString& verse, const QStr
 
     auto* place = new QLabel(verse, this);
     place->setObjectName(QStringLiteral("bookmarkVerse"));
-    auto* label = new QLabel(QString::fromStdString(Tr("&Note (optional):")), this);
+    auto* label = new QLabel(QString::fromStdString(WindowText("&Note (optional):")), this);
     note_ = new QLineEdit(note, this);
     note_->setObjectName(QStringLiteral("bookmarkNote"));
-    note_->setAccessibleName(QString::fromStdString(Tr("Note")));
+    note_->setAccessibleName(QString::fromStdString(WindowText("Note")));
     note_->setAccessibleDescription(verse);
     note_->setMinimumWidth(320);
     note_->selectAll();
     label->setBuddy(note_);
 
     auto* buttons = new QDialogButtonBox(this);
-    ok_ = buttons->addButton(QString::fromStdString(Tr("OK")), QDialogButtonBox::AcceptRole);
-    cancel_ = buttons->addButton(QString::fromStdString(Tr("Cancel")), QDialogButtonBox::RejectRole);
+    ok_ = buttons->addButton(QString::fromStdString(WindowText("OK")), QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(QString::fromStdString(WindowText("Cancel")), QDialogButtonBox::RejectRole);
     ok_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -44,15 +44,17 @@ void BookmarkStore::Load()
         bookmarks_ = load.bookmarks;
         return;
     case BookmarksLoad::Outcome::MovedAside:
-        Tell(QString::fromStdString(Tr("The bookmark file was damaged and could not be read. It was not deleted but "
-                                       "moved to:\n%1\n\nNew bookmarks will be saved in %2.",
-                                       {load.movedTo.string(), file_->string()})));
+        Tell(QString::fromStdString(
+            WindowText("The bookmark file was damaged and could not be read. It was not deleted but "
+                       "moved to:\n%1\n\nNew bookmarks will be saved in %2.",
+                       {load.movedTo.string(), file_->string()})));
         return;
     case BookmarksLoad::Outcome::Unreadable:
         keepOff_ = true;
-        Tell(QString::fromStdString(Tr("The bookmark file could not be read:\n%1\n\nThe file was left as it is. "
-                                       "Bookmarks added now are kept only until the program closes.",
-                                       {load.problem})));
+        Tell(
+            QString::fromStdString(WindowText("The bookmark file could not be read:\n%1\n\nThe file was left as it is. "
+                                              "Bookmarks added now are kept only until the program closes.",
+                                              {load.problem})));
         return;
     }
 }
@@ -94,9 +96,9 @@ void BookmarkStore::Save()
     if (error.empty() || toldUnwritable_)
         return;
     toldUnwritable_ = true;
-    Tell(QString::fromStdString(Tr("The bookmarks could not be saved:\n%1\n\nThey are kept until the program "
-                                   "closes; what could not be saved is lost then.",
-                                   {error})));
+    Tell(QString::fromStdString(WindowText("The bookmarks could not be saved:\n%1\n\nThey are kept until the program "
+                                           "closes; what could not be saved is lost then.",
+                                           {error})));
 }
 
 } // namespace velmira

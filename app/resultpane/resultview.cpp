@@ -77,11 +77,12 @@ void ResultView::ArabicToggled(bool on)
     const QString family = findArabicFamily_ ? findArabicFamily_() : QString();
     std::string refusal;
     if (family.isEmpty())
-        refusal = Tr("The Arabic text cannot be shown: neither the font Amiri Quran nor Noto Naskh Arabic is "
-                     "installed (Debian package fonts-hosny-amiri).");
+        refusal = WindowText("The Arabic text cannot be shown: neither the font Amiri Quran nor Noto Naskh Arabic is "
+                             "installed (Debian package fonts-hosny-amiri).");
     else if (!ArabicFolderPresent())
-        refusal = Tr("The Arabic text cannot be shown: the data folder holds no Arabic text (cgi-bin/arapca). Build "
-                     "the data set again with velmira-data.");
+        refusal =
+            WindowText("The Arabic text cannot be shown: the data folder holds no Arabic text (cgi-bin/arapca). Build "
+                       "the data set again with velmira-data.");
     if (!refusal.empty()) {
         // Once every listener has heard it go on: each then hears it go off
         // again, last, and the box follows.

@@ -65,10 +65,10 @@ case $case in
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     cd "$source"
-    # Tr: translated where it is used; Phrase: a pattern kept for translation later.
-    mapfile -t cxx < <(grep -rlE --include='*.cpp' --include='*.h' '\b(Tr|Phrase)\(' app core tools | sort)
+    # Tr: translated where it is used; WindowText: a window's own text, always Turkish; Phrase: a pattern kept for translation later.
+    mapfile -t cxx < <(grep -rlE --include='*.cpp' --include='*.h' '\b(Tr|Phrase|WindowText)\(' app core tools | sort)
     [ ${#cxx[@]} -gt 0 ] || fail "no message found in the sources"
-    xgettext --language=C++ --from-code=UTF-8 -k -kTr -kPhrase --no-location -o "$work/cxx.pot" "${cxx[@]}"
+    xgettext --language=C++ --from-code=UTF-8 -k -kTr -kPhrase -kWindowText --no-location -o "$work/cxx.pot" "${cxx[@]}"
     xgettext --language=Shell --from-code=UTF-8 -k -kt -ksay -kfail --no-location -o "$work/sh.pot" \
       tools/dataset/velmira-data.in tools/dataset/build-data.sh
     msgcat -o "$work/all.pot" "$work/cxx.pot" "$work/sh.pot"

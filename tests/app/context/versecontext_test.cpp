@@ -248,7 +248,8 @@ void VerseContextTest::openVerseIsTold_data()
 {
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("words");
-    QTest::newRow("English") << QByteArray("C") << QStringLiteral("BAKARA SURESİ, 286 ayet; verse 255");
+    // The windows speak Turkish whatever the locale.
+    QTest::newRow("C locale") << QByteArray("C") << QStringLiteral("BAKARA SURESİ, 286 ayet; 255. ayet");
     QTest::newRow("Turkish") << QByteArray("tr_TR.UTF-8") << QStringLiteral("BAKARA SURESİ, 286 ayet; 255. ayet");
 }
 
@@ -274,11 +275,11 @@ void VerseContextTest::openVerseRefusesAVerseTheSuraLacks_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::newRow("one beyond the last") << 2 << kVerses + 1 << false
                                          << QStringList{
-                                                QStringLiteral("sura 2 has 286 verses, so there is no verse 287")};
+                                                QStringLiteral("2. surede 286 ayet var, bu yüzden 287. ayet yok")};
     QTest::newRow("far beyond") << 1 << 99999 << false
-                                << QStringList{QStringLiteral("sura 1 has 3 verses, so there is no verse 99999")};
+                                << QStringList{QStringLiteral("1. surede 3 ayet var, bu yüzden 99999. ayet yok")};
     QTest::newRow("a sura without verses")
-        << 3 << 1 << false << QStringList{QStringLiteral("sura 3 has 0 verses, so there is no verse 1")};
+        << 3 << 1 << false << QStringList{QStringLiteral("3. surede 0 ayet var, bu yüzden 1. ayet yok")};
     QTest::newRow("a missing sura file: the read's own error")
         << 5 << 1 << true << QStringList{QStringLiteral("File not found.")};
 }
@@ -349,7 +350,7 @@ void VerseContextTest::resultLineOpensItsVerse()
     QCOMPARE(PageOf(c), expected);
     QVERIFY(c.suraList->isVisible());
     VerifyVerseShown(c, verse);
-    QCOMPARE(LastAnnouncement(form), QStringLiteral("%1, %2 ayet; verse %3")
+    QCOMPARE(LastAnnouncement(form), QStringLiteral("%1, %2 ayet; %3. ayet")
                                          .arg(expected.header, QString::number(expected.lines.size()))
                                          .arg(verse));
 }
@@ -435,12 +436,13 @@ void VerseContextTest::searchBoxGoesToTypedVerse_data()
     // The query tool's table: the same verse or the same refusal.
     for (const PlaceCase& row : PlaceCases()) {
         QTest::newRow(row.name) << QString::fromStdString(row.text) << row.sura << row.verse
-                                << QString::fromStdString(row.message);
+                                << QString::fromStdString(row.turkish);
     }
     // A sura's number alone opens its first verse.
     QTest::newRow("SuraNumberAlone") << "2" << 2 << 1 << QString();
     QTest::newRow("SuraNumberAloneWithBlanks") << " 1 " << 1 << 1 << QString();
-    QTest::newRow("SuraNumberBeyond") << "115" << 0 << 0 << "there is no sura 115; the suras are numbered 1 to 114";
+    QTest::newRow("SuraNumberBeyond") << "115" << 0 << 0
+                                      << "115 numaralı bir sure yok; sure numaraları 1 ile 114 arasındadır";
 }
 
 void VerseContextTest::searchBoxGoesToTypedVerse()
@@ -662,31 +664,30 @@ void VerseContextTest::menuAndKeyListOfferTheCommands()
     for (QAction* action : menu->actions())
         entries[action->text()] = action;
     const std::vector<std::tuple<QString, QKeySequence>> wanted = {
-        {QStringLiteral("Open in its sura"), QKeySequence(Qt::Key_Return)},
-        {QStringLiteral("Copy with source"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-        {QStringLiteral("Go to verse…"), QKeySequence(Qt::CTRL | Qt::Key_G)}};
+        {QStringLiteral("Suresinde aç"), QKeySequence(Qt::Key_Return)},
+        {QStringLiteral("Kaynakla kopyala"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {QStringLiteral("Ayete git…"), QKeySequence(Qt::CTRL | Qt::Key_G)}};
     for (const auto& [text, key] : wanted) {
         QVERIFY2(entries.contains(text), qPrintable(text));
         QCOMPARE(entries[text]->shortcut(), key);
         QVERIFY(entries[text]->isEnabled());
     }
     // Chosen from the menu, the entry opens the verse at the caret's line.
-    entries[QStringLiteral("Open in its sura")]->trigger();
+    entries[QStringLiteral("Suresinde aç")]->trigger();
     QCOMPARE(c.header->text(), QStringLiteral("BAKARA SURESİ"));
     VerifyVerseShown(c, 105);
     // Nothing to open in the sura reader, nothing to copy without a selection.
     c.resultPane->SetSelection(0, 0);
     menu.reset(c.resultPane->CreateContextMenu());
     for (QAction* action : menu->actions()) {
-        if (action->text() == QStringLiteral("Open in its sura")
-            || action->text() == QStringLiteral("Copy with source"))
+        if (action->text() == QStringLiteral("Suresinde aç") || action->text() == QStringLiteral("Kaynakla kopyala"))
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     }
     QStringList keys;
     for (const auto& [key, what] : KeyHelpEntries())
         keys << key;
     for (const QString& key :
-         {QStringLiteral("Enter, double-click (results)"), QStringLiteral("Ctrl+G"), QStringLiteral("Ctrl+Shift+C")})
+         {QStringLiteral("Enter, çift tıklama (sonuçlarda)"), QStringLiteral("Ctrl+G"), QStringLiteral("Ctrl+Shift+C")})
         QVERIFY2(keys.contains(key), qPrintable(key));
 }
 
@@ -707,7 +708,7 @@ void VerseContextTest::dictionaryMenuOpensTheReferenceAtTheCaret()
     const auto openEntry = [&](std::unique_ptr<QMenu>& menu) -> QAction* {
         menu.reset(entries->CreateContextMenu());
         for (QAction* action : menu->actions()) {
-            if (action->text() == QStringLiteral("Open in its sura"))
+            if (action->text() == QStringLiteral("Suresinde aç"))
                 return action;
         }
         return nullptr;

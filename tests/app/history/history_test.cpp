@@ -225,7 +225,7 @@ void HistoryTest::initTestCase()
     qputenv("LC_MESSAGES", "tr_TR.UTF-8");
     qputenv("LANGUAGE", "tr");
     SetUpMessageLanguage();
-    turkish_ = Tr("Back") == "Geri";
+    turkish_ = WindowText("Back") == "Geri";
 }
 
 void HistoryTest::init()

@@ -141,7 +141,7 @@ void MemoryTest::initTestCase()
     qputenv("LC_MESSAGES", "tr_TR.UTF-8");
     qputenv("LANGUAGE", "tr");
     SetUpMessageLanguage();
-    turkish_ = Tr("OK") == "Tamam";
+    turkish_ = WindowText("OK") == "Tamam";
 }
 
 void MemoryTest::init()
@@ -183,11 +183,12 @@ void MemoryTest::placeOfTheWindow_data()
                                  << RememberedPlace{0, 0, "sura", 100, off};
     QTest::newRow("VerseOpened") << std::function<void(TForm1&)>([](TForm1& f) { f.OpenVerse(2, 4); })
                                  << RememberedPlace{2, 4, "sura", 100, off};
-    // The caret stands after the verse opened; Down takes it a verse further.
+    // The caret stands at the start of the verse opened; Down takes it to the
+    // next one.
     QTest::newRow("CaretMovedDown") << std::function<void(TForm1&)>([](TForm1& f) {
         f.OpenVerse(2, 2);
         QTest::keyClick(MainControls(f).resultPane, Qt::Key_Down);
-    }) << RememberedPlace{2, 4, "sura", 100, off};
+    }) << RememberedPlace{2, 3, "sura", 100, off};
     QTest::newRow("ZoomAndToggle") << std::function<void(TForm1&)>([](TForm1& f) {
         f.OpenVerse(1, 2);
         MainControls(f).resultPane->SetZoom(150);
@@ -321,8 +322,9 @@ void MemoryTest::placeFileRecalled()
     } else {
         // One line, in the user's language, that names the file and the trouble.
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings[0].startsWith(QString::fromStdString(Tr("the remembered place is ignored: %1", {""}))),
-                 qPrintable(warnings[0]));
+        QVERIFY2(
+            warnings[0].startsWith(QString::fromStdString(WindowText("the remembered place is ignored: %1", {""}))),
+            qPrintable(warnings[0]));
         QVERIFY2(warnings[0].endsWith(warningEnd), qPrintable(warnings[0]));
     }
 }
@@ -373,9 +375,9 @@ void MemoryTest::placeFolderUnwritableIsSaidOnce()
     QVERIFY(!memory.Waiting());
     memory.WriteNow();
     QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings[0], QString::fromStdString(
-                              Tr("cannot keep the place read: %1",
-                                 {(scratch_->Path() / "state" / "velmira").string() + ": " + std::strerror(ENOTDIR)})));
+    QCOMPARE(warnings[0], QString::fromStdString(WindowText(
+                              "cannot keep the place read: %1",
+                              {(scratch_->Path() / "state" / "velmira").string() + ": " + std::strerror(ENOTDIR)})));
     QCOMPARE(ReadFile(scratch_->Path() / "state"), std::string("a file"));
 }
 
@@ -446,7 +448,7 @@ void MemoryTest::bookmarkWithoutAVerseIsRefused()
     BoxCloser boxes;
     QVERIFY(!form_->BookmarkVerseAtCaret());
     QCOMPARE(boxes.Texts(), QStringList{QString::fromStdString(
-                                Tr("To add a bookmark, first put the caret on a verse in the results."))});
+                                WindowText("To add a bookmark, first put the caret on a verse in the results."))});
     QVERIFY(!fs::exists(BookmarkFile()));
 }
 
@@ -467,6 +469,12 @@ void MemoryTest::bookmarkListNewestFirst()
                                  QStringLiteral("Not: ikinci ? ?"), QString::fromUtf8("(FATİHA/3)"),
                                  QString::fromUtf8("-Namaz kılın"), QStringLiteral("Not: namaz"),
                                  QStringLiteral("(BAKARA/4)")}));
+    // Listed after a sura, its reference lines are links as a lookup's are.
+    const QPoint reference = controls.resultPane->CharacterRect(controls.resultPane->Content().LineStart(3)).center();
+    QMouseEvent move(QEvent::MouseMove, reference, controls.resultPane->viewport()->mapToGlobal(reference),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(controls.resultPane->viewport(), &move);
+    QCOMPARE(controls.resultPane->viewport()->cursor().shape(), Qt::PointingHandCursor);
     auto* announcer = form_->findChild<Announcer*>(QStringLiteral("announcer"));
     QCOMPARE(announcer->Text(), QStringLiteral("Yer imleri, 2 ayet"));
     QCOMPARE(controls.resultPane->accessibleDescription(), QStringLiteral("Yer imleri, 2 ayet"));
@@ -527,23 +535,26 @@ void MemoryTest::bookmarkFileTrouble_data()
     QTest::newRow("Damaged") << std::function<void(const fs::path&)>([](const fs::path& file) {
         WriteFile(file, "{\"version\": 1, \"bookmarks\": [{\"sura\": 2,");
     }) << BoxText([](const fs::path& file, const fs::path& aside) {
-        return QString::fromStdString(Tr("The bookmark file was damaged and could not be read. It was not deleted but "
-                                         "moved to:\n%1\n\nNew bookmarks will be saved in %2.",
-                                         {aside.string(), file.string()}));
+        return QString::fromStdString(
+            WindowText("The bookmark file was damaged and could not be read. It was not deleted but "
+                       "moved to:\n%1\n\nNew bookmarks will be saved in %2.",
+                       {aside.string(), file.string()}));
     }) << false << true;
     QTest::newRow("AFolderInItsPlace") << std::function<void(const fs::path&)>([](const fs::path& file) {
         fs::create_directories(file / "inside");
     }) << BoxText([](const fs::path& file, const fs::path&) {
-        return QString::fromStdString(Tr("The bookmark file could not be read:\n%1\n\nThe file was left as it is. "
-                                         "Bookmarks added now are kept only until the program closes.",
-                                         {file.string() + ": not a regular file"}));
+        return QString::fromStdString(
+            WindowText("The bookmark file could not be read:\n%1\n\nThe file was left as it is. "
+                       "Bookmarks added now are kept only until the program closes.",
+                       {file.string() + ": not a regular file"}));
     }) << true << false;
     QTest::newRow("FolderUnderARegularFile") << std::function<void(const fs::path&)>([](const fs::path& file) {
         WriteFile(file.parent_path(), "a file, not a folder");
     }) << BoxText([](const fs::path& file, const fs::path&) {
-        return QString::fromStdString(Tr("The bookmarks could not be saved:\n%1\n\nThey are kept until the program "
-                                         "closes; what could not be saved is lost then.",
-                                         {file.parent_path().string() + ": " + std::strerror(ENOTDIR)}));
+        return QString::fromStdString(
+            WindowText("The bookmarks could not be saved:\n%1\n\nThey are kept until the program "
+                       "closes; what could not be saved is lost then.",
+                       {file.parent_path().string() + ": " + std::strerror(ENOTDIR)}));
     }) << true << false;
 }
 

@@ -483,12 +483,12 @@ void ArabicTextTest::refusedWithoutFontOrFiles_data()
     QTest::addColumn<bool>("files");
     QTest::addColumn<QString>("message");
     QTest::newRow("no Arabic font") << false << true
-                                    << "The Arabic text cannot be shown: neither the font Amiri Quran nor Noto Naskh "
-                                       "Arabic is installed (Debian package fonts-hosny-amiri).";
+                                    << "Arapça metin gösterilemiyor: ne Amiri Quran ne de Noto Naskh Arabic yazı tipi "
+                                       "kurulu (Debian paketi fonts-hosny-amiri).";
     QTest::newRow("no Arabic in the data folder")
         << true << false
-        << "The Arabic text cannot be shown: the data folder holds no Arabic text (cgi-bin/arapca). Build the data "
-           "set again with velmira-data.";
+        << "Arapça metin gösterilemiyor: veri klasöründe Arapça metin yok (cgi-bin/arapca). Veri kümesini "
+           "velmira-data ile yeniden oluşturun.";
 }
 
 void ArabicTextTest::refusedWithoutFontOrFiles()

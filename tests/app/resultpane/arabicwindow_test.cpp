@@ -39,7 +39,7 @@ void WriteArabic(const DataFolder& data)
 QAction* ArabicEntry(QMenu& menu)
 {
     for (QAction* action : menu.actions()) {
-        if (action->text() == QString::fromStdString(Tr("Arabic text")))
+        if (action->text() == QString::fromStdString(WindowText("Arabic text")))
             return action;
     }
     return nullptr;
@@ -141,7 +141,7 @@ void ArabicWindowTest::menuAsksForTheArabicSpoken()
         std::unique_ptr<QMenu> menu(c.resultPane->CreateContextMenu());
         QAction* entry = nullptr;
         for (QAction* action : menu->actions()) {
-            if (action->text() == QString::fromStdString(Tr("Read the Arabic aloud")))
+            if (action->text() == QString::fromStdString(WindowText("Read the Arabic aloud")))
                 entry = action;
         }
         QVERIFY(entry);
@@ -159,7 +159,7 @@ void ArabicWindowTest::f1ListsTheKey()
                                     [](const auto& entry) { return entry.first == QStringLiteral("Ctrl+Shift+A"); });
     QVERIFY(found != entries.end());
     QCOMPARE(found->second,
-             QString::fromStdString(Tr("Shows each verse's Arabic above its Turkish line, or hides it")));
+             QString::fromStdString(WindowText("Shows each verse's Arabic above its Turkish line, or hides it")));
 }
 
 void ArabicWindowTest::savedPageCarriesIt()
