@@ -123,11 +123,12 @@ std::size_t LetterCount(const std::u32string& folded)
 
 } // namespace
 
-bool HasArabicLetter(std::string_view utf8)
+bool HasArabicScript(std::string_view utf8)
 {
     for (std::size_t at = 0; at < utf8.size();) {
         const char32_t c = NextCodePoint(utf8, at);
-        if ((c >= 0x0620 && c <= 0x064A) || (c >= 0x0671 && c <= 0x06D3) || (c >= 0xFB50 && c <= 0xFEFC))
+        if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF)
+            || (c >= 0xFE70 && c <= 0xFEFF))
             return true;
     }
     return false;

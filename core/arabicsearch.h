@@ -22,9 +22,9 @@
 
 namespace velmira {
 
-// Whether the UTF-8 text holds a letter of the Arabic block: such a query is
-// looked for in the Arabic text.
-[[nodiscard]] bool HasArabicLetter(std::string_view utf8);
+// Whether the UTF-8 text holds a character of the Arabic script (a letter or
+// a mark): such a query is looked for in the Arabic text.
+[[nodiscard]] bool HasArabicScript(std::string_view utf8);
 
 // A mark that the search passes over in text and query alike.
 [[nodiscard]] bool IsIgnoredArabicMark(char32_t c);

@@ -155,7 +155,7 @@ SearchQuery SearchDialog::Query() const
     // Arabic letters cannot be Windows-1254: such a query stays UTF-8 and is
     // looked for in the verses' Arabic.
     const std::string utf8 = query_->text().toStdString();
-    query.arabic = HasArabicLetter(utf8);
+    query.arabic = HasArabicScript(utf8);
     query.text = query.arabic ? utf8 : DataTextOf(query_->text());
     query.place = anywhere_->isChecked()    ? MatchPlace::Anywhere
                   : wholeWord_->isChecked() ? MatchPlace::WholeWord

@@ -265,7 +265,7 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
         case QueryCommand::Find:
             // A query that cannot run is bad input; its message says why.
             if (!commands.DetailedSearch({argument, request.place, request.exactLetters, request.suras,
-                                          !request.raw && HasArabicLetter(argument)}))
+                                          !request.raw && HasArabicScript(argument)}))
                 status = kTrouble;
             break;
         default:
@@ -456,7 +456,7 @@ int Run(const std::vector<std::string>& arguments)
         return UsageFailure(Tr("the argument cannot hold a line break"));
     std::string argument = request.argument;
     // A query in Arabic letters stays UTF-8: it is looked for in the Arabic.
-    const bool arabicQuery = request.command == QueryCommand::Find && !request.raw && HasArabicLetter(argument);
+    const bool arabicQuery = request.command == QueryCommand::Find && !request.raw && HasArabicScript(argument);
     if (!request.raw && !arabicQuery) {
         const std::optional<std::string> data = DataFromUtf8(argument);
         if (!data)
