@@ -6,6 +6,8 @@
 #include <variant>
 
 #include "commands/reloadoutline.h"
+#include "core/arabicsearch.h"
+#include "core/arabictext.h"
 #include "core/datafile.h"
 #include "core/lookups.h"
 #include "core/paths.h"
@@ -139,6 +141,8 @@ void MainCommands::QuickSearch(const std::string& searchBoxText)
 
 bool MainCommands::DetailedSearch(const SearchQuery& query)
 {
+    if (query.arabic)
+        return ArabicDetailedSearch(query);
     const std::variant<FoldedSearch, QueryProblem> compiled = FoldedSearch::Compile(query);
     if (const auto* problem = std::get_if<QueryProblem>(&compiled)) {
         display_.ShowMessage(std::string(QueryProblemMessage(*problem)));
@@ -154,6 +158,37 @@ bool MainCommands::DetailedSearch(const SearchQuery& query)
     display_.SetHeader(header);
     display_.SetCount({});
     if (!ListDetailedSearch(state_, search, display_.Pane())) {
+        display_.ShowMessage(std::string(kNotFoundMessage));
+        display_.SetHeader({});
+        return true;
+    }
+    display_.SetHeader(header);
+    display_.SetPlateVisible(true);
+    display_.SetCount(CountText(state_.verseCount));
+    return true;
+}
+
+bool MainCommands::ArabicDetailedSearch(const SearchQuery& query)
+{
+    const std::variant<ArabicSearch, QueryProblem> compiled = ArabicSearch::Compile(query);
+    if (const auto* problem = std::get_if<QueryProblem>(&compiled)) {
+        display_.ShowMessage(std::string(QueryProblemMessage(*problem)));
+        return false;
+    }
+    if (!ArabicFolderPresent()) {
+        display_.ShowMessage(NoArabicTextMessage());
+        return false;
+    }
+    const ArabicSearch& search = std::get<ArabicSearch>(compiled);
+    display_.Pane().Clear();
+    listsSura_ = false;
+    display_.SetHintShown(false);
+    display_.SetCount(std::string(kSearchingText));
+    state_.verseCount = 0;
+    const std::string header = ArabicSearchHeader(search);
+    display_.SetHeader(header);
+    display_.SetCount({});
+    if (!ListArabicSearch(state_, search, display_.Pane())) {
         display_.ShowMessage(std::string(kNotFoundMessage));
         display_.SetHeader({});
         return true;

@@ -111,6 +111,8 @@ public:
     const Outline& TopicOutline() const { return topicOutline_; }
 
 private:
+    // DetailedSearch for a query in Arabic letters, in the verses' Arabic.
+    bool ArabicDetailedSearch(const SearchQuery& query);
     // Empties the display, switches to the mode and reloads its tree.
     void TreeMode(BrowsingMode mode, Outline& outline, const std::string& path);
 

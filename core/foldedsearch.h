@@ -44,6 +44,9 @@ struct SearchQuery {
     // vowels stay apart from i, s, g, c, o, u and a.
     bool exactLetters = false;
     SuraRange suras;
+    // text is UTF-8 in Arabic letters, looked for in the verses' Arabic
+    // (core/arabicsearch.h); exactLetters does not apply there.
+    bool arabic = false;
     bool operator==(const SearchQuery&) const = default;
 };
 

@@ -40,6 +40,13 @@ public:
         static_cast<void>(begin);
         static_cast<void>(end);
     }
+    // Marks bytes [begin, end) of the Arabic of the last line's verse (UTF-8)
+    // as matched, for a search in the Arabic. Ignored by default as well.
+    virtual void MarkLastLineArabic(std::size_t begin, std::size_t end)
+    {
+        static_cast<void>(begin);
+        static_cast<void>(end);
+    }
 };
 
 // Every pane holds at most this many lines; far above any real result (the

@@ -14,8 +14,10 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 #include <variant>
 
+#include "core/arabicsearch.h"
 #include "platform/datatext.h"
 #include "platform/messageboxes.h"
 #include "platform/textcodec.h"
@@ -48,6 +50,14 @@ protected:
     }
 };
 
+template <typename Search>
+std::optional<QueryProblem> ProblemOf(const std::variant<Search, QueryProblem>& compiled)
+{
+    if (const auto* problem = std::get_if<QueryProblem>(&compiled))
+        return *problem;
+    return std::nullopt;
+}
+
 } // namespace
 
 QString SuraRangeText(const SuraRange& range)
@@ -65,7 +75,7 @@ SearchDialog::SearchDialog(const SearchQuery& last, QWidget* parent) : QDialog(p
     setWindowTitle(QStringLiteral("Ayrıntılı Arama"));
     setAccessibleName(QStringLiteral("Ayrıntılı Arama"));
 
-    query_ = new NamedField(FromData(last.text), this);
+    query_ = new NamedField(last.arabic ? QString::fromStdString(last.text) : FromData(last.text), this);
     query_->setObjectName(QStringLiteral("query"));
     query_->setAccessibleName(QStringLiteral("Aranacak kelimeler"));
     query_->setAccessibleDescription(QStringLiteral("Bir söz için çift tırnak kullanın"));
@@ -142,7 +152,11 @@ SearchDialog::SearchDialog(const SearchQuery& last, QWidget* parent) : QDialog(p
 SearchQuery SearchDialog::Query() const
 {
     SearchQuery query;
-    query.text = DataTextOf(query_->text());
+    // Arabic letters cannot be Windows-1254: such a query stays UTF-8 and is
+    // looked for in the verses' Arabic.
+    const std::string utf8 = query_->text().toStdString();
+    query.arabic = HasArabicScript(utf8);
+    query.text = query.arabic ? utf8 : DataTextOf(query_->text());
     query.place = anywhere_->isChecked()    ? MatchPlace::Anywhere
                   : wholeWord_->isChecked() ? MatchPlace::WholeWord
                                             : MatchPlace::WordStart;
@@ -163,8 +177,10 @@ void SearchDialog::SearchClicked()
         suras_->selectAll();
         return;
     }
-    const auto compiled = FoldedSearch::Compile(Query());
-    if (const auto* problem = std::get_if<QueryProblem>(&compiled)) {
+    const SearchQuery query = Query();
+    const std::optional<QueryProblem> problem =
+        query.arabic ? ProblemOf(ArabicSearch::Compile(query)) : ProblemOf(FoldedSearch::Compile(query));
+    if (problem) {
         ShowUserMessage(this, std::string(QueryProblemMessage(*problem)));
         query_->setFocus(Qt::OtherFocusReason);
         query_->selectAll();

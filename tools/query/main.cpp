@@ -25,6 +25,7 @@
 #include "commandline.h"
 #include "commands/dictionarycommands.h"
 #include "commands/maincommands.h"
+#include "core/arabicsearch.h"
 #include "core/arabictext.h"
 #include "core/bookmarks.h"
 #include "core/datafile.h"
@@ -263,7 +264,8 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
             break;
         case QueryCommand::Find:
             // A query that cannot run is bad input; its message says why.
-            if (!commands.DetailedSearch({argument, request.place, request.exactLetters, request.suras}))
+            if (!commands.DetailedSearch({argument, request.place, request.exactLetters, request.suras,
+                                          !request.raw && HasArabicScript(argument)}))
                 status = kTrouble;
             break;
         default:
@@ -453,7 +455,9 @@ int Run(const std::vector<std::string>& arguments)
     if (request.argument.find_first_of("\r\n") != std::string::npos)
         return UsageFailure(Tr("the argument cannot hold a line break"));
     std::string argument = request.argument;
-    if (!request.raw) {
+    // A query in Arabic letters stays UTF-8: it is looked for in the Arabic.
+    const bool arabicQuery = request.command == QueryCommand::Find && !request.raw && HasArabicScript(argument);
+    if (!request.raw && !arabicQuery) {
         const std::optional<std::string> data = DataFromUtf8(argument);
         if (!data)
             return UsageFailure(Tr("the argument '%1' cannot be written in Windows-1254", {argument}));

@@ -34,6 +34,12 @@ void QueryDisplay::WriterPane::MarkLastLine(std::size_t begin, std::size_t end)
         assembler->Mark(begin, end);
 }
 
+void QueryDisplay::WriterPane::MarkLastLineArabic(std::size_t begin, std::size_t end)
+{
+    if (assembler)
+        assembler->MarkArabic(begin, end);
+}
+
 void QueryDisplay::ShowTree(BrowsingMode, const Outline& outline)
 {
     ShowTree(outline);

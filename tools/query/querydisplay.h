@@ -61,6 +61,7 @@ private:
         void DoClear() override {}
         void DoAppend(const ResultLine& line) override;
         void MarkLastLine(std::size_t begin, std::size_t end) override;
+        void MarkLastLineArabic(std::size_t begin, std::size_t end) override;
         RecordWriter& writer_;
     };
 

@@ -150,6 +150,22 @@ void RecordWriter::Verse(const VerseRecord& verse)
         }
         object += "]";
     }
+    if (verse.arabicMatches && verse.arabic) {
+        // Offsets count the characters (code points) of arabic, not its bytes.
+        const auto characters = [&](std::size_t bytes) {
+            std::size_t count = 0;
+            for (std::size_t i = 0; i < bytes && i < verse.arabic->size(); ++i)
+                count += (static_cast<unsigned char>((*verse.arabic)[i]) & 0xC0) != 0x80 ? 1 : 0;
+            return count;
+        };
+        object += ",\"arabicMatches\":[";
+        for (const auto& [begin, end] : *verse.arabicMatches) {
+            if (object.back() == ']')
+                object += ',';
+            object += "[" + std::to_string(characters(begin)) + "," + std::to_string(characters(end)) + "]";
+        }
+        object += "]";
+    }
     object += "}";
     JsonObject(object);
 }

@@ -56,8 +56,8 @@ std::optional<VerseRecord> VerseAssembler::Take(const ResultLine& line)
         // "text (k)", k counting the lines of the file.
         ++lineNumber_;
         const std::string suffix = " (" + std::to_string(lineNumber_) + ")";
-        VerseRecord record{suraNumber_, suraName_,    lineNumber_, std::to_string(lineNumber_),
-                           line.text,   std::nullopt, std::nullopt};
+        VerseRecord record{suraNumber_, suraName_,    lineNumber_,  std::to_string(lineNumber_),
+                           line.text,   std::nullopt, std::nullopt, std::nullopt};
         if (record.text.ends_with(suffix))
             record.text.resize(record.text.size() - suffix.size());
         return record;
@@ -65,6 +65,7 @@ std::optional<VerseRecord> VerseAssembler::Take(const ResultLine& line)
     if (line.colour != LineColour::Blue) {
         pending_ = line.text;
         pendingMatches_.clear();
+        pendingArabicMatches_.clear();
         return std::nullopt;
     }
     if (!pending_)
@@ -77,6 +78,8 @@ std::optional<VerseRecord> VerseAssembler::Take(const ResultLine& line)
     pending_.reset();
     if (listMatches_)
         record.matches = std::exchange(pendingMatches_, {});
+    if (listMatches_ && !pendingArabicMatches_.empty())
+        record.arabicMatches = std::exchange(pendingArabicMatches_, {});
     if (!searchLines_ && record.text.starts_with('-'))
         record.text.erase(0, 1);
     if (reference.size() >= 3 && reference.front() == '(' && reference.back() == ')'
@@ -102,6 +105,12 @@ void VerseAssembler::Mark(std::size_t begin, std::size_t end)
 {
     if (pending_)
         pendingMatches_.emplace_back(begin, end);
+}
+
+void VerseAssembler::MarkArabic(std::size_t begin, std::size_t end)
+{
+    if (pending_)
+        pendingArabicMatches_.emplace_back(begin, end);
 }
 
 void AppendJsonString(std::string& to, std::string_view data)

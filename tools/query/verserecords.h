@@ -27,6 +27,8 @@ struct VerseRecord {
     std::optional<std::string> arabic;
     // With find: each match's characters [begin, end) in text.
     std::optional<std::vector<std::pair<std::size_t, std::size_t>>> matches;
+    // With find in Arabic letters: each match's bytes [begin, end) in arabic.
+    std::optional<std::vector<std::pair<std::size_t, std::size_t>>> arabicMatches;
 };
 
 class VerseAssembler {
@@ -44,6 +46,8 @@ public:
     void ListMatches() { listMatches_ = true; }
     // A match marked on the last line taken.
     void Mark(std::size_t begin, std::size_t end);
+    // A match marked in the Arabic of the last line taken's verse.
+    void MarkArabic(std::size_t begin, std::size_t end);
 
 private:
     VerseAssembler() = default;
@@ -58,6 +62,7 @@ private:
     std::optional<std::string> pending_;
     bool listMatches_ = false;
     std::vector<std::pair<std::size_t, std::size_t>> pendingMatches_;
+    std::vector<std::pair<std::size_t, std::size_t>> pendingArabicMatches_;
     std::string lastReference_;
     int lastVerse_ = 0;
     int lastSura_ = 1;
