@@ -1256,6 +1256,18 @@ INSTANTIATE_TEST_SUITE_P(
                             "\"text\":\"Rahmet indirdik\",\"matches\":[[0,6]]}\n"
                             "{\"kind\":\"end\",\"header\":\"rahmet KELİMESİNİN GEÇTİĞİ AYETLER\",\"count\":2,"
                             "\"messages\":[],\"error\":null,\"suras\":{\"2\":2}}\n"},
+                    ToolRow{"OptionsAfterTheWordsAsBefore",
+                            {"--porcelain", "find", "indirdik", "--suras", "2", "rahmet"},
+                            "line\tblack\tRahmet indirdik\n"
+                            "line\tblue\t(BAKARA/5)\n"
+                            "header\tindirdik rahmet KELİMELERİNİN GEÇTİĞİ AYETLER\n"
+                            "count\t1 ayet\n"},
+                    ToolRow{"OptionLastAsFirst",
+                            {"--porcelain", "find", "hamet", "--anywhere"},
+                            "line\tblack\trahmet ve merhamet\n"
+                            "line\tblue\t(BAKARA/3)\n"
+                            "header\thamet KELİMESİNİN GEÇTİĞİ AYETLER\n"
+                            "count\t1 ayet\n"},
                     ToolRow{"AnywhereFindsInsideAWord",
                             {"--porcelain", "find", "--anywhere", "hamet"},
                             "line\tblack\trahmet ve merhamet\n"

@@ -114,14 +114,22 @@ std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::str
         return UsageError{Tr("unknown command '%1'", {name})};
     request.command = found->command;
     if (request.command == QueryCommand::Find) {
-        // Options first, then the words; "--" ends the options.
-        for (; i < arguments.size() && arguments[i].starts_with("--"); ++i) {
+        // Options stand before, between or after the words, as people type
+        // them; after "--" every argument is a word.
+        bool options = true;
+        bool words = false;
+        for (; i < arguments.size(); ++i) {
             const std::string& option = arguments[i];
-            if (option == "--") {
-                ++i;
-                break;
-            }
-            if (option == "--anywhere") {
+            if (!options || !option.starts_with("--")) {
+                words = true;
+                if (!request.argument.empty())
+                    request.argument += ' ';
+                const bool phrase =
+                    option.find_first_of(" \t") != std::string::npos && option.find('"') == std::string::npos;
+                request.argument += phrase ? "\"" + option + "\"" : option;
+            } else if (option == "--") {
+                options = false;
+            } else if (option == "--anywhere") {
                 request.place = MatchPlace::Anywhere;
             } else if (option == "--whole") {
                 request.place = MatchPlace::WholeWord;
@@ -141,15 +149,8 @@ std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::str
                 return UsageError{Tr("unknown option '%1' of find", {option})};
             }
         }
-        if (i == arguments.size())
+        if (!words)
             return UsageError{Tr("%1 needs an argument", {found->name})};
-        for (; i < arguments.size(); ++i) {
-            const std::string& word = arguments[i];
-            if (!request.argument.empty())
-                request.argument += ' ';
-            const bool phrase = word.find_first_of(" \t") != std::string::npos && word.find('"') == std::string::npos;
-            request.argument += phrase ? "\"" + word + "\"" : word;
-        }
         if (request.argument.find_first_not_of(" \t") == std::string::npos)
             return UsageError{Tr("%1 needs an argument", {found->name})};
     } else if (found->takesArgument) {
