@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <string_view>
 
 #include "app/resultpane/resulttext.h"
 #include "core/arabictext.h"
@@ -15,6 +17,34 @@
 
 namespace velmira {
 namespace {
+
+// The UTF-16 offset of a byte of UTF-8: a lead byte starts a character, which
+// takes two units from U+10000 on.
+int Utf16Offset(std::string_view utf8, std::size_t byte)
+{
+    int units = 0;
+    for (std::size_t i = 0; i < std::min(byte, utf8.size()); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if ((c & 0xC0) != 0x80)
+            units += c >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// The Arabic paragraph's marks: it begins with the verse, so the bytes of the
+// verse's UTF-8 become places in the paragraph; a span beyond it is cut off.
+QList<QTextLayout::FormatRange> ArabicMarkFormats(std::string_view verse, std::span<const LineMark> marks)
+{
+    QList<QTextLayout::FormatRange> formats;
+    const QTextCharFormat format = MarkFormat();
+    for (const LineMark& mark : marks) {
+        const int begin = Utf16Offset(verse, mark.begin);
+        const int end = Utf16Offset(verse, mark.end);
+        if (begin < end)
+            formats.append({begin, end - begin, format});
+    }
+    return formats;
+}
 
 bool IsSpaceByte(char byte)
 {
@@ -381,6 +411,8 @@ ResultLayout::Kept& ResultLayout::Entry(int index)
         right.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         kept.arabic->setTextOption(right);
         kept.arabic->setCacheEnabled(true);
+        if (marksShown_)
+            kept.arabic->setFormats(ArabicMarkFormats(arabic_->Verse(text_.Verse(index)), text_.ArabicMarks(index)));
         kept.arabic->beginLayout();
         qreal y = arabicRoomAbove_;
         const qreal side = std::min(arabicSide_, width_ / 4.0);

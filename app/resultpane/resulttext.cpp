@@ -38,6 +38,7 @@ void ResultText::Clear()
     std::vector<std::uint32_t>().swap(starts_);
     std::vector<std::uint8_t>().swap(colours_);
     std::vector<LineMark>().swap(marks_);
+    std::vector<LineMark>().swap(arabicMarks_);
     std::vector<VerseId>().swap(verses_);
 }
 
@@ -63,20 +64,43 @@ void ResultText::MarkLastLine(std::size_t begin, std::size_t end)
         {static_cast<std::uint32_t>(last), static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end)});
 }
 
-std::span<const LineMark> ResultText::Marks(int index) const
+void ResultText::MarkLastLineArabic(std::size_t begin, std::size_t end)
+{
+    if (Empty() || begin >= end)
+        return;
+    arabicMarks_.push_back({static_cast<std::uint32_t>(LineCount() - 1), static_cast<std::uint32_t>(begin),
+                            static_cast<std::uint32_t>(end)});
+}
+
+namespace {
+
+std::span<const LineMark> MarksOfLine(const std::vector<LineMark>& marks, int index)
 {
     const auto line = static_cast<std::uint32_t>(index);
-    const auto first = std::lower_bound(marks_.begin(), marks_.end(), line,
+    const auto first = std::lower_bound(marks.begin(), marks.end(), line,
                                         [](const LineMark& mark, std::uint32_t l) { return mark.line < l; });
     auto last = first;
-    while (last != marks_.end() && last->line == line)
+    while (last != marks.end() && last->line == line)
         ++last;
     return {first, last};
+}
+
+} // namespace
+
+std::span<const LineMark> ResultText::Marks(int index) const
+{
+    return MarksOfLine(marks_, index);
+}
+
+std::span<const LineMark> ResultText::ArabicMarks(int index) const
+{
+    return MarksOfLine(arabicMarks_, index);
 }
 
 void ResultText::Shrink()
 {
     marks_.shrink_to_fit();
+    arabicMarks_.shrink_to_fit();
     text_.shrink_to_fit();
     starts_.shrink_to_fit();
     colours_.shrink_to_fit();

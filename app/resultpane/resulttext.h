@@ -44,6 +44,9 @@ public:
     // Marks characters [begin, end) of the last line, cut to the line; an
     // empty span, or one before any line, marks nothing.
     void MarkLastLine(std::size_t begin, std::size_t end);
+    // Marks bytes [begin, end) of the UTF-8 Arabic of the last line's verse;
+    // the text does not hold the Arabic, so the layout cuts them to it.
+    void MarkLastLineArabic(std::size_t begin, std::size_t end);
     // Gives back what the buffers hold in reserve once a command's lines are in.
     void Shrink();
 
@@ -79,6 +82,8 @@ public:
     // The marks of a line, in the order they came; none costs nothing.
     [[nodiscard]] std::span<const LineMark> Marks(int index) const;
     [[nodiscard]] bool HasMarks() const { return !marks_.empty(); }
+    // The marks in the Arabic of a line's verse, in bytes of its UTF-8.
+    [[nodiscard]] std::span<const LineMark> ArabicMarks(int index) const;
 
     // Every line with its colour and verse, copied.
     [[nodiscard]] std::vector<ResultLine> Lines() const;
@@ -89,6 +94,7 @@ private:
     std::vector<std::uint8_t> colours_; // each line's LineColour
     std::vector<VerseId> verses_;       // each line's verse
     std::vector<LineMark> marks_;       // by line, as they came: most lines have none
+    std::vector<LineMark> arabicMarks_; // the same for the Arabic, only a search in it has them
 };
 
 } // namespace velmira

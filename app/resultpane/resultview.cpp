@@ -169,6 +169,11 @@ void ResultView::ViewPane::MarkLastLine(std::size_t begin, std::size_t end)
     view_.text_.MarkLastLine(begin, end);
 }
 
+void ResultView::ViewPane::MarkLastLineArabic(std::size_t begin, std::size_t end)
+{
+    view_.text_.MarkLastLineArabic(begin, end);
+}
+
 void ResultView::SetMarksAlwaysShown(bool always)
 {
     marksAlwaysShown_ = always;

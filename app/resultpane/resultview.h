@@ -211,6 +211,7 @@ private:
 
     public:
         void MarkLastLine(std::size_t begin, std::size_t end) override;
+        void MarkLastLineArabic(std::size_t begin, std::size_t end) override;
 
     private:
         ResultView& view_;

@@ -49,6 +49,25 @@ ReaderFiles SearchData()
     return files;
 }
 
+// SearchData with the Arabic of sura 1 only, so searched in sura 1: verses 1
+// and 2 hold الله (the second after a waw, so not at a word start), verse 3
+// ءَامَنُوا.
+ReaderFiles ArabicSearchData()
+{
+    ReaderFiles files = SearchData();
+    files["arapca/1.txt"] = "ٱلۡحَمۡدُ لِلَّهِ ٱللَّهُ\nوَٱللَّهُ\nٱلَّذِينَ ءَامَنُوٓاْ\n";
+    return files;
+}
+
+// The Arabic bytes each mark of a line holds.
+QStringList ArabicMarkedTexts(const ResultView& pane, int line, const std::string& arabic)
+{
+    QStringList texts;
+    for (const LineMark& mark : pane.Content().ArabicMarks(line))
+        texts << QString::fromStdString(arabic.substr(mark.begin, mark.end - mark.begin));
+    return texts;
+}
+
 QStringList MarkedTexts(const ResultView& pane, int line)
 {
     QStringList texts;
@@ -69,6 +88,9 @@ private slots:
     void fieldsGiveTheQuery_data();
     void fieldsGiveTheQuery();
     void lastQueryFillsTheFields();
+    void arabicLettersGiveAnArabicQuery_data();
+    void arabicLettersGiveAnArabicQuery();
+    void lastArabicQueryFillsTheField();
     void returnSearchesAndEscapeCloses();
     void refusedQueryKeepsTheDialogOpen_data();
     void refusedQueryKeepsTheDialogOpen();
@@ -77,6 +99,8 @@ private slots:
     void marksOfTheNextCommandFollowTheToggle();
     void refusedDetailedSearchLeavesThePage_data();
     void refusedDetailedSearchLeavesThePage();
+    void arabicSearchListsTheTurkishAndMarksTheArabic();
+    void arabicSearchRefusedWithoutTheArabic();
     void keyMenuAndKeyListOpenIt();
 };
 
@@ -185,6 +209,40 @@ void SearchDialogTest::lastQueryFillsTheFields()
     QCOMPARE(dialog.Query(), last);
 }
 
+void SearchDialogTest::arabicLettersGiveAnArabicQuery_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("arabic");
+    QTest::newRow("Arabic letters") << "الرحمن" << true;
+    QTest::newRow("harakat only") << "\u064e\u0651" << true;
+    QTest::newRow("one Arabic word beside a Turkish one") << "rahman الرحمن" << true;
+    QTest::newRow("Turkish letters") << "şeytan" << false;
+}
+
+void SearchDialogTest::arabicLettersGiveAnArabicQuery()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, arabic);
+    SearchDialog dialog({});
+    Child<QLineEdit>(dialog, "query")->setText(typed);
+    Child<QRadioButton>(dialog, "wholeWord")->setChecked(true);
+    Child<QLineEdit>(dialog, "suras")->setText(QStringLiteral("2-5"));
+    const SearchQuery query = dialog.Query();
+    QCOMPARE(query.arabic, arabic);
+    // Windows-1254 holds no Arabic: the query stays as typed, in UTF-8.
+    QCOMPARE(query.text, arabic ? typed.toStdString() : DataTextOf(typed));
+    QCOMPARE(query.place, MatchPlace::WholeWord);
+    QCOMPARE(query.suras, (SuraRange{2, 5}));
+}
+
+void SearchDialogTest::lastArabicQueryFillsTheField()
+{
+    const SearchQuery last{"\"بسم الله\"", MatchPlace::Anywhere, false, {1, 2}, true};
+    SearchDialog dialog(last);
+    QCOMPARE(Child<QLineEdit>(dialog, "query")->text(), QString::fromUtf8("\"بسم الله\""));
+    QCOMPARE(dialog.Query(), last);
+}
+
 void SearchDialogTest::returnSearchesAndEscapeCloses()
 {
     {
@@ -234,6 +292,14 @@ void SearchDialogTest::refusedQueryKeepsTheDialogOpen_data()
                                        << "5-2"
                                        << "Sure aralığı 1 ile 114 arasında olmalı, örneğin 2-5!"
                                        << "suras";
+    QTest::newRow("two Arabic letters") << "ال"
+                                        << ""
+                                        << "3 harften kısa kelime aratamazsınız!"
+                                        << "query";
+    QTest::newRow("an Arabic quote left open") << "\"بسم الله"
+                                               << ""
+                                               << "Tırnak işareti kapanmamış!"
+                                               << "query";
     QTest::newRow("letters for a range") << "seytan"
                                          << "Bakara"
                                          << "Sure aralığı 1 ile 114 arasında olmalı, örneğin 2-5!"
@@ -363,6 +429,59 @@ void SearchDialogTest::refusedDetailedSearchLeavesThePage()
     QCOMPARE(ShownLines(*c.resultPane), lines);
     QCOMPARE(MarkedTexts(*c.resultPane, 0), (QStringList{"Şeytan", "şeytan"}));
     QVERIFY(c.resultPane->MarksShown());
+}
+
+void SearchDialogTest::arabicSearchListsTheTurkishAndMarksTheArabic()
+{
+    DataFolder data{ArabicSearchData()};
+    TForm1 form;
+    const MainControls c(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.DetailedSearch({"الله", MatchPlace::WordStart, false, {1, 1}, true}));
+    QCOMPARE(c.header->text(), QStringLiteral("ARAPÇA KELİMENİN GEÇTİĞİ AYETLER"));
+    QCOMPARE(c.count->text(), QStringLiteral("1 ayet"));
+    const std::vector<ResultLine> lines = c.resultPane->Lines();
+    QCOMPARE(lines.size(), std::size_t{2});
+    QCOMPARE(c.resultPane->LineText(0), QStringLiteral("Hamd Allah'adır"));
+    QCOMPARE(lines[0].verse, (VerseId{1, 1}));
+    QCOMPARE(c.resultPane->LineText(1), QStringLiteral("(FATİHA/1)"));
+    QCOMPARE(lines[1].verse, (VerseId{1, 1}));
+    // The Turkish carries no mark; the Arabic one, not لِلَّهِ inside a word.
+    QVERIFY(MarkedTexts(*c.resultPane, 0).isEmpty());
+    QCOMPARE(ArabicMarkedTexts(*c.resultPane, 0, "ٱلۡحَمۡدُ لِلَّهِ ٱللَّهُ"), (QStringList{"ٱللَّهُ"}));
+    QVERIFY(c.resultPane->MarksShown());
+
+    // The hamza typed as madda, and not typed at all.
+    for (const char* typed : {"آمنوا", "امنوا"}) {
+        QVERIFY(form.DetailedSearch({typed, MatchPlace::WholeWord, false, {1, 1}, true}));
+        QCOMPARE(c.resultPane->LineText(1), QStringLiteral("(FATİHA/3)"));
+        QCOMPARE(ArabicMarkedTexts(*c.resultPane, 0, "ٱلَّذِينَ ءَامَنُوٓاْ"), (QStringList{"ءَامَنُوٓاْ"}));
+    }
+}
+
+void SearchDialogTest::arabicSearchRefusedWithoutTheArabic()
+{
+    DataFolder data{SearchData()};
+    TForm1 form;
+    const MainControls c(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.DetailedSearch({"seytan", MatchPlace::WordStart, false, {}}));
+    const QString header = c.header->text();
+    const auto lines = ShownLines(*c.resultPane);
+    QList<ClosedBox> boxes;
+    {
+        BoxCloser closer;
+        QVERIFY(!form.DetailedSearch({"الله", MatchPlace::WordStart, false, {}, true}));
+        boxes = closer.Boxes();
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.constFirst().text,
+             QStringLiteral("Arapça harflerle aranamıyor: veri klasöründe Arapça metin yok (cgi-bin/arapca). "
+                            "Veri kümesini velmira-data ile yeniden oluşturun."));
+    QCOMPARE(c.header->text(), header);
+    QCOMPARE(ShownLines(*c.resultPane), lines);
 }
 
 void SearchDialogTest::keyMenuAndKeyListOpenIt()
