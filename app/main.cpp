@@ -129,14 +129,16 @@ int main(int argc, char** argv)
         return 2;
     }
     form1.show();
+    if (recalled) {
+        // A place given on the command line wins over the remembered one.
+        // The remembered zoom and toggles come first, so that the verse given
+        // is placed among the rows they make.
+        const bool withVerse = commandLine.start.kind == velmira::StartKind::None;
+        QTimer::singleShot(0, &form1, [&form1, &recalled, withVerse] { form1.RestorePlace(*recalled, withVerse); });
+    }
     if (opened.line >= 0) {
         // Scrolled into view once the window has its size on screen.
         QTimer::singleShot(0, &form1, [&form1, line = opened.line] { form1.SelectResultLine(line); });
-    }
-    if (recalled) {
-        // A place given on the command line wins over the remembered one.
-        const bool withVerse = commandLine.start.kind == velmira::StartKind::None;
-        QTimer::singleShot(0, &form1, [&form1, &recalled, withVerse] { form1.RestorePlace(*recalled, withVerse); });
     }
     const int status = app.exec();
     memory.WriteNow();

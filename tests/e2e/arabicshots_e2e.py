@@ -45,16 +45,15 @@ LARGEST_STEP = 2
 SHARE = 0.01
 # (label, verse typed and remembered, Ctrl+plus presses, zoom, whether the
 # verse given on the command line opens as remembered, whether the page comes
-# back pixel for pixel after the Arabic is switched on and off). 2/255 on the
-# command line with the Arabic remembered opens far below the upper third, and
-# it opens with the pane scrolled into the middle of a line, which the pane
-# moves by a line or more at every switch: both to be mended in the program,
-# and checked here then.
+# back pixel for pixel after the Arabic is switched on and off). 2/255 opens
+# with the pane scrolled into the middle of a line, which the pane moves by a
+# line or more at every switch: to be mended in the program, and checked here
+# then.
 CASES = [
     ("1-1", "1/1", 0, 100, True, True),
     ("1-1-200", "1/1", 5, 200, True, True),
-    ("2-255", "2/255", 0, 100, False, False),
-    ("2-255-200", "2/255", 5, 200, False, False),
+    ("2-255", "2/255", 0, 100, True, False),
+    ("2-255-200", "2/255", 5, 200, True, False),
     ("112-1", "112/1", 0, 100, True, True),
     ("112-1-200", "112/1", 5, 200, True, True),
 ]
