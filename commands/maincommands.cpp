@@ -149,22 +149,7 @@ bool MainCommands::DetailedSearch(const SearchQuery& query)
         return false;
     }
     const FoldedSearch& search = std::get<FoldedSearch>(compiled);
-    display_.Pane().Clear();
-    listsSura_ = false;
-    display_.SetHintShown(false);
-    display_.SetCount(std::string(kSearchingText));
-    state_.verseCount = 0;
-    const std::string header = DetailedSearchHeader(search);
-    display_.SetHeader(header);
-    display_.SetCount({});
-    if (!ListDetailedSearch(state_, search, display_.Pane())) {
-        display_.ShowMessage(std::string(kNotFoundMessage));
-        display_.SetHeader({});
-        return true;
-    }
-    display_.SetHeader(header);
-    display_.SetPlateVisible(true);
-    display_.SetCount(CountText(state_.verseCount));
+    ListSearch(DetailedSearchHeader(search), [&] { return ListDetailedSearch(state_, search, display_.Pane()); });
     return true;
 }
 
@@ -180,23 +165,27 @@ bool MainCommands::ArabicDetailedSearch(const SearchQuery& query)
         return false;
     }
     const ArabicSearch& search = std::get<ArabicSearch>(compiled);
+    ListSearch(ArabicSearchHeader(search), [&] { return ListArabicSearch(state_, search, display_.Pane()); });
+    return true;
+}
+
+void MainCommands::ListSearch(const std::string& header, const std::function<bool()>& list)
+{
     display_.Pane().Clear();
     listsSura_ = false;
     display_.SetHintShown(false);
     display_.SetCount(std::string(kSearchingText));
     state_.verseCount = 0;
-    const std::string header = ArabicSearchHeader(search);
     display_.SetHeader(header);
     display_.SetCount({});
-    if (!ListArabicSearch(state_, search, display_.Pane())) {
+    if (!list()) {
         display_.ShowMessage(std::string(kNotFoundMessage));
         display_.SetHeader({});
-        return true;
+        return;
     }
     display_.SetHeader(header);
     display_.SetPlateVisible(true);
     display_.SetCount(CountText(state_.verseCount));
-    return true;
 }
 
 void MainCommands::Dictionary()

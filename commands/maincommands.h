@@ -10,6 +10,7 @@
 // A failed step throws Failure (core/failure.h) after the effects of the steps
 // before it have been done; the caller shows the error box.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +114,9 @@ public:
 private:
     // DetailedSearch for a query in Arabic letters, in the verses' Arabic.
     bool ArabicDetailedSearch(const SearchQuery& query);
+    // A detailed search's page: the pane emptied, "Aranıyor", the header, then
+    // what list() appends; its message when it found nothing.
+    void ListSearch(const std::string& header, const std::function<bool()>& list);
     // Empties the display, switches to the mode and reloads its tree.
     void TreeMode(BrowsingMode mode, Outline& outline, const std::string& path);
 
