@@ -123,7 +123,9 @@ protected:
 TEST_P(RealDataMarks, PhrasesMarkedWholeAndOnlyWhereTheyStand)
 {
     const std::vector<FormsLine> lines = LinesWithAPhrase(GetParam().formsFile);
-    ASSERT_FALSE(lines.empty()) << GetParam().formsFile << " holds no phrase";
+    // An older builder wrote the words of a phrase each as a form.
+    ASSERT_FALSE(lines.empty()) << GetParam().formsFile
+                                << " holds no phrase: it is out of date (scripts/data.sh builds it again)";
     int verses = 0;
     int phraseMarks = 0;
     for (const FormsLine& line : lines) {
