@@ -83,15 +83,12 @@ void ResultViewAccessible::setSelection(int selectionIndex, int startOffset, int
 
 int ResultViewAccessible::cursorPosition() const
 {
-    return View()->ToSpoken(View()->CursorPosition());
+    return View()->SpokenCaret();
 }
 
 void ResultViewAccessible::setCursorPosition(int position)
 {
-    // The caret walks the text: a place in the Arabic puts it at its line's start.
-    const int offset = ViewOffset(position);
-    View()->SetSelection(offset, offset);
-    View()->EnsureVisible(offset);
+    View()->SetSpokenCaret(position);
 }
 
 QString ResultViewAccessible::text(int startOffset, int endOffset) const

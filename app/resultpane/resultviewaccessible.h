@@ -10,7 +10,8 @@
 // that the reader says it is blank; the text itself keeps the spaces. With
 // "Arapça metni okut" on, each Arabic paragraph shown above a line comes
 // before the line's text, its rows as the pane draws them, marked right to
-// left; the caret and the selection stay in the Turkish.
+// left; the caret walks them too, so that moving by lines reads them, while
+// the selection stays in the Turkish.
 
 #include <QAccessibleWidget>
 
