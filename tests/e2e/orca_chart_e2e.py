@@ -6,7 +6,7 @@ harness of orca_e2e.py: after a search, F7 opens the chart and Orca reads it
 as a table, one row a sura: its number, its name and the verses listed there,
 under the column headers Sure, Ad and Ayet; the arrow keys go from row to
 row and Return lists the sura's verses of the search in the main window,
-whose header and count Orca tells.
+whose header and count Orca tells; on a sura of no verse it says so.
 
 What is checked is the program's own texts and numbers, never Orca's words for
 roles and states, so the checks hold whatever language Orca speaks.
@@ -108,6 +108,17 @@ def scenario(s):
     missing = [cell for cell in cells if cell and cell not in said]
     if missing:
         raise Failed(f"Orca read the row of sura {after} as {spoken}, without {missing}")
+
+    # A bar of no verse opens nothing, and says so.
+    if counts.get(after, 0) == 0:
+        s.speech.mark()
+        key(s, "Return", pause=1.0)
+        expect_spoken(s, "the bar of no verse", "bu surede ayet yok")
+        spoken = s.speech.since()
+        print(f"Orca on Return on a bar of no verse: {spoken}")
+        if not any(line.startswith(f"{after}. ") or f" {after}. " in line for line in spoken
+                   if "bu surede ayet yok" in line):
+            raise Failed(f"Orca did not name sura {after} as it said it lists no verse: {spoken}")
 
     # Back up and open it: the main window lists the sura's verses of the search.
     s.speech.mark()
