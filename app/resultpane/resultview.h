@@ -55,6 +55,9 @@ public:
     void SetMarksAlwaysShown(bool always);
     bool MarksAlwaysShown() const { return marksAlwaysShown_; }
     bool MarksShown() const { return layout_.MarksShown(); }
+    // What is marked, as drawn: in a line, and in the Arabic shown above it.
+    MarkSpans MarksOf(int index) const { return layout_.LineMarks(index); }
+    MarkSpans ArabicMarksOf(int index) const { return layout_.ArabicMarks(index); }
 
     // What the pane shows beside the lines.
     DisplayToggles& Toggles() { return toggles_; }
