@@ -197,12 +197,16 @@ bool MainCommands::ListSuraHits(const ListedResult& result, int sura)
     if (std::none_of(result.lines.begin(), result.lines.end(), listed))
         return false;
     listsSura_ = false;
-    display_.SetHintShown(false);
     display_.SetCount({});
     display_.SetHeader({});
     display_.Pane().Clear();
     state_.verseCount = AppendSuraLines(result, sura, display_.Pane());
-    display_.SetHeader(SuraHitsHeader(state_.suraNames[sura], result.header));
+    const std::string header = SuraHitsHeader(state_.suraNames[sura], result.header);
+    display_.SetHeader(header);
+    // With a long sura name and header it runs past the window's edge; resting
+    // the pointer on it shows it whole, as a topic's cut name.
+    display_.SetHeaderHint(header);
+    display_.SetHintShown(true);
     display_.SetPlateVisible(true);
     display_.SetCount(CountText(state_.verseCount));
     return true;

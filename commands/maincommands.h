@@ -99,8 +99,8 @@ public:
     bool DetailedSearch(const SearchQuery& query);
     // A bar of the chart: the verses of the sura that the charted result
     // listed, in its order and with its marks, under the header naming the
-    // sura within the result's header, and their count. A sura the result
-    // does not list touches nothing; false then.
+    // sura within the result's header (its hint too), and their count. A
+    // sura the result does not list touches nothing; false then.
     bool ListSuraHits(const ListedResult& result, int sura);
     // The dictionary button.
     void Dictionary();

@@ -534,9 +534,9 @@ TEST_F(CommandSequenceTest, SuraHitsListOnlyThatSurasLinesOfTheKeptResult)
     ASSERT_TRUE(commands_.ListSuraHits(result, 2));
     const std::string header = commands_.State().suraNames[2] + " SURES\xDDNDE rahmet" + kSearchSuffix;
     const std::string count = std::to_string(verses.size()) + " ayet";
-    EXPECT_EQ(display_.log, Join({{"hintShown=0", "count=", "header=", "clear"},
+    EXPECT_EQ(display_.log, Join({{"count=", "header=", "clear"},
                                   lines,
-                                  {"header=" + header, "plate=1", "count=" + count}}));
+                                  {"header=" + header, "hint=" + header, "hintShown=1", "plate=1", "count=" + count}}));
     EXPECT_EQ(commands_.State().verseCount, static_cast<int>(verses.size()));
     EXPECT_FALSE(commands_.ListsSura());
 

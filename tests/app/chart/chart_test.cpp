@@ -524,6 +524,9 @@ private slots:
 
         QCOMPARE(controls.header->text(), header);
         QCOMPARE(controls.count->text(), count);
+        // A header too long for its place is read whole by resting on it.
+        QCOMPARE(controls.header->Hint(), header);
+        QVERIFY(controls.header->HintShown());
         QCOMPARE(PaneLinesOf(controls.resultPane->Content()), expected);
         QCOMPARE(controls.resultPane->MarksShown(), marksShown);
         QCOMPARE(form.VerseCount(), charted.Count(sura));
