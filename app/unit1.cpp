@@ -324,12 +324,16 @@ void TForm1::AddChartAndHighlight()
 
 ChartWindow* TForm1::ShowChart()
 {
-    // A bar's page of the chart on screen: back to that chart, for the next bar.
-    const ReadingHistory& pages = history_->Entries();
-    if (chart_ && pages.Shown() && !pages.Entries().empty()) {
-        const HistoryCommand& shown = pages.Entries()[pages.CurrentIndex()].command;
-        if (shown.kind == HistoryKind::SuraHits && shown.listed == charted_) {
-            chart_->View().SetCurrent(shown.number);
+    // A bar's page of the chart on screen, or the result it charts: back to
+    // that chart, for the next bar.
+    if (chart_ && charted_) {
+        const ReadingHistory& pages = history_->Entries();
+        const HistoryCommand* shown =
+            pages.Shown() && !pages.Entries().empty() ? &pages.Entries()[pages.CurrentIndex()].command : nullptr;
+        const bool barPage = shown && shown->kind == HistoryKind::SuraHits && shown->listed == charted_;
+        if (barPage || *PaneResult() == *charted_) {
+            if (barPage)
+                chart_->View().SetCurrent(shown->number);
             chart_->show();
             chart_->raise();
             chart_->activateWindow();

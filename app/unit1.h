@@ -123,8 +123,8 @@ public:
     // window, or says that the pane lists no verse. A bar opened there lists
     // that sura's verses of the charted result in the pane, as a page of its
     // own, and gives the pane the focus; of a sura read, it opens the sura at
-    // its first verse. F7 on a bar's page brings its chart back. Null when
-    // nothing is charted.
+    // its first verse. F7 on a bar's page, or on the result charted, brings
+    // its chart back. Null when nothing is charted.
     ChartWindow* ShowChart();
     static constexpr Qt::Key kChartKey = Qt::Key_F7;
     // Switches DisplayToggle::HighlightMatches, as the pane's menu does.

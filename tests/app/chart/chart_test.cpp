@@ -591,7 +591,7 @@ private slots:
         QCOMPARE(announcer->Text(), fatiha[0] + ", " + fatiha[1]);
     }
 
-    void keyOfTheChartOnABarsPageBringsTheChartBack()
+    void keyOfTheChartOnItsResultOrABarsPageBringsItBack()
     {
         DataFolder data{WindowData()};
         TForm1 form;
@@ -611,10 +611,15 @@ private slots:
         QCOMPARE(chart->View().Current(), 2);
         QCOMPARE(chart->focusWidget(), &chart->View());
         QCOMPARE(chart->View().Counts().SurasListed(), 2);
-        // On the whole result again, F7 charts it anew.
+        // On the whole result again, the same chart too; another result has its own.
         QVERIFY(form.History().Back());
-        ChartWindow* again = form.ShowChart();
-        QVERIFY(again && again != chart);
+        chart->View().SetCurrent(1);
+        QCOMPARE(form.ShowChart(), chart);
+        QCOMPARE(chart->View().Current(), 1);
+        QCOMPARE(form.LookUpWord(QStringLiteral("rahmet")), NodeLookup::Listed);
+        ChartWindow* another = form.ShowChart();
+        QVERIFY(another && another != chart);
+        QCOMPARE(another->View().Counts().Total(), form.VerseCount());
     }
 
     void barOfNoVerseChangesNothing()
