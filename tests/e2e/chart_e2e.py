@@ -5,7 +5,8 @@
 opens it centred over the main window, its bars where velmira-query --json
 counts the verses, and Return on the first listed sura's bar lists that
 sura's verses of the search in the main window, with the focus there, while
-the chart stays; Alt+Left brings back the whole search, Alt+Right the sura's.
+the chart stays, and F7 there goes back to it; Alt+Left brings back the whole
+search, Alt+Right the sura's.
 
 The pane's text is compared with velmira-query's lines of the search, kept for
 that sura's verses. The whole search Alt+Left brings back is compared with the
@@ -127,7 +128,11 @@ def scenario(s):
     s.xdo("key", "ctrl+Home")
     time.sleep(0.5)
     hits = pane_shot(s, "hits", main)
-    s.xdo("windowfocus", "--sync", chart)
+    # F7 there goes back to the same chart, from the keyboard alone; Escape closes it.
+    s.xdo("key", "F7")
+    poll("the chart to take the focus back",
+         lambda: run(["xdotool", "getwindowfocus"], env=s.env, check=False).stdout.decode().strip() == chart,
+         timeout=15)
     s.xdo("key", "Escape")
     poll("the chart to close", lambda: chart not in visible(s, "."), timeout=15)
 
