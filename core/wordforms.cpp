@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "core/datafile.h"
 #include "core/failure.h"
@@ -37,14 +38,45 @@ bool IsLetterByte(char c)
     }
 }
 
-WordMarks::WordMarks(std::vector<std::string> forms) : forms_(std::move(forms))
+namespace {
+
+// The whole words of text, runs of letters, as [begin, end) spans.
+template <typename Visit>
+void ForEachWord(std::string_view text, Visit visit)
 {
-    for (std::string& form : forms_)
-        form = TurkishFolded(form);
-    std::sort(forms_.begin(), forms_.end());
-    forms_.erase(std::unique(forms_.begin(), forms_.end()), forms_.end());
-    if (!forms_.empty() && forms_.front().empty())
-        forms_.erase(forms_.begin());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IsLetterByte(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t begin = i;
+        while (i < text.size() && IsLetterByte(text[i]))
+            ++i;
+        visit(begin, i);
+    }
+}
+
+} // namespace
+
+WordMarks::WordMarks(std::vector<std::string> forms)
+{
+    for (const std::string& form : forms) {
+        // A form is read by the rule of the verse line: its words are its
+        // runs of letters, so "rahim dir" and "rahim'dir" are one phrase.
+        std::vector<std::string> words;
+        ForEachWord(form, [&](std::size_t begin, std::size_t end) {
+            words.push_back(TurkishFolded(std::string_view(form).substr(begin, end - begin)));
+        });
+        if (words.size() == 1)
+            words_.push_back(std::move(words.front()));
+        else if (words.size() > 1)
+            phrases_.push_back(std::move(words));
+    }
+    std::sort(words_.begin(), words_.end());
+    words_.erase(std::unique(words_.begin(), words_.end()), words_.end());
+    std::sort(phrases_.begin(), phrases_.end());
+    phrases_.erase(std::unique(phrases_.begin(), phrases_.end()), phrases_.end());
 }
 
 WordMarks WordMarks::ForKey(std::string_view path, std::string_view key)
@@ -83,22 +115,49 @@ WordMarks WordMarks::ForKey(std::string_view path, std::string_view key)
 std::vector<std::pair<std::size_t, std::size_t>> WordMarks::Spans(std::string_view line) const
 {
     std::vector<std::pair<std::size_t, std::size_t>> spans;
-    if (forms_.empty())
+    if (Empty())
         return spans;
-    std::string folded;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (!IsLetterByte(line[i])) {
-            ++i;
-            continue;
+    // Folding keeps every byte in its place, so the words of the line are
+    // read off the folded line at their own offsets.
+    const std::string foldedLine = TurkishFolded(line);
+    struct Word {
+        std::size_t begin, end;
+        std::string_view folded;
+    };
+    std::vector<Word> words;
+    ForEachWord(line, [&](std::size_t begin, std::size_t end) {
+        words.push_back({begin, end, std::string_view(foldedLine).substr(begin, end - begin)});
+    });
+    const auto firstWordBefore = [](const std::vector<std::string>& phrase, std::string_view word) {
+        return phrase.front() < word;
+    };
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i].folded;
+        if (std::binary_search(words_.begin(), words_.end(), word, std::less<>()))
+            spans.emplace_back(words[i].begin, words[i].end);
+        for (auto phrase = std::lower_bound(phrases_.begin(), phrases_.end(), word, firstWordBefore);
+             phrase != phrases_.end() && phrase->front() == word; ++phrase) {
+            const std::size_t length = phrase->size();
+            if (i + length > words.size())
+                continue;
+            bool inRow = true;
+            for (std::size_t j = 1; j < length && inRow; ++j)
+                inRow = words[i + j].folded == (*phrase)[j];
+            if (inRow)
+                spans.emplace_back(words[i].begin, words[i + length - 1].end);
         }
-        const std::size_t begin = i;
-        while (i < line.size() && IsLetterByte(line[i]))
-            ++i;
-        FoldTurkishInto(line.substr(begin, i - begin), folded);
-        if (std::binary_search(forms_.begin(), forms_.end(), folded))
-            spans.emplace_back(begin, i);
     }
+    // A one-word form inside a phrase, or two phrases that share words, make
+    // one mark.
+    std::sort(spans.begin(), spans.end());
+    std::size_t kept = 0;
+    for (const auto& span : spans) {
+        if (kept > 0 && span.first < spans[kept - 1].second)
+            spans[kept - 1].second = std::max(spans[kept - 1].second, span.second);
+        else
+            spans[kept++] = span;
+    }
+    spans.resize(kept);
     return spans;
 }
 

@@ -59,6 +59,12 @@ ResultPage ResultActions::Page() const
         // At the pane's own size, as the Turkish: the zoom is the screen's.
         page.arabicFont = ArabicFontBeside(pane_.font(), pane_.ArabicFont().family());
     }
+    // The marks as the pane draws them now.
+    if (pane_.MarksShown()) {
+        page.marks = [&pane = pane_](int index) { return pane.MarksOf(index); };
+        if (pane_.ShowsArabic())
+            page.arabicMarks = [&pane = pane_](int index) { return pane.ArabicMarksOf(index); };
+    }
     return page;
 }
 

@@ -13,7 +13,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <algorithm>
 
+#include "app/resultpane/resultlayout.h"
 #include "app/resultpane/resulttext.h"
 
 namespace velmira {
@@ -58,14 +60,27 @@ std::unique_ptr<QTextDocument> ResultDocument(const ResultPage& page)
     top.setFontWeight(QFont::Bold);
     bool first = true;
     auto paragraph = [&](const QString& text, const QTextCharFormat& format,
-                         const QTextBlockFormat& block = QTextBlockFormat()) {
+                         const QTextBlockFormat& block = QTextBlockFormat(),
+                         const std::vector<std::pair<int, int>>& marks = {}) {
         if (!first)
             cursor.insertBlock(block, format);
         else
             cursor.setBlockFormat(block);
         first = false;
         cursor.setCharFormat(format);
-        cursor.insertText(text, format);
+        int at = 0;
+        for (auto [begin, end] : marks) {
+            begin = std::clamp(begin, at, static_cast<int>(text.size()));
+            end = std::clamp(end, begin, static_cast<int>(text.size()));
+            if (begin == end)
+                continue;
+            cursor.insertText(text.mid(at, begin - at), format);
+            QTextCharFormat marked = format;
+            marked.merge(MarkFormat());
+            cursor.insertText(text.mid(begin, end - begin), marked);
+            at = end;
+        }
+        cursor.insertText(text.mid(at), format);
     };
     QFont arabicFont = page.arabicFont;
     if (arabicFont.pixelSize() > 0)
@@ -90,9 +105,11 @@ std::unique_ptr<QTextDocument> ResultDocument(const ResultPage& page)
             if (const QString arabic = page.arabic ? page.arabic(i) : QString(); !arabic.isEmpty()) {
                 QTextCharFormat inArabic = format;
                 inArabic.setFont(arabicFont, QTextCharFormat::FontPropertiesSpecifiedOnly);
-                paragraph(arabic, inArabic, rightToLeft);
+                paragraph(arabic, inArabic, rightToLeft,
+                          page.arabicMarks ? page.arabicMarks(i) : std::vector<std::pair<int, int>>());
             }
-            paragraph(page.text->LineText(i), format);
+            paragraph(page.text->LineText(i), format, QTextBlockFormat(),
+                      page.marks ? page.marks(i) : std::vector<std::pair<int, int>>());
         }
     }
     cursor.endEditBlock();

@@ -11,6 +11,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QPrinter;
 class QTextDocument;
@@ -29,6 +31,10 @@ struct ResultPage {
     // before the line, right to left, in arabicFont.
     std::function<QString(int)> arabic = {};
     QFont arabicFont = {};
+    // While the pane shows marks: what is marked in a line, and in its Arabic
+    // paragraph, as places [begin, end) in order; drawn bold on the mark tint.
+    std::function<std::vector<std::pair<int, int>>(int)> marks = {};
+    std::function<std::vector<std::pair<int, int>>(int)> arabicMarks = {};
 };
 
 enum class ExportFormat { PlainText, Html, OpenDocument };
@@ -36,7 +42,8 @@ enum class ExportFormat { PlainText, Html, OpenDocument };
 // The header and the count on top, a blank line, then one paragraph per line;
 // black and blue lines keep their colour, others take the document's. A
 // line's Arabic is a paragraph of its own before it, right to left and
-// right-aligned, in the line's colour.
+// right-aligned, in the line's colour. Marks are bold on the mark tint, as on
+// the screen; HTML and OpenDocument text keep them, plain text does not.
 [[nodiscard]] std::unique_ptr<QTextDocument> ResultDocument(const ResultPage& page);
 
 // The same as UTF-8 text with one line per line, a line's Arabic on the line

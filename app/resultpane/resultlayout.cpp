@@ -142,6 +142,46 @@ void ResultLayout::ForgetArabicRows()
         std::vector<std::uint8_t>().swap(arabicRows_);
 }
 
+namespace {
+
+MarkSpans Merged(MarkSpans spans)
+{
+    std::sort(spans.begin(), spans.end());
+    MarkSpans merged;
+    for (const auto& [begin, end] : spans) {
+        if (begin >= end)
+            continue;
+        if (!merged.empty() && begin <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, end);
+        else
+            merged.emplace_back(begin, end);
+    }
+    return merged;
+}
+
+} // namespace
+
+MarkSpans ResultLayout::LineMarks(int index) const
+{
+    if (!marksShown_ || index < 0 || index >= text_.LineCount())
+        return {};
+    MarkSpans spans;
+    for (const LineMark& mark : text_.Marks(index))
+        spans.emplace_back(static_cast<int>(mark.begin), static_cast<int>(mark.end));
+    return Merged(std::move(spans));
+}
+
+MarkSpans ResultLayout::ArabicMarks(int index) const
+{
+    if (!marksShown_ || !HasArabic(index))
+        return {};
+    MarkSpans spans;
+    for (const QTextLayout::FormatRange& range :
+         ArabicMarkFormats(arabic_->Verse(text_.Verse(index)), text_.ArabicMarks(index)))
+        spans.emplace_back(range.start, range.start + range.length);
+    return Merged(std::move(spans));
+}
+
 bool ResultLayout::HasArabic(int index) const
 {
     if (!arabic_ || index < 0 || index >= text_.LineCount())

@@ -57,6 +57,10 @@ class ResultText;
 // The contrast ratio of two colours by their relative luminance (sRGB), 1 to 21.
 [[nodiscard]] double ContrastRatio(const QColor& a, const QColor& b);
 
+// Places [begin, end) of a line or of its Arabic paragraph that are marked, in
+// order, overlapping and touching marks made one.
+using MarkSpans = std::vector<std::pair<int, int>>;
+
 class ResultLayout {
 public:
     explicit ResultLayout(const ResultText& text);
@@ -76,6 +80,10 @@ public:
     // as bold letters take more room.
     void SetMarksShown(bool shown);
     [[nodiscard]] bool MarksShown() const { return marksShown_; }
+    // What is marked in a line, and in its Arabic paragraph, while the marks
+    // are shown (and the Arabic, for its own); nothing otherwise.
+    [[nodiscard]] MarkSpans LineMarks(int index) const;
+    [[nodiscard]] MarkSpans ArabicMarks(int index) const;
 
     // Shows the verses' Arabic from source in family above their lines, or
     // none with a null source; every line is laid out again, its Turkish rows

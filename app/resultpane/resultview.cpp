@@ -51,6 +51,9 @@ ResultView::ResultView(QWidget* parent) : QAbstractScrollArea(parent), pane_(*th
     layout_.SetWidth(LayoutWidth());
     findArabicFamily_ = InstalledArabicFamily;
     connect(&toggles_, &DisplayToggles::Changed, this, [this](DisplayToggle toggle, bool on) {
+        // The Arabic shown or spoken anew: the caret is at its line's start.
+        if (toggle != DisplayToggle::HighlightMatches)
+            arabicCaret_ = -1;
         // Bold marks wrap the rows anew, when they are not shown anyway.
         if (toggle == DisplayToggle::HighlightMatches && !marksAlwaysShown_)
             KeepTextAtTop([this] { UpdateMarksShown(); });
@@ -223,6 +226,7 @@ void ResultView::EndBatch()
         TextChanged();
         // A new result is read from its start.
         anchor_ = position_ = 0;
+        arabicCaret_ = -1;
         desiredX_ = -1;
         verticalScrollBar()->setValue(0);
         changed_ = false;
@@ -280,6 +284,7 @@ void ResultView::ClearLines()
     text_.Clear();
     layout_.Reset();
     anchor_ = position_ = 0;
+    arabicCaret_ = -1;
     changed_ = true;
 }
 
@@ -294,6 +299,7 @@ void ResultView::TextChanged()
 {
     anchor_ = std::min(anchor_, CharacterCount());
     position_ = std::min(position_, CharacterCount());
+    arabicCaret_ = -1;
     layout_.Reset();
     spokenValid_ = false;
     UpdateScrollRange();
@@ -373,12 +379,35 @@ void ResultView::ShowLineInUpperThird(int index)
 
 void ResultView::SetSelection(int anchor, int position)
 {
-    const int oldPosition = position_;
+    const int oldCaret = SpokenCaret();
     const std::pair<int, int> oldSelection = SelectionRange();
     anchor_ = std::clamp(anchor, 0, CharacterCount());
     position_ = std::clamp(position, 0, CharacterCount());
+    arabicCaret_ = -1;
     desiredX_ = -1;
-    Notify(oldPosition, oldSelection);
+    Notify(oldCaret, oldSelection);
+}
+
+int ResultView::CaretInArabic() const
+{
+    if (arabicCaret_ < 0 || !SpeaksArabic() || LineCount() == 0)
+        return -1;
+    return arabicCaret_;
+}
+
+int ResultView::SpokenCaret() const
+{
+    const int inArabic = CaretInArabic();
+    if (inArabic < 0)
+        return ToSpoken(position_);
+    return SpokenArabic(LineOf(position_)).first + inArabic;
+}
+
+void ResultView::SetSpokenCaret(int spoken)
+{
+    const SpokenPlace place = FromSpoken(spoken);
+    MoveCaretTo({place.offset, place.inArabic}, false);
+    desiredX_ = -1;
 }
 
 int ResultView::LastCaret() const
@@ -390,19 +419,38 @@ int ResultView::LastCaret() const
 
 void ResultView::MoveCaret(int position, bool keepAnchor)
 {
-    const int oldPosition = position_;
-    const std::pair<int, int> oldSelection = SelectionRange();
-    position_ = std::clamp(position, 0, LastCaret());
-    if (!keepAnchor)
-        anchor_ = position_;
-    EnsureVisible(position_);
-    Notify(oldPosition, oldSelection);
+    MoveCaretTo({position, -1}, keepAnchor);
 }
 
-void ResultView::Notify(int oldPosition, std::pair<int, int> oldSelection)
+void ResultView::MoveCaretTo(Caret caret, bool keepAnchor)
+{
+    const int oldCaret = SpokenCaret();
+    const std::pair<int, int> oldSelection = SelectionRange();
+    position_ = std::clamp(caret.offset, 0, LastCaret());
+    arabicCaret_ = -1;
+    if (caret.inArabic >= 0 && SpeaksArabic() && LineCount() > 0) {
+        // Only a line's start has the Arabic above it.
+        const int index = LineOf(position_);
+        const int length = static_cast<int>(ArabicOf(index).size());
+        if (length > 0) {
+            position_ = text_.LineStart(index);
+            arabicCaret_ = std::min(caret.inArabic, length);
+        }
+    }
+    if (!keepAnchor)
+        anchor_ = position_;
+    if (arabicCaret_ >= 0)
+        EnsureRectVisible(ArabicCharacterRect(LineOf(position_), arabicCaret_));
+    else
+        EnsureVisible(position_);
+    Notify(oldCaret, oldSelection);
+}
+
+void ResultView::Notify(int oldCaret, std::pair<int, int> oldSelection)
 {
     const std::pair<int, int> selection = SelectionRange();
-    if (selection != oldSelection || position_ != oldPosition)
+    const int caret = SpokenCaret();
+    if (selection != oldSelection || caret != oldCaret)
         viewport()->update();
     if (selection != oldSelection && anchor_ != position_ && QGuiApplication::clipboard()->supportsSelection())
         QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
@@ -410,11 +458,11 @@ void ResultView::Notify(int oldPosition, std::pair<int, int> oldSelection)
         return;
     if (selection != oldSelection) {
         QAccessibleTextSelectionEvent event(this, ToSpoken(selection.first), ToSpoken(selection.second));
-        event.setCursorPosition(ToSpoken(position_));
+        event.setCursorPosition(caret);
         QAccessible::updateAccessibility(&event);
     }
-    if (position_ != oldPosition) {
-        QAccessibleTextCursorEvent event(this, ToSpoken(position_));
+    if (caret != oldCaret) {
+        QAccessibleTextCursorEvent event(this, caret);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -519,7 +567,7 @@ void ResultView::SpokenTextChanged()
     QAccessibleTextUpdateEvent event(
         this, 0, QString(), text_.ByteCount() <= kLongestToldChange ? SpokenText(0, SpokenCount()) : QString());
     QAccessible::updateAccessibility(&event);
-    QAccessibleTextCursorEvent cursor(this, ToSpoken(position_));
+    QAccessibleTextCursorEvent cursor(this, SpokenCaret());
     QAccessible::updateAccessibility(&cursor);
 }
 
@@ -527,9 +575,11 @@ std::pair<int, int> ResultView::ArabicRowAt(int index, int inArabic) const
 {
     QTextLayout* arabic = layout_.ArabicLayout(index);
     const int length = static_cast<int>(ArabicOf(index).size());
-    if (!arabic || inArabic >= length)
-        return {std::max(0, inArabic), length + 1}; // the newline, with the last row below
-    const QTextLine line = arabic->lineForTextPosition(inArabic);
+    if (!arabic)
+        return {0, length + 1};
+    // The paragraph's newline belongs to its last row, as a line's to its own.
+    const QTextLine line =
+        inArabic >= length ? arabic->lineAt(arabic->lineCount() - 1) : arabic->lineForTextPosition(inArabic);
     if (!line.isValid())
         return {0, length + 1};
     const bool last = line.lineNumber() == arabic->lineCount() - 1;
@@ -670,7 +720,11 @@ void ResultView::EnsureVisible(int offset)
     if (LineCount() == 0)
         return;
     UpdateScrollRange();
-    const QRect rect = CharacterRect(std::min(offset, CharacterCount() - 1));
+    EnsureRectVisible(CharacterRect(std::min(offset, CharacterCount() - 1)));
+}
+
+void ResultView::EnsureRectVisible(const QRect& rect)
+{
     if (rect.isNull())
         return;
     QScrollBar* bar = verticalScrollBar();
@@ -680,44 +734,77 @@ void ResultView::EnsureVisible(int offset)
         bar->setValue(bar->value() + rect.bottom() - viewport()->height() + 1 + kMargin);
 }
 
-int ResultView::MoveVertically(int offset, int rows)
+int ResultView::ArabicLines(int index) const
+{
+    if (!SpeaksArabic())
+        return 0;
+    const QTextLayout* arabic = layout_.ArabicLayout(index);
+    return arabic ? arabic->lineCount() : 0;
+}
+
+ResultView::Caret ResultView::MoveVertically(int rows)
 {
     if (LineCount() == 0)
-        return 0;
+        return {};
+    const int offset = position_;
     int index = LineOf(std::min(offset, CharacterCount() - 1));
-    const QTextLayout* layout = &layout_.Layout(index);
+    // A line's rows as the caret walks them: its Arabic's first when spoken.
+    const auto rowsOf = [this](int line) { return ArabicLines(line) + layout_.Layout(line).lineCount(); };
     int row = 0;
-    if (offset >= CharacterCount()) {
+    if (const int inArabic = CaretInArabic(); inArabic >= 0) {
+        const QTextLayout* arabic = layout_.ArabicLayout(index);
+        const int length = static_cast<int>(arabic->text().size());
+        const QTextLine line = arabic->lineForTextPosition(std::min(inArabic, length));
+        row = line.isValid() ? line.lineNumber() : 0;
+        if (desiredX_ < 0 && line.isValid())
+            desiredX_ = line.cursorToX(std::min(inArabic, length));
+    } else if (offset >= CharacterCount()) {
         // Past the last newline (a selection of everything ends there): the
         // row under the last one, at its start.
-        row = layout->lineCount();
+        row = rowsOf(index);
         if (desiredX_ < 0)
             desiredX_ = 0;
     } else {
         const int inLine = offset - text_.LineStart(index);
-        row = layout->lineForTextPosition(inLine).lineNumber();
+        const int above = ArabicLines(index);
+        const QTextLayout& layout = layout_.Layout(index);
+        row = above + layout.lineForTextPosition(inLine).lineNumber();
         if (desiredX_ < 0)
-            desiredX_ = layout->lineAt(row).cursorToX(inLine);
+            desiredX_ = layout.lineAt(row - above).cursorToX(inLine);
     }
     row += rows;
-    while (row < 0 && index > 0) {
-        layout = &layout_.Layout(--index);
-        row += layout->lineCount();
-    }
-    while (row >= layout->lineCount() && index + 1 < LineCount()) {
-        row -= layout->lineCount();
-        layout = &layout_.Layout(++index);
-    }
+    while (row < 0 && index > 0)
+        row += rowsOf(--index);
+    while (row >= rowsOf(index) && index + 1 < LineCount())
+        row -= rowsOf(index++);
     if (row < 0)
-        return 0;
-    if (row >= layout->lineCount())
-        return LastCaret();
-    const QTextLine line = layout->lineAt(row);
+        return {0, ArabicLines(0) > 0 ? 0 : -1};
+    if (row >= rowsOf(index))
+        return {LastCaret()};
+    const int above = ArabicLines(index);
+    if (row < above) {
+        const QTextLine line = layout_.ArabicLayout(index)->lineAt(row);
+        int target = line.xToCursor(desiredX_);
+        // As in the text: a place at a wrapped row's end belongs to the next row.
+        if (row < above - 1 && target >= line.textStart() + line.textLength())
+            target = line.textStart() + line.textLength() - 1;
+        return {text_.LineStart(index), target};
+    }
+    row -= above;
+    const QTextLayout& layout = layout_.Layout(index);
+    const QTextLine line = layout.lineAt(row);
     int target = line.xToCursor(desiredX_);
     // A caret at a wrapped row's end belongs to the next row; keep it on this one.
-    if (row < layout->lineCount() - 1 && target >= line.textStart() + line.textLength())
+    if (row < layout.lineCount() - 1 && target >= line.textStart() + line.textLength())
         target = line.textStart() + line.textLength() - 1;
-    return text_.LineStart(index) + target;
+    return {text_.LineStart(index) + target};
+}
+
+ResultView::Caret ResultView::MoveSpoken(int step) const
+{
+    const int spoken = std::clamp(SpokenCaret() + step, 0, ToSpoken(LastCaret()));
+    const SpokenPlace place = FromSpoken(spoken);
+    return {place.offset, place.inArabic};
 }
 
 int ResultView::WordStart(int offset) const
@@ -813,6 +900,7 @@ void ResultView::paintEvent(QPaintEvent* event)
     selected.setBackground(palette().brush(QPalette::Highlight));
     selected.setForeground(palette().brush(QPalette::HighlightedText));
     const int height = viewport()->height();
+    const int caretInArabic = CaretInArabic();
     while (index < LineCount() && y < height) {
         QTextLayout& layout = layout_.Layout(index);
         const int start = text_.LineStart(index);
@@ -833,9 +921,13 @@ void ResultView::paintEvent(QPaintEvent* event)
                 if (selStart < selEnd && selStart <= start && selEnd > start)
                     whole.append({0, static_cast<int>(arabic->text().size()), selected});
                 arabic->draw(&painter, QPointF(kMargin, y), whole);
+                if (hasFocus() && caretInArabic >= 0 && position_ == start) {
+                    painter.setPen(palette().color(QPalette::Text));
+                    arabic->drawCursor(&painter, QPointF(kMargin, y), caretInArabic);
+                }
             }
             layout.draw(&painter, QPointF(kMargin, y), selections);
-            if (hasFocus() && position_ >= start && position_ <= end) {
+            if (hasFocus() && caretInArabic < 0 && position_ >= start && position_ <= end) {
                 painter.setPen(palette().color(QPalette::Text));
                 layout.drawCursor(&painter, QPointF(kMargin, y), position_ - start);
             }
@@ -902,41 +994,57 @@ void ResultView::keyPressEvent(QKeyEvent* event)
         return;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool control = event->modifiers() & Qt::ControlModifier;
-    int target = -1;
+    const int inArabic = CaretInArabic();
+    Caret target{-1};
     bool vertical = false;
     switch (event->key()) {
     case Qt::Key_Left:
-        target = control ? WordStart(position_) : std::max(0, position_ - 1);
+        if (control)
+            target = {WordStart(position_)};
+        else
+            target = SpeaksArabic() ? MoveSpoken(-1) : Caret{std::max(0, position_ - 1)};
         break;
     case Qt::Key_Right:
-        target = control ? WordEnd(position_) : std::min(CharacterCount(), position_ + 1);
+        if (control)
+            target = {WordEnd(position_)};
+        else
+            target = SpeaksArabic() ? MoveSpoken(1) : Caret{std::min(CharacterCount(), position_ + 1)};
         break;
     case Qt::Key_Up:
-        target = MoveVertically(position_, -1);
+        target = MoveVertically(-1);
         vertical = true;
         break;
     case Qt::Key_Down:
-        target = MoveVertically(position_, 1);
+        target = MoveVertically(1);
         vertical = true;
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         const int rows = std::max(1, static_cast<int>(viewport()->height() / layout_.RowHeight()) - 1);
-        target = MoveVertically(position_, event->key() == Qt::Key_PageUp ? -rows : rows);
+        target = MoveVertically(event->key() == Qt::Key_PageUp ? -rows : rows);
         vertical = true;
         break;
     }
     case Qt::Key_Home:
-        target = control ? 0 : RowAt(position_).first;
+        if (control)
+            target = {0};
+        else if (inArabic >= 0)
+            target = {position_, ArabicRowAt(LineOf(position_), inArabic).first};
+        else
+            target = {RowAt(position_).first};
         break;
     case Qt::Key_End:
         if (control) {
-            target = LastCaret();
+            target = {LastCaret()};
+        } else if (inArabic >= 0) {
+            // Before the paragraph's newline, or before where the next row begins.
+            const auto [rowStart, rowEnd] = ArabicRowAt(LineOf(position_), inArabic);
+            target = {position_, std::max(rowStart, rowEnd - 1)};
         } else {
             // Before the line's newline on its last row, before the row's
             // last character (where the next row begins) on the others.
             const auto [rowStart, rowEnd] = RowAt(position_);
-            target = std::max(rowStart, rowEnd - 1);
+            target = {std::max(rowStart, rowEnd - 1)};
         }
         break;
     default:
@@ -945,7 +1053,7 @@ void ResultView::keyPressEvent(QKeyEvent* event)
         return;
     }
     const qreal keepX = desiredX_;
-    MoveCaret(target, shift);
+    MoveCaretTo(target, shift);
     if (vertical)
         desiredX_ = keepX;
     else

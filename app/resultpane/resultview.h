@@ -54,6 +54,9 @@ public:
     // the pane is next cleared.
     void SetMarksAlwaysShown(bool always);
     bool MarksShown() const { return layout_.MarksShown(); }
+    // What is marked, as drawn: in a line, and in the Arabic shown above it.
+    MarkSpans MarksOf(int index) const { return layout_.LineMarks(index); }
+    MarkSpans ArabicMarksOf(int index) const { return layout_.ArabicMarks(index); }
 
     // What the pane shows beside the lines.
     DisplayToggles& Toggles() { return toggles_; }
@@ -97,6 +100,17 @@ public:
     std::pair<int, int> ArabicRowAt(int index, int inArabic) const;
     QRect ArabicCharacterRect(int index, int inArabic) const;
     int ArabicPlaceAt(const QPoint& point, int* line) const;
+    // With the Arabic spoken, the caret walks its rows too, so that a reader
+    // moving by lines hears them: Up and Down (and the page keys) step through
+    // a paragraph's rows between the lines' rows, Left and Right through its
+    // characters. In the Arabic, CursorPosition() is the line's start, which
+    // is what the selection, a copy and the keys that leave it take; the
+    // caret's place in the paragraph is the spoken caret's.
+    int SpokenCaret() const;
+    // Puts the caret at a spoken offset, in the Arabic or in the text.
+    void SetSpokenCaret(int spoken);
+    // The caret's place in the Arabic paragraph above its line, or -1.
+    int CaretInArabic() const;
 
     // One command's appends. Nesting is allowed; the outermost ends the batch.
     class Batch {
@@ -260,14 +274,30 @@ private:
     void UpdateScrollRange();
     // The last place the keys put the caret: before the last line's newline.
     int LastCaret() const;
-    int MoveVertically(int offset, int rows);
+    // Where the caret stands: a text offset, and a place in the Arabic above
+    // the offset's line (-1: in the text).
+    struct Caret {
+        int offset = 0;
+        int inArabic = -1;
+    };
+    Caret MoveVertically(int rows);
+    // The rows of a line's Arabic the caret walks: none unless it is spoken.
+    int ArabicLines(int index) const;
+    // Scrolls a rectangle of the viewport into view.
+    void EnsureRectVisible(const QRect& rect);
+    // The caret one character on in the spoken text (step -1 or 1).
+    Caret MoveSpoken(int step) const;
+    // The caret moved, keeping or not the anchor; a place in the Arabic only
+    // while the Arabic is spoken.
+    void MoveCaretTo(Caret caret, bool keepAnchor);
     int WordStart(int offset) const;
     int WordEnd(int offset) const;
     void MoveCaret(int position, bool keepAnchor);
     // current: the first entry that can be chosen is made current, so that a
     // reader speaks it.
     void ShowContextMenu(const QPoint& globalPos, bool current);
-    void Notify(int oldPosition, std::pair<int, int> oldSelection);
+    // oldCaret: the spoken caret before the change.
+    void Notify(int oldCaret, std::pair<int, int> oldSelection);
     // The link hand over a link, the text beam elsewhere.
     void ShowPointerAt(const QPoint& point);
 
@@ -282,6 +312,7 @@ private:
 
     int anchor_ = 0;
     int position_ = 0;
+    int arabicCaret_ = -1; // the caret's place in the Arabic above position_'s line, or -1
     qreal desiredX_ = -1;
     bool selecting_ = false;
     int zoom_ = 100;

@@ -83,15 +83,12 @@ void ResultViewAccessible::setSelection(int selectionIndex, int startOffset, int
 
 int ResultViewAccessible::cursorPosition() const
 {
-    return View()->ToSpoken(View()->CursorPosition());
+    return View()->SpokenCaret();
 }
 
 void ResultViewAccessible::setCursorPosition(int position)
 {
-    // The caret walks the text: a place in the Arabic puts it at its line's start.
-    const int offset = ViewOffset(position);
-    View()->SetSelection(offset, offset);
-    View()->EnsureVisible(offset);
+    View()->SetSpokenCaret(position);
 }
 
 QString ResultViewAccessible::text(int startOffset, int endOffset) const
@@ -304,27 +301,65 @@ void ResultViewAccessible::scrollToSubstring(int startIndex, int)
     View()->EnsureVisible(ViewOffset(startIndex));
 }
 
+namespace {
+
+struct Run {
+    int begin = 0;
+    int end = 0;
+    bool marked = false;
+};
+
+// The run of a line of length characters holding a place: a mark, or the
+// unmarked text between two.
+Run RunAt(const MarkSpans& marks, int at, int length)
+{
+    int from = 0;
+    for (const auto& [begin, end] : marks) {
+        if (at < begin)
+            return {from, std::min(begin, length), false};
+        if (at < end)
+            return {begin, std::min(end, length), true};
+        from = end;
+    }
+    return {std::min(from, length), length, false};
+}
+
+} // namespace
+
 QString ResultViewAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
     // The colour of the line: black verses, blue references. The Arabic
-    // spoken above a line is marked right to left, in Arabic.
+    // spoken above a line is marked right to left, in Arabic. What a command
+    // marked, while the pane shows it, is bold on the mark tint, as drawn.
     if (View()->LineCount() == 0) {
         *startOffset = *endOffset = 0;
         return {};
     }
     const ResultView::SpokenPlace place = View()->FromSpoken(offset);
     const QColor colour = View()->ShownColour(place.line);
-    const QString fg = QStringLiteral("fg-color:%1,%2,%3;").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    QString attributes =
+        QStringLiteral("color:rgb(%1,%2,%3);").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    Run run;
     if (place.inArabic >= 0) {
         const auto [start, length] = View()->SpokenArabic(place.line);
-        *startOffset = start;
-        *endOffset = start + length;
-        return fg + QStringLiteral("direction:rtl;language:ar;");
+        run = RunAt(View()->ArabicMarksOf(place.line), place.inArabic, length);
+        *startOffset = start + run.begin;
+        *endOffset = start + run.end;
+        attributes += QStringLiteral("direction:rtl;language:ar;");
+    } else {
+        const auto [start, end] = View()->LineRangeAt(place.offset);
+        run = RunAt(View()->MarksOf(place.line), place.offset - start, end - start);
+        *startOffset = View()->ToSpoken(start + run.begin);
+        *endOffset = View()->ToSpoken(start + run.end - 1) + 1;
     }
-    const auto [start, end] = View()->LineRangeAt(place.offset);
-    *startOffset = View()->ToSpoken(start);
-    *endOffset = View()->ToSpoken(end - 1) + 1;
-    return fg;
+    if (run.marked) {
+        const QColor tint = MarkTint();
+        attributes += QStringLiteral("font-weight:bold;background-color:rgb(%1,%2,%3);")
+                          .arg(tint.red())
+                          .arg(tint.green())
+                          .arg(tint.blue());
+    }
+    return attributes;
 }
 
 } // namespace velmira

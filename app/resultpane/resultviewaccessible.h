@@ -10,7 +10,10 @@
 // that the reader says it is blank; the text itself keeps the spaces. With
 // "Arapça metni okut" on, each Arabic paragraph shown above a line comes
 // before the line's text, its rows as the pane draws them, marked right to
-// left; the caret and the selection stay in the Turkish.
+// left; the caret walks them too, so that moving by lines reads them, while
+// the selection stays in the Turkish. The text's attributes give each line's
+// colour and, while the pane shows marks, what a command marked as bold on
+// the mark tint, in the names the toolkit hands on to a reader.
 
 #include <QAccessibleWidget>
 

@@ -23,6 +23,7 @@
 #include "core/paths.h"
 #include "core/readerstate.h"
 #include "core/result.h"
+#include "core/wordforms.h"
 #include "tests/support/scratchfolder.h"
 
 namespace velmira {
@@ -82,6 +83,30 @@ void BM_LookUpWordLongest(benchmark::State& bench)
     bench.counters["verses"] = state.verseCount;
 }
 BENCHMARK(BM_LookUpWordLongest)->Unit(benchmark::kMillisecond);
+
+// The marks on one long verse line (about 400 bytes, 60 words) of a key with
+// 12 one-word forms and, from 1 on, that many phrases of two words.
+void BM_MarkVerseLine(benchmark::State& bench)
+{
+    std::vector<std::string> forms{"ortak", "ortaklar", "ortakta", "tutan", "tutanlar", "tutmak",
+                                   "allah", "rab",      "rabbin",  "ilah",  "ilahlar",  "putlar"};
+    const std::vector<std::string> phrases{"ortak tutan", "ortak tutanlar", "ortak tutmak", "ortak tuttu",
+                                           "ortak olan",  "ortak olanlar",  "denk tutan",   "denk olan"};
+    for (long i = 0; i < bench.range(0); ++i)
+        forms.push_back(phrases[static_cast<std::size_t>(i) % phrases.size()]);
+    const WordMarks marks(forms);
+    std::string line = "-";
+    for (int i = 0; i < 5; ++i)
+        line += "Allah'a ortak tutanlar, O'ndan gayri ilahlara tapanlar ve putlara denk tutanlar ortaktan uzak. ";
+    std::size_t spans = 0;
+    for (auto _ : bench) {
+        const auto found = marks.Spans(line);
+        spans = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    bench.counters["marks"] = static_cast<double>(spans);
+}
+BENCHMARK(BM_MarkVerseLine)->Arg(0)->Arg(8)->Unit(benchmark::kNanosecond);
 
 void BM_LoadOutlineTre1(benchmark::State& bench)
 {

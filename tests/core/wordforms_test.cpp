@@ -47,7 +47,46 @@ INSTANTIATE_TEST_SUITE_P(
                       SpanCase{"ApostropheEndsAWord", {"musa"}, "Musa'ya dedi", {{0, 4}}},
                       SpanCase{"DigitsAndMarksAreNoLetters", {"ayet"}, "-ayet(2) ayet.", {{1, 5}, {9, 13}}},
                       SpanCase{"FormsOfTheFileFoldedToo", {"Musa"}, "musa", {{0, 4}}},
-                      SpanCase{"NoForms", {}, "cennet", {}}, SpanCase{"AnEmptyFormMarksNothing", {""}, "a  b", {}}),
+                      SpanCase{"NoForms", {}, "cennet", {}}, SpanCase{"AnEmptyFormMarksNothing", {""}, "a  b", {}},
+                      // A phrase, as the builder writes one: its words joined by
+                      // blanks (\xFE is the small s with cedilla).
+                      SpanCase{"PhraseOnlyWhereItsWordsStandInARow",
+                               {"ortak ko\xFE"
+                                "an"},
+                               "Ortak olan ko\xFE"
+                               "an, ortak ko\xFE"
+                               "an ve ortak",
+                               {{18, 29}}},
+                      SpanCase{"PhraseAcrossAnApostrophe", {"rahim dir"}, "O Rahim'dir.", {{2, 11}}},
+                      SpanCase{"PhraseAcrossPunctuation", {"do\xF0ru yol"}, "do\xF0ru (yol)", {{0, 10}}},
+                      SpanCase{"PhraseEveryTime",
+                               {"ortak ko\xFE"
+                                "an"},
+                               "ortak ko\xFE"
+                               "an ORTAK KO\xDE"
+                               "AN",
+                               {{0, 11}, {12, 23}}},
+                      SpanCase{"PhraseOfWholeWordsOnly",
+                               {"ortak ko\xFE"
+                                "an"},
+                               "ortak ko\xFE"
+                               "anlar ortaklar ko\xFE"
+                               "an",
+                               {}},
+                      SpanCase{"PhraseCutShortByTheLineEnd",
+                               {"ortak ko\xFE"
+                                "an"},
+                               "ve ortak",
+                               {}},
+                      SpanCase{"WordFormAloneAndInAPhrase",
+                               {"ortak", "ortak ko\xFE"
+                                         "an"},
+                               "ortak ko\xFE"
+                               "an ve ortak",
+                               {{0, 11}, {15, 20}}},
+                      SpanCase{"PhrasesThatShareAWordMarkOnce", {"a b", "b c"}, "a b c, b c", {{0, 5}, {7, 10}}},
+                      SpanCase{"PhraseInsideALongerPhrase", {"b c", "a b c d"}, "a b c d", {{0, 7}}},
+                      SpanCase{"PhraseWithAnApostropheInTheForm", {"musa'ya"}, "Musa'ya dedi", {{0, 7}}}),
     RowName());
 
 // A data folder of 114 names; sura 2's lines name their verse.
@@ -149,6 +188,55 @@ TEST_F(WordLookupMarks, TopicLookupsMarkTheTopicsForms)
     LookUpTopic(state, "Cennet", pane, {});
     EXPECT_EQ(pane.marks, (std::map<std::size_t, Spans>{{2, {{1, 10}}}}));
 }
+
+// A phrase marks where its words stand in a row, in the verses of a word and
+// of a topic alike, and no word of it that stands alone.
+struct PhraseLookupCase {
+    const char* name;
+    bool topic;
+    std::string forms;
+    std::map<std::size_t, Spans> marks;
+};
+
+class PhraseLookupMarks : public WordLookupMarks, public ::testing::WithParamInterface<PhraseLookupCase> {};
+
+TEST_P(PhraseLookupMarks, OnlyWhereTheWordsStandTogether)
+{
+    Write(SuraFilePath("2"), "Cennet ve cennete, ve cennet\r\nbo\xFE\r\ncennetler ve cennete\r\n");
+    Write(std::string(kTopicIndexFile), "1|Cennet|2/1|2/3\r\n");
+    Write(std::string(GetParam().topic ? kTopicFormsFile : kWordFormsFile), GetParam().forms);
+    class MarkingPane : public RecordingPane {
+    public:
+        std::map<std::size_t, Spans> marks;
+        void MarkLastLine(std::size_t begin, std::size_t end) override
+        {
+            marks[lines.size() - 1].emplace_back(begin, end);
+        }
+    } pane;
+    if (GetParam().topic)
+        LookUpTopic(state, "Cennet", pane, {});
+    else
+        LookUpWord(state, "cennet", pane, {});
+    ASSERT_EQ(pane.lines.size(), 4u);
+    EXPECT_EQ(pane.marks, GetParam().marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, PhraseLookupMarks,
+                         ::testing::Values(
+                             // "-Cennet ve cennete, ve cennet": the lone "ve" and "cennet" stay unmarked.
+                             PhraseLookupCase{
+                                 "WordKeysPhrase", false, "cennet|ve cennete\r\n", {{0, {{8, 18}}}, {2, {{11, 21}}}}},
+                             PhraseLookupCase{"WordKeysPhraseAndWord",
+                                              false,
+                                              "cennet|cennetler|ve cennete\r\n",
+                                              {{0, {{8, 18}}}, {2, {{1, 10}, {11, 21}}}}},
+                             PhraseLookupCase{"TopicsPhrase", true, "Cennet|cennet ve\r\n", {{0, {{1, 10}}}}},
+                             // A file of one-word forms, as older builders wrote it, marks every word.
+                             PhraseLookupCase{"WordsOfAnOlderFile",
+                                              false,
+                                              "cennet|ve|cennete\r\n",
+                                              {{0, {{8, 10}, {11, 18}, {20, 22}}}, {2, {{11, 13}, {14, 21}}}}}),
+                         RowName());
 
 } // namespace
 } // namespace velmira::test

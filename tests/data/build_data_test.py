@@ -226,21 +226,22 @@ class Definitions(unittest.TestCase):
 
     def test_word_forms_each_key_listed(self):
         # The forms that made a verse listed, nothing the key's rules allow
-        # but the text lacks; a phrase gives each of its words.
-        path = self.write("Musa: musa\ncennet\nırmak\nİbrahim: ibrahim\nGün: gün_ve\n")
+        # but the text lacks; a phrase is one form, its words in a row joined
+        # by a blank, across an apostrophe too ("Musa'ya" is musa and ya).
+        path = self.write("Musa: musa\ncennet\nırmak\nİbrahim: ibrahim\nGün: gün_ve\nMusa'ya: musa_=ya\n")
         key_words = {}
         _, _, keys = build_word_index(path, VERSES, key_words)
         self.assertEqual(word_forms_lines(sorted(keys, key=sort_key), key_words),
-                         ["cennet|cennet|cennete|cennetler", "Gün|gün|ve", "ırmak|ırmaklar", "İbrahim|ibrahim",
-                          "Musa|musa"])
+                         ["cennet|cennet|cennete|cennetler", "Gün|gün ve", "ırmak|ırmaklar", "İbrahim|ibrahim",
+                          "Musa|musa", "Musa'ya|musa ya"])
 
     def test_topic_forms_each_topic_listed(self):
         # In the tree's order; a topic of passages alone has no forms to mark.
-        path = self.write("Kişiler\n\tCennet: cennet*\n\tGünler: 2/5-6\n\tMusa: musa\n")
+        path = self.write("Kişiler\n\tCennet: cennet*\n\tGünler: 2/5-6\n\tMusa: musa\n\tOgün: =gün_ve musa\n")
         topic_words = {}
         _, _, topics = build_topic_index(path, VERSES, self.COUNTS, topic_words=topic_words)
         self.assertEqual(word_forms_lines(list(topics), topic_words),
-                         ["Cennet|cennet|cennete|cennetler", "Musa|musa"])
+                         ["Cennet|cennet|cennete|cennetler", "Musa|musa", "Ogün|gün ve|musa"])
 
     def test_topic_index_and_tree(self):
         path = self.write("Kişiler\n\tCennet: cennet*\n\tPeygamberler\n\t\tİbrahim: ibrahim\n\t\tMusa: musa\n"

@@ -412,6 +412,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, CheckArabicClean, testing::ValuesIn(kArabicCleanR
 // Our own file of word forms beside the clean folder's index.
 const std::string kForms = "cgi-bin/indexler/kelimebicimleri.txt";
 
+std::string NotAForm(const std::string& form)
+{
+    return "form \"" + form
+           + "\" is not a word or a phrase of words joined by single blanks, in small letters, as the builder writes "
+             "the words of the translation";
+}
+
 const std::vector<FailureRow> kWordFormsFailureRows = {
     {"LineWithoutAForm",
      {{kForms, "cennet|cennet\r\nrahmet\r\n"}},
@@ -425,26 +432,21 @@ const std::vector<FailureRow> kWordFormsFailureRows = {
     {"EmptyForm",
      {{kForms, "cennet|cennet||cennete\r\nrahmet|rahmet|\r\n"}},
      {{kForms, 1, "an empty form after key \"cennet\""}, {kForms, 2, "an empty form after key \"rahmet\""}}},
-    {"CapitalInAForm",
-     {{kForms, "cennet|Cennet\r\n"}},
-     {{kForms, 1,
-       "form \"Cennet\" is not one word in small letters, as the builder writes the words of the translation"}}},
-    {"TwoWordsInAForm",
-     {{kForms, "rahmet|rahmet eden\r\n"}},
-     {{kForms, 1,
-       "form \"rahmet eden\" is not one word in small letters, as the builder writes the words of the "
-       "translation"}}},
+    {"CapitalInAForm", {{kForms, "cennet|Cennet\r\n"}}, {{kForms, 1, NotAForm("Cennet")}}},
+    {"TwoBlanksInAPhrase", {{kForms, "rahmet|rahmet  eden\r\n"}}, {{kForms, 1, NotAForm("rahmet  eden")}}},
+    {"BlankAtTheEndOfAForm", {{kForms, "rahmet|rahmet \r\n"}}, {{kForms, 1, NotAForm("rahmet ")}}},
+    {"BlankAtTheStartOfAForm", {{kForms, "rahmet| rahmet\r\n"}}, {{kForms, 1, NotAForm(" rahmet")}}},
     {"TopicNotInTheTopicIndex",
      {{"cgi-bin/indexler/konubicimleri.txt", "Namaz|namaz\r\nOru\xE7lar|oru\xE7\r\n"}},
      {{"cgi-bin/indexler/konubicimleri.txt", 2, "key \"Oru\xE7lar\" is no key of cgi-bin/indexler/konuindex.txt"}}},
     {"TopicFormInCapitals",
      {{"cgi-bin/indexler/konubicimleri.txt", "Namaz|NAMAZ\r\n"}},
-     {{"cgi-bin/indexler/konubicimleri.txt", 1,
-       "form \"NAMAZ\" is not one word in small letters, as the builder writes the words of the translation"}}},
-    {"ApostropheInAForm",
-     {{kForms, "cennet|cennet'e\r\n"}},
-     {{kForms, 1,
-       "form \"cennet'e\" is not one word in small letters, as the builder writes the words of the translation"}}},
+     {{"cgi-bin/indexler/konubicimleri.txt", 1, NotAForm("NAMAZ")}}},
+    {"CapitalInAPhrase",
+     {{"cgi-bin/indexler/konubicimleri.txt", "Namaz|namaz k\xFDl|namaz K\xFDl\r\n"}},
+     {{"cgi-bin/indexler/konubicimleri.txt", 1, NotAForm("namaz K\xFDl")}}},
+    // The builder writes "cennet'e" as the phrase "cennet e".
+    {"ApostropheInAForm", {{kForms, "cennet|cennet'e\r\n"}}, {{kForms, 1, NotAForm("cennet'e")}}},
 };
 
 class CheckWordFormsFailure : public testing::TestWithParam<FailureRow> {};
@@ -468,6 +470,10 @@ const std::vector<CleanRow> kWordFormsCleanRows = {
     {"TurkishSmallLetters", {{kForms, "rahmet|rahmet|merhamet\xE7i|s\xFDr\r\n"}}},
     {"KeyWithoutItsLine", {{kForms, "rahmet|rahmet\r\n"}}},
     {"TopicFormsAsTheBuilderWritesThem", {{"cgi-bin/indexler/konubicimleri.txt", "Namaz|namaz|namaz\xFD\r\n"}}},
+    // A phrase's words in a row, joined by single blanks.
+    {"PhrasesAsTheBuilderWritesThem",
+     {{kForms, "rahmet|rahmet|rahmet eden|rahim dir\r\n"},
+      {"cgi-bin/indexler/konubicimleri.txt", "Namaz|namaz|namaz k\xFDl\xFDn\r\n"}}},
 };
 
 class CheckWordFormsClean : public testing::TestWithParam<CleanRow> {};

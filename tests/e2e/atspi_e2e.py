@@ -10,6 +10,8 @@ the press action of Kelimeler switches to the word tree, whose children are
 its headings (not the header it hides), the search box's text
 is set through its editable text and Ara's press action searches; the result
 pane read through its Text interface must equal what velmira-query prints.
+With "Eşleşmeleri vurgula" on (Ctrl+E), the pane's text attributes carry the
+search's first match as bold on the mark tint, and the lines' colours.
 """
 
 import os
@@ -172,6 +174,7 @@ def scenario(s):
     except Failed:
         check_lines(pane_text(), expected, f"search {word!r} read through AT-SPI")
     print(f"read {len(expected)} lines of search {word!r} through the Text interface")
+    marks(s, pane, word)
 
     # Sözlük's press action opens the dictionary; its close button's closes it.
     press(found[("push button", "Sözlük")])
@@ -180,6 +183,39 @@ def scenario(s):
         e in c for e in DICTIONARY) else None)(controls(dictionary)), timeout=20, interval=0.3)
     press(named[("push button", "Kapat")])
     poll("the dictionary window to close", lambda: reader_window("Sözlük") is None, timeout=20, interval=0.3)
+
+
+def attribute_runs(text, limit=40):
+    """The first runs of like attributes: (text, {name: value})."""
+    runs, offset = [], 0
+    while offset < text.characterCount and len(runs) < limit:
+        attributes, start, end = text.getAttributeRun(offset, False)
+        runs.append((text.getText(start, end), dict(a.split(":", 1) for a in attributes)))
+        if end <= offset:
+            break
+        offset = end
+    return runs
+
+
+def marks(s, pane, word):
+    """The search's marks, shown by Ctrl+E in the pane, as AT-SPI's text
+    attributes: the first is the word found, bold on the tint, in the verse
+    line's black; the reference line is blue and not bold."""
+    s.xdo("windowfocus", "--sync", s.window_id("Velmira"))
+    pane.queryComponent().grabFocus()
+    poll("the pane to have the focus", lambda: states(pane).contains(pyatspi.STATE_FOCUSED), timeout=10, interval=0.2)
+    s.xdo("key", "ctrl+e")
+    text = pane.queryText()
+
+    def marked():
+        return next((run for run in attribute_runs(text) if run[1].get("weight") == "bold"), None)
+    found, attributes = poll("a marked run", marked, timeout=10, interval=0.3)
+    if found.lower() != word or attributes.get("bg-color") != "255,236,140" or attributes.get("fg-color") != "0,0,0":
+        raise Failed(f"the first mark is {found!r} with {attributes}, not {word!r} bold on 255,236,140 in black")
+    reference = next((run for run in attribute_runs(text) if run[0].startswith("(")), None)
+    if not reference or reference[1].get("fg-color") != "0,0,255" or "weight" in reference[1]:
+        raise Failed(f"the first reference line has the attributes {reference}, not fg-color 0,0,255 alone")
+    print(f"through AT-SPI, the first mark {found!r}: {attributes}; the reference line: {reference[1]}")
 
 
 def start(session):
@@ -198,8 +234,8 @@ def main():
     return finish(work, args.output, failure,
                   "through AT-SPI: names and roles, the label, Kelimeler's press action and checked state, the word "
                   "tree's headings as its children, a search "
-                  "by Ara's press action read back through the Text interface, the dictionary opened and closed by "
-                  "press actions")
+                  "by Ara's press action read back through the Text interface, its marks as bold on the tint in the "
+                  "text attributes, the dictionary opened and closed by press actions")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,13 @@ rows as they do without it, and never an Arabic letter: Down and Up between
 the first verses, flat review's current line, Ctrl+End the last verse's last
 row and Up the row before it. The expectations are the program's own texts,
 as the query tool gives them.
+
+"Arapça metni okut", chosen in the pane's menu by the keyboard (the Menu key,
+the arrows, Return), lets the caret walk the Arabic rows: Down from the first
+verse's Turkish reads the second verse's Arabic row, in Arabic letters (Orca's
+log holds the text it hands espeak-ng), Down on from there the second verse's
+Turkish again as before, and Up the Arabic's last row. Switched off again,
+Down from the first verse reads the second verse's Turkish and no Arabic.
 """
 
 import re
@@ -20,6 +27,7 @@ from orca_e2e import expect_spoken, focus_pane, header_and_count, key, run_besid
 from run_e2e import Failed
 
 ARABIC = re.compile("[\u0600-\u06ff\u0750-\u077f\u08a0-\u08ff]")
+SPOKEN_TOGGLE = "Arapça metni okut"
 
 
 def turkish_row(s, what, text):
@@ -41,6 +49,34 @@ def chord(s, *keys):
     for modifier in reversed(modifiers):
         s.xdo("keyup", modifier)
     time.sleep(0.8)
+
+
+def switch_spoken(s):
+    """The pane's menu by the Menu key, its entry "Arapça metni okut" reached
+    with the arrows and chosen with Return, as a reader does it; gives what
+    Orca spoke for the entry."""
+    s.speech.mark()
+    key(s, "Menu")
+    # Its first entry that can be chosen: Kopyala with a selection, else Tümünü Seç.
+    s.speech.wait_for("the pane's menu", lambda line: "Kopyala" in line or "Tümünü Seç" in line)
+    # Up from the first entry wraps to the last, where the entry stands; Down
+    # walks the whole menu should that ever change.
+    for direction in ["Up"] * 2 + ["Down"] * 30:
+        s.speech.mark()
+        key(s, direction, pause=0.3)
+        try:
+            entry = s.speech.wait_for(f"the entry {SPOKEN_TOGGLE!r}", lambda line: SPOKEN_TOGGLE in line, timeout=2)
+            break
+        except Failed:
+            continue
+    else:
+        raise Failed(f"the arrows never reached {SPOKEN_TOGGLE!r} in the pane's menu")
+    key(s, "Return", pause=1.5)
+    return entry
+
+
+def arabic_words(line):
+    return [word for word in line.split() if ARABIC.search(word)]
 
 
 def scenario(s):
@@ -97,6 +133,48 @@ def scenario(s):
         if text not in copied:
             raise Failed(f"the copied pane does not hold the Arabic {text[:20]!r}: {copied[:300]!r}")
 
+    # The Arabic spoken: Down from the first verse reaches the second verse's
+    # Arabic row, then its Turkish.
+    heard["menu entry, on"] = switch_spoken(s)
+    chord(s, "ctrl", "Home")
+    s.speech.mark()
+    voices = len(s.speech.languages())
+    key(s, "Down")
+    row = s.speech.wait_for("the second verse's Arabic row", lambda line: line.strip())
+    heard["Down to the Arabic"] = row
+    heard["its voice (Orca, speech-dispatcher)"] = s.speech.languages()[voices:]
+    if verses[1][:15] in row or not arabic_words(row):
+        raise Failed(f"Down from the first verse read {row!r}, not the second verse's Arabic {arabic[1]!r}")
+    if not all(word in arabic[1] for word in arabic_words(row)[:-1]):
+        raise Failed(f"Down from the first verse read {row!r}, which is not the Arabic of {arabic[1]!r}")
+    rows = [row]
+    for _ in range(4):
+        s.speech.mark()
+        key(s, "Down")
+        row = s.speech.wait_for("the next row", lambda line: line.strip())
+        rows.append(row)
+        if verses[1][:15] in row:
+            break
+        if not arabic_words(row):
+            raise Failed(f"Down in the second verse's Arabic read {row!r}")
+    else:
+        raise Failed(f"Down never came from the Arabic to the second verse's Turkish: {rows}")
+    heard["Down to the Turkish"] = row
+    if ARABIC.search(row):
+        raise Failed(f"the second verse's Turkish row was read with Arabic: {row!r}")
+    s.speech.mark()
+    key(s, "Up")
+    heard["Up to the Arabic"] = s.speech.wait_for("the Arabic's last row", lambda line: line.strip())
+    if heard["Up to the Arabic"] != rows[-2]:
+        raise Failed(f"Up from the second verse read {heard['Up to the Arabic']!r}, not {rows[-2]!r}")
+
+    # Switched off again: the Turkish rows alone.
+    heard["menu entry, off"] = switch_spoken(s)
+    chord(s, "ctrl", "Home")
+    s.speech.mark()
+    key(s, "Down")
+    heard["Down, not spoken"] = turkish_row(s, "Down to the second verse, the Arabic not spoken", verses[1][:15])
+
     for what, line in heard.items():
         print(f"Orca spoke, {what}: {line}")
 
@@ -104,7 +182,8 @@ def scenario(s):
 def main():
     return run_beside_orca(scenario, "orca-arabic",
                            "with the Arabic shown, Orca read the Turkish rows and no Arabic at Down and Up, flat review's "
-                           "current line, Ctrl+End and the row before it, and a copy of the pane held the Arabic")
+                           "current line, Ctrl+End and the row before it, and a copy of the pane held the Arabic; with "
+                           "the Arabic spoken, Down read the next verse's Arabic row, then its Turkish; off, no Arabic")
 
 
 if __name__ == "__main__":

@@ -458,11 +458,14 @@ void Checker::CheckForms(std::string_view path, std::string_view indexPath, cons
                 Add(path, number, Phrase("an empty form after key %1"), {Quoted(key)});
                 continue;
             }
-            const bool letters = std::all_of(form.begin(), form.end(), IsLetterByte);
-            if (!letters || TurkishFolded(form) != form)
+            // A word, or a phrase: its words joined by single blanks, whatever
+            // stood between them in the verse.
+            bool words = form.front() != ' ' && form.back() != ' ' && form.find("  ") == std::string::npos;
+            words = words && std::all_of(form.begin(), form.end(), [](char c) { return c == ' ' || IsLetterByte(c); });
+            if (!words || TurkishFolded(form) != form)
                 Add(path, number,
-                    Phrase("form %1 is not one word in small letters, as the builder writes the words of the "
-                           "translation"),
+                    Phrase("form %1 is not a word or a phrase of words joined by single blanks, in small letters, "
+                           "as the builder writes the words of the translation"),
                     {Quoted(form)});
         }
     }

@@ -4,8 +4,10 @@
 // A search in Arabic letters marks its matches in the verses' Arabic: the
 // bytes the search matched become the places of the Arabic paragraph, drawn
 // bold on the tint as the Turkish marks are, only while the pane shows marks
-// and the Arabic; the Turkish lines get no mark of it.
+// and the Arabic; the Turkish lines get no mark of it. A screen reader finds
+// the marks, the Turkish and the Arabic, as bold text on the tint.
 
+#include <QAccessible>
 #include <QTextLayout>
 #include <QtTest>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "app/controls/skinpalette.h"
 #include "app/resultpane/resultlayout.h"
 #include "app/resultpane/resultview.h"
+#include "app/resultpane/resultviewaccessible.h"
 #include "core/arabicsearch.h"
 #include "core/arabictext.h"
 #include "picturebound.h"
@@ -102,6 +105,8 @@ private slots:
     void paragraphMarksTheWordsFound_data();
     void paragraphMarksTheWordsFound();
     void drawnInTheArabicRowsOnly();
+    void readerFindsTheMarksBoldOnTheTint_data();
+    void readerFindsTheMarksBoldOnTheTint();
 
 private:
     std::unique_ptr<ScratchFolder> folder_;
@@ -111,6 +116,7 @@ private:
 void ArabicMarksTest::initTestCase()
 {
     SetUpProgramLook(*qApp);
+    QAccessible::installFactory([](const QString&, QObject* object) { return ResultViewInterface(object); });
     QVERIFY2(!InstalledArabicFamily().isEmpty(), "no Arabic font: install fonts-hosny-amiri (scripts/setup.sh test)");
 }
 
@@ -206,6 +212,77 @@ void ArabicMarksTest::drawnInTheArabicRowsOnly()
     QVERIFY(TintedPixels(marked, 0, turkish.top()) > 0);
     QCOMPARE(TintedPixels(marked, turkish.top(), turkish.bottom() + 1), 0);
     QCOMPARE(TintedPixels(plain, 0, plain.height()), 0);
+}
+
+void ArabicMarksTest::readerFindsTheMarksBoldOnTheTint_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("at");  // the run is asked for at this text's first character
+    QTest::addColumn<QString>("run"); // the run of like attributes holding it
+    QTest::addColumn<bool>("marked");
+    const QString rahman = QString::fromUtf8("ٱلرَّحۡمَٰنِ");
+    QTest::newRow("in a Turkish mark: the mark") << true << "ahman"
+                                                 << "Rahman" << true;
+    QTest::newRow("between two marks: the text between") << true << "ve"
+                                                         << " ve " << false;
+    QTest::newRow("the second mark") << true << "him"
+                                     << "Rahim" << true;
+    QTest::newRow("after the last mark: the newline") << true << "\n(F"
+                                                      << "\n"
+                                                      << false;
+    QTest::newRow("a line without marks: all of it") << true << "(F"
+                                                     << "(F\u00c2T\u0130HA/1)\n"
+                                                     << false;
+    QTest::newRow("in the Arabic's mark: the word marked") << true << rahman.mid(2) << rahman << true;
+    QTest::newRow("the Arabic before its mark") << true << QString::fromUtf8(kBasmala).left(3)
+                                                << QString::fromUtf8(kBasmala).section(u' ', 0, 1) + u' ' << false;
+    QTest::newRow("marks not shown: the whole line") << false << "ahman"
+                                                     << "Rahman ve Rahim\n"
+                                                     << false;
+    QTest::newRow("marks not shown: the whole Arabic")
+        << false << rahman.mid(2) << QString::fromUtf8(kBasmala) + QChar(0x00A0) + QChar(0x06DD) + QChar(0x0661) + u'\n'
+        << false;
+}
+
+void ArabicMarksTest::readerFindsTheMarksBoldOnTheTint()
+{
+    QFETCH(bool, shown);
+    QFETCH(QString, at);
+    QFETCH(QString, run);
+    QFETCH(bool, marked);
+    ResultView view;
+    {
+        ResultView::Batch batch(view);
+        view.Pane().Append({"Rahman ve Rahim", LineColour::Black, {1, 1}});
+        view.Pane().MarkLastLine(0, 6);
+        view.Pane().MarkLastLine(10, 15);
+        const std::string basmala = kBasmala;
+        const std::size_t word = basmala.find("ٱلرَّحۡمَٰنِ");
+        view.Pane().MarkLastLineArabic(word, word + std::string("ٱلرَّحۡمَٰنِ").size());
+        view.Pane().Append({"(F\xC2T\xDDHA/1)", LineColour::Blue, {1, 1}});
+    }
+    view.Toggles().Set(DisplayToggle::ArabicText, true);
+    view.Toggles().Set(DisplayToggle::ArabicSpoken, true);
+    view.SetMarksAlwaysShown(shown);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+    const QString spoken = text->text(0, -1);
+    const int offset = static_cast<int>(spoken.indexOf(at));
+    QVERIFY(offset >= 0);
+    int start = -1, end = -1;
+    const QString attributes = text->attributes(offset, &start, &end);
+    QCOMPARE(text->text(start, end), run);
+    QCOMPARE(attributes.contains(QStringLiteral("font-weight:bold;")), marked);
+    QCOMPARE(attributes.contains(QStringLiteral("background-color:rgb(255,236,140);")), marked);
+    // The line's colour, named as the toolkit hands colours on to a reader.
+    const QColor colour = view.ShownColour(view.FromSpoken(offset).line);
+    QVERIFY2(attributes.startsWith(
+                 QStringLiteral("color:rgb(%1,%2,%3);").arg(colour.red()).arg(colour.green()).arg(colour.blue())),
+             qPrintable(attributes));
+    QCOMPARE(colour, QColor(at.startsWith(u'(') ? Qt::blue : Qt::black));
+    // Each run is one: its last character gives the same.
+    int lastStart = -1, lastEnd = -1;
+    QCOMPARE(text->attributes(end - 1, &lastStart, &lastEnd), attributes);
+    QCOMPARE(std::pair(lastStart, lastEnd), std::pair(start, end));
 }
 
 QTEST_MAIN(ArabicMarksTest)

@@ -227,6 +227,8 @@ private slots:
     void versesGetTheirArabicAbove();
     void textAndReadingStayAsWritten();
     void spokenWhenAskedRightToLeft();
+    void caretWalksTheSpokenArabic_data();
+    void caretWalksTheSpokenArabic();
     void rightToLeftInTheArabicFont();
     void marksStayInsideTheRowsAtEveryZoom_data();
     void marksStayInsideTheRowsAtEveryZoom();
@@ -380,6 +382,84 @@ void ArabicTextTest::spokenWhenAskedRightToLeft()
     pane.view.Toggles().Set(DisplayToggle::ArabicText, false);
     QCOMPARE(text->text(0, -1), plain);
     QCOMPARE(text->cursorPosition(), secondLine);
+}
+
+// Where a caret key lands, told as the row a reader reads there: a row of
+// the Arabic above a line, counted from its top (-1: its last), or the line's
+// own first row.
+struct ReadRow {
+    int line = 0;
+    int arabicRow = 0;
+    bool arabic = true;
+};
+Q_DECLARE_METATYPE(ReadRow)
+
+void ArabicTextTest::caretWalksTheSpokenArabic_data()
+{
+    QTest::addColumn<bool>("spoken");
+    QTest::addColumn<int>("from"); // the caret at this line's start
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<ReadRow>("read");
+    const auto arabic = [](int line, int row) { return ReadRow{line, row, true}; };
+    const auto turkish = [](int line) { return ReadRow{line, 0, false}; };
+    QTest::newRow("Down from a verse reads the next verse's Arabic")
+        << true << 0 << QList<int>{Qt::Key_Down} << arabic(1, 0);
+    QTest::newRow("Down again: the Arabic's next row")
+        << true << 0 << QList<int>{Qt::Key_Down, Qt::Key_Down} << arabic(1, 1);
+    QTest::newRow("Up from a verse: its Arabic's last row") << true << 1 << QList<int>{Qt::Key_Up} << arabic(1, -1);
+    QTest::newRow("Up from the first verse: its own Arabic") << true << 0 << QList<int>{Qt::Key_Up} << arabic(0, 0);
+    QTest::newRow("Left from a verse's start: the newline ends the Arabic's last row")
+        << true << 1 << QList<int>{Qt::Key_Left} << arabic(1, -1);
+    QTest::newRow("Right from there: the verse again")
+        << true << 1 << QList<int>{Qt::Key_Left, Qt::Key_Right} << turkish(1);
+    QTest::newRow("Home and End keep the Arabic's row")
+        << true << 1 << QList<int>{Qt::Key_Up, Qt::Key_Home, Qt::Key_End} << arabic(1, -1);
+    QTest::newRow("a verse without Arabic: Down to its Turkish")
+        << true << 2 << QList<int>{Qt::Key_Up, Qt::Key_Down} << turkish(2);
+    QTest::newRow("not spoken: Down skips the Arabic shown") << false << 0 << QList<int>{Qt::Key_Down} << turkish(1);
+}
+
+void ArabicTextTest::caretWalksTheSpokenArabic()
+{
+    QFETCH(bool, spoken);
+    QFETCH(int, from);
+    QFETCH(QList<int>, keys);
+    QFETCH(ReadRow, read);
+    Pane pane(SuraLines());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&pane.view)->textInterface();
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, true);
+    pane.view.Toggles().Set(DisplayToggle::ArabicSpoken, spoken);
+    pane.view.setFocus();
+    const int lineStart = pane.view.Content().LineStart(from);
+    pane.view.SetSelection(lineStart, lineStart);
+    for (const int key : keys)
+        QTest::keyClick(&pane.view, Qt::Key(key));
+    QString expected;
+    if (read.arabic) {
+        // The paragraph's rows as drawn, each with the newline on the last.
+        const QString paragraph = pane.view.ArabicOf(read.line) + QLatin1Char('\n');
+        QStringList rows;
+        for (int at = 0; at < paragraph.size();) {
+            const auto [rowStart, rowEnd] = pane.view.ArabicRowAt(read.line, at);
+            QCOMPARE(rowStart, at);
+            rows << paragraph.mid(rowStart, rowEnd - rowStart);
+            at = rowEnd;
+        }
+        QVERIFY(rows.size() > 1 || read.line == 0);
+        expected = read.arabicRow < 0 ? rows.last() : rows.at(read.arabicRow);
+        // The selection and a copy go by the text: the caret is at the line's start.
+        QCOMPARE(pane.view.CursorPosition(), pane.view.Content().LineStart(read.line));
+    } else {
+        const auto [rowStart, rowEnd] = pane.view.RowAt(pane.view.Content().LineStart(read.line));
+        expected = pane.view.Text(rowStart, rowEnd);
+        QCOMPARE(pane.view.CursorPosition(), rowStart);
+    }
+    int start = 0, end = 0;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), expected);
+    // A reader setting the caret where it is finds it there again.
+    const int caret = text->cursorPosition();
+    text->setCursorPosition(caret);
+    QCOMPARE(text->cursorPosition(), caret);
 }
 
 void ArabicTextTest::rightToLeftInTheArabicFont()

@@ -3,8 +3,8 @@
 
 // What leaves the result pane: printed to a PDF through the print path, saved
 // as plain text, HTML and OpenDocument text, all from the lines the pane
-// holds; the keys that open the dialogs, the key list, and the toolkit's own
-// texts in Turkish.
+// holds, with the marks the pane shows; the keys that open the dialogs, the
+// key list, and the toolkit's own texts in Turkish.
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include "app/controls/keyhelp.h"
+#include "app/resultpane/resultlayout.h"
 #include "app/resultpane/resultactions.h"
 #include "app/startup/applicationsetup.h"
 #include "app/startup/toolkittranslation.h"
@@ -116,6 +118,58 @@ QList<PageLine> LinesOfOdt(const QString& path)
     return lines;
 }
 
+// The texts drawn bold on the mark tint in a document, in order, one a run.
+QStringList MarkedInDocument(const QTextDocument& document)
+{
+    QStringList marked;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        bool open = false;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            const bool mark = format.fontWeight() == QFont::Bold && format.background().color() == MarkTint();
+            if (mark && open)
+                marked.last() += fragment.fragment().text();
+            else if (mark)
+                marked << fragment.fragment().text();
+            open = mark;
+        }
+    }
+    return marked;
+}
+
+// The same in an OpenDocument text: the spans whose text style is bold on the tint.
+QStringList MarkedInOdt(const QString& path)
+{
+    const QString xml = Run(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("content.xml")});
+    QSet<QString> markStyles;
+    QStringList marked;
+    QXmlStreamReader reader(xml);
+    QString style;
+    bool inMark = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (reader.qualifiedName() == u"style:style")
+                style = attributes.value(QStringLiteral("style:name")).toString();
+            if (reader.qualifiedName() == u"style:text-properties"
+                && attributes.value(QStringLiteral("fo:font-weight")) == u"bold"
+                && QColor(attributes.value(QStringLiteral("fo:background-color")).toString()) == MarkTint())
+                markStyles.insert(style);
+            if (reader.qualifiedName() == u"text:span"
+                && markStyles.contains(attributes.value(QStringLiteral("text:style-name")).toString())) {
+                inMark = true;
+                marked << QString();
+            }
+        } else if (reader.isEndElement() && reader.qualifiedName() == u"text:span") {
+            inMark = false;
+        } else if (reader.isCharacters() && inMark) {
+            marked.last() += reader.text();
+        }
+    }
+    return marked;
+}
+
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -151,6 +205,8 @@ private slots:
     void printedPdfHasTheHeaderAndTheLines();
     void savedFilesHoldTheSameLines_data();
     void savedFilesHoldTheSameLines();
+    void marksShownAreSavedAndPrinted_data();
+    void marksShownAreSavedAndPrinted();
     void fileEndingChoosesTheFormat_data();
     void fileEndingChoosesTheFormat();
     void savedThroughTheKeyAndItsDialog();
@@ -252,6 +308,108 @@ void ResultExportTest::savedFilesHoldTheSameLines()
     case ExportFormat::OpenDocument:
         QCOMPARE(WithoutTopColours(LinesOfOdt(path)), WithoutTopColours(expected));
         break;
+    }
+}
+
+// How the pane came to show its marks.
+enum class MarksShown { No, ByTheToggle, ByTheCommand };
+Q_DECLARE_METATYPE(MarksShown)
+
+void ResultExportTest::marksShownAreSavedAndPrinted_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<MarksShown>("shown");
+    QTest::addColumn<bool>("arabic");
+    QTest::addColumn<int>("marks");
+    QTest::newRow("HTML: the Turkish marks and the Arabic's") << "html" << MarksShown::ByTheToggle << true << 3;
+    QTest::newRow("OpenDocument text: the same") << "odt" << MarksShown::ByTheToggle << true << 3;
+    QTest::newRow("the printed page: the same") << "print" << MarksShown::ByTheToggle << true << 3;
+    QTest::newRow("the printed page, marks not shown: none") << "print" << MarksShown::No << true << 0;
+    QTest::newRow("the detailed search's marks, always shown") << "html" << MarksShown::ByTheCommand << true << 3;
+    QTest::newRow("the Arabic not shown: the Turkish marks") << "odt" << MarksShown::ByTheToggle << false << 2;
+    QTest::newRow("HTML, marks not shown: none") << "html" << MarksShown::No << true << 0;
+    QTest::newRow("OpenDocument text, marks not shown: none") << "odt" << MarksShown::No << true << 0;
+    QTest::newRow("plain text keeps no marks") << "txt" << MarksShown::ByTheToggle << true << 0;
+}
+
+void ResultExportTest::marksShownAreSavedAndPrinted()
+{
+    QFETCH(QString, format);
+    QFETCH(MarksShown, shown);
+    QFETCH(bool, arabic);
+    QFETCH(int, marks);
+    const MainControls c(*form_);
+    // Sura 2 verse 1 in Arabic, two words, the second marked by a search in it.
+    const std::string first = "\xD9\x82\xD9\x8F\xD9\x84\xDB\xA1";
+    const std::string second = "\xD9\x87\xD9\x8F\xD9\x88\xD9\x8E";
+    data_->Write("arapca/2.txt", first + " " + second + "\r\n");
+    ResultView& pane = *c.resultPane;
+    {
+        ResultView::Batch batch(pane);
+        pane.Pane().Clear();
+        pane.Pane().Append({Cp("Şükür ve rahmet"), LineColour::Black, {2, 1}});
+        pane.Pane().MarkLastLine(0, 5);
+        // Two marks over one word, as two words of a search can give: one mark.
+        pane.Pane().MarkLastLine(9, 12);
+        pane.Pane().MarkLastLine(11, 15);
+        pane.Pane().MarkLastLineArabic(first.size() + 1, first.size() + 1 + second.size());
+        pane.Pane().Append({"(BAKARA/1)", LineColour::Blue, {2, 1}});
+    }
+    pane.SetMarksAlwaysShown(shown == MarksShown::ByTheCommand);
+    pane.Toggles().Set(DisplayToggle::HighlightMatches, shown == MarksShown::ByTheToggle);
+    pane.Toggles().Set(DisplayToggle::ArabicText, arabic);
+    QCOMPARE(pane.ShowsArabic(), arabic);
+    const QStringList expected =
+        QStringList{QString::fromStdString(second), QStringLiteral("Şükür"), QStringLiteral("rahmet")}.mid(3 - marks,
+                                                                                                           marks);
+
+    const QString path = QString::fromStdString(out_.Path().string()) + QStringLiteral("/page.") + format;
+    if (format == u"print") {
+        // What the printer is given, and the tint on the PDF it makes.
+        const std::unique_ptr<QTextDocument> document = ResultDocument(form_->Results().Page());
+        QCOMPARE(MarkedInDocument(*document), expected);
+        const QString pdf = QString::fromStdString((out_.Path() / "page.pdf").string());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        form_->Results().Print(printer);
+        const QString picture = QString::fromStdString((out_.Path() / "page").string());
+        Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                         QStringLiteral("-singlefile"), pdf, picture});
+        const QImage page(picture + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+        // A rasteriser may blend the tint's edges; its inside is the tint within a step or two.
+        int tinted = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor pixel = page.pixelColor(x, y);
+                tinted += std::abs(pixel.red() - 255) <= 2 && std::abs(pixel.green() - 236) <= 2
+                          && std::abs(pixel.blue() - 140) <= 2;
+            }
+        }
+        // Three marked words of 9-point text at 72 dpi: well over a hundred pixels.
+        QVERIFY2(marks > 0 ? tinted > 100 : tinted == 0, qPrintable(QString::number(tinted)));
+        return;
+    }
+    const ExportFormat as = format == u"html"  ? ExportFormat::Html
+                            : format == u"odt" ? ExportFormat::OpenDocument
+                                               : ExportFormat::PlainText;
+    QCOMPARE(form_->Results().Save(path, as), QString());
+    if (as == ExportFormat::Html) {
+        const QString html = QString::fromUtf8(ReadAll(path));
+        QTextDocument document;
+        document.setHtml(html);
+        QCOMPARE(MarkedInDocument(document), expected);
+        QCOMPARE(html.contains(QStringLiteral("background-color:#ffec8c")), marks > 0);
+    } else if (as == ExportFormat::OpenDocument) {
+        QCOMPARE(MarkedInOdt(path), expected);
+    } else {
+        // The same bytes as with the marks not shown.
+        const QByteArray marked = ReadAll(path);
+        pane.Toggles().Set(DisplayToggle::HighlightMatches, false);
+        QCOMPARE(form_->Results().Save(path, as), QString());
+        QCOMPARE(ReadAll(path), marked);
+        QVERIFY(QString::fromUtf8(marked).contains(QStringLiteral("Şükür ve rahmet\n")));
     }
 }
 

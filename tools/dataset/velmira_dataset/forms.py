@@ -268,7 +268,9 @@ class Forms:
                 left_out.setdefault(ref, []).append((first, last, item[0]))
         used = set()
         found = set()
-        self.listed_words = set()
+        # A phrase is one form, its words joined by blanks: the reader marks
+        # its words only where they stand in a row, as here.
+        self.listed_forms = set()
         for item in self.take:
             for ref, first, last in self._places(item, vocabulary):
                 spans = [span for span in left_out.get(ref, ()) if span[0] <= last and first <= span[1]]
@@ -276,7 +278,7 @@ class Forms:
                     used.update(span[2] for span in spans)
                 else:
                     found.add(ref)
-                    self.listed_words.update(vocabulary.words_of[ref][first:last + 1])
+                    self.listed_forms.add(" ".join(vocabulary.words_of[ref][first:last + 1]))
         unused = [text for text, _ in self.leave if text not in used]
         if unused:
             # An exclusion that takes nothing away is a typing error too.

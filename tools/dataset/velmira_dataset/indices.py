@@ -13,7 +13,7 @@ from .turkish import CAPITALS, first_capital, sort_key
 
 def build_word_index(path, vocabulary, key_words=None):
     """The index lines, the outline and each key's references; key_words, when
-    given, is filled with the words each key lists a verse for."""
+    given, is filled with the forms each key lists a verse for."""
     keys = {}
     for number, line in definition_lines(path):
         where = f"{path}:{number}"
@@ -31,7 +31,7 @@ def build_word_index(path, vocabulary, key_words=None):
             raise BuildError(f"{where}: {key!r} occurs in no verse")
         keys[key] = references(verses)
         if key_words is not None:
-            key_words[key] = forms.listed_words
+            key_words[key] = forms.listed_forms
     if len(keys) > MAX_INDEX_LINES:
         raise BuildError(f"{path}: {len(keys)} keys, at most {MAX_INDEX_LINES} can be found")
     ordered = sorted(keys, key=sort_key)
@@ -54,9 +54,11 @@ TOPIC_FORMS_FILE = "konubicimleri.txt"
 
 def word_forms_lines(keys, key_words):
     """One line a key, in the order given (the index's), the key, then each
-    lower-cased word form that made a verse of it listed, in Turkish
-    alphabetical order, all joined by "|". The forms are the translation's
-    words as they stand; a key without forms has no line."""
+    lower-cased form that made a verse of it listed, in Turkish alphabetical
+    order, all joined by "|". A form is a word of the translation as it stands,
+    or the words of a phrase in a row joined by single blanks (whatever stood
+    between them in the verse that is no letter: a blank, a comma, the
+    apostrophe of "rahim'dir"); a key without forms has no line."""
     return [key + "|" + "|".join(sorted(key_words[key], key=sort_key)) for key in keys if key_words.get(key)]
 
 
@@ -91,16 +93,16 @@ def passage_verses(field, verse_counts, pointers, where):
     return {meaning_place(place, pointers) for place in places}
 
 
-def topic_verses(items, vocabulary, verse_counts, pointers, where, listed_words=None):
+def topic_verses(items, vocabulary, verse_counts, pointers, where, listed_forms=None):
     """A topic's verses: where its forms stand and the verses of its passages;
-    how many come from the passages alone. listed_words, when given, is filled
-    with the words its forms listed a verse for."""
+    how many come from the passages alone. listed_forms, when given, is filled
+    with the forms (words and phrases) that listed a verse for it."""
     passages = [item for item in items if item[:1].isdigit()]
     forms = [item for item in items if not item[:1].isdigit()]
     matched = Forms(forms, where) if forms else None
     verses = matched.verses(vocabulary) if matched else set()
-    if listed_words is not None and matched:
-        listed_words.update(matched.listed_words)
+    if listed_forms is not None and matched:
+        listed_forms.update(matched.listed_forms)
     from_passages = set()
     for field in passages:
         if verse_counts is None:
@@ -114,7 +116,7 @@ def build_topic_index(path, vocabulary, verse_counts=None, pointers=frozenset(),
     """The topic file is an outline indented by tabs: headings without forms,
     topics (the leaves) with "name: forms and passages". passage_report, when
     given, is filled with how many verses each topic owes to its passages alone;
-    topic_words with the words each topic's forms listed verses for."""
+    topic_words with the forms that listed verses for each topic."""
     nodes = []  # (level, text, forms or None, where)
     for number, line in definition_lines(path):
         where = f"{path}:{number}"
@@ -229,7 +231,7 @@ FUNCTION_WORDS = frozenset("""
 def index_report(vocabulary, key_words, keys):
     """What the builder prints about the word index: its size and how much
     of the text's most frequent content words it reaches."""
-    listed = set().union(*key_words.values()) if key_words else set()
+    listed = {word for forms in key_words.values() for form in forms for word in form.split(" ")}
     content = sorted((w for w in vocabulary.verses_of if len(w) > 2 and w not in FUNCTION_WORDS),
                      key=lambda w: (-len(vocabulary.verses_of[w]), w))
     shares = []
