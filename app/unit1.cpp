@@ -269,6 +269,8 @@ void TForm1::CreateControls()
     history_->RunsAgain(HistoryKind::Bookmarks, [this](const HistoryCommand&) { return ShowBookmarks(); });
     history_->RunsAgain(HistoryKind::DetailedSearch,
                         [this](const HistoryCommand& c) { return DetailedSearch(*c.query); });
+    history_->RunsAgain(HistoryKind::SuraHits,
+                        [this](const HistoryCommand& c) { return ListSuraHits(c.listed, c.number); });
 
     AddChartAndHighlight();
     AddContextKeys();
@@ -322,6 +324,19 @@ void TForm1::AddChartAndHighlight()
 
 ChartWindow* TForm1::ShowChart()
 {
+    // A bar's page of the chart on screen: back to that chart, for the next bar.
+    const ReadingHistory& pages = history_->Entries();
+    if (chart_ && pages.Shown() && !pages.Entries().empty()) {
+        const HistoryCommand& shown = pages.Entries()[pages.CurrentIndex()].command;
+        if (shown.kind == HistoryKind::SuraHits && shown.listed == charted_) {
+            chart_->View().SetCurrent(shown.number);
+            chart_->show();
+            chart_->raise();
+            chart_->activateWindow();
+            chart_->View().setFocus(Qt::OtherFocusReason);
+            return chart_;
+        }
+    }
     const SuraCounts counts = CountSuras(RichEdit1->Lines());
     if (counts.Total() == 0) {
         ShowUserMessage(this, QString::fromStdString(WindowText("The result pane lists no verse to chart.")));
@@ -335,20 +350,60 @@ ChartWindow* TForm1::ShowChart()
         chart_->deleteLater();
     chart_ = new ChartWindow(counts, names, ChartSummary(Label1->text(), Label4->text(), counts), this);
     chart_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chart_, &ChartWindow::Opened, this,
-            [this, counts](int sura) { OpenChartSura(sura, counts.FirstVerse(sura)); });
+    if (commands_.ListsSura()) {
+        // A sura read is its own bar's page: the bar opens it as read.
+        charted_.reset();
+        connect(chart_, &ChartWindow::Opened, this, [this, counts](int sura) {
+            activateWindow();
+            OpenVerse(sura, counts.FirstVerse(sura));
+        });
+    } else {
+        charted_ = PaneResult();
+        connect(chart_, &ChartWindow::Opened, this,
+                [this, result = charted_](int sura) { OpenChartSura(result, sura); });
+    }
     chart_->show();
     chart_->raise();
     chart_->activateWindow();
     return chart_;
 }
 
-void TForm1::OpenChartSura(int sura, int verse)
+std::shared_ptr<const ListedResult> TForm1::PaneResult() const
 {
-    if (verse < 1)
-        return; // a sura the result does not list
+    auto result = std::make_shared<ListedResult>();
+    result->header = DataTextOf(Label1->text());
+    result->lines = RichEdit1->Content().ListedLines();
+    result->marksAlwaysShown = RichEdit1->MarksAlwaysShown();
+    return result;
+}
+
+void TForm1::OpenChartSura(const std::shared_ptr<const ListedResult>& result, int sura)
+{
+    raise();
     activateWindow();
-    OpenVerse(sura, verse);
+    if (!ListSuraHits(result, sura))
+        return;
+    // From the first verse, where a reader starts reading them.
+    RichEdit1->setFocus(Qt::OtherFocusReason);
+    RichEdit1->SetSelection(0, 0);
+    RichEdit1->EnsureVisible(0);
+}
+
+bool TForm1::ListSuraHits(const std::shared_ptr<const ListedResult>& result, int sura)
+{
+    if (!result)
+        return false;
+    const HistoryStep step(history_, SuraHitsCommand(result, sura));
+    bool listed = false;
+    const bool ran = RunPaneCommand([&] {
+        listed = commands_.ListSuraHits(*result, sura);
+        if (listed && result->marksAlwaysShown)
+            RichEdit1->SetMarksAlwaysShown(true);
+    });
+    if (!listed)
+        return false;
+    AnnounceResult();
+    return ran;
 }
 
 void TForm1::FormCreate()

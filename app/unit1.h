@@ -36,6 +36,7 @@
 // shows (PlaceChanged), which the program remembers between runs.
 
 #include <QPointer>
+#include <memory>
 
 #include "app/readerwindow.h"
 #include "commands/maincommands.h"
@@ -119,8 +120,11 @@ public:
     // The verses the last lookup listed.
     int VerseCount() const { return commands_.State().verseCount; }
     // Opens the chart of the pane's verses per sura (F7), centred over the
-    // window, or says that the pane lists no verse; a bar opened there reads
-    // its sura at the first verse listed in it. Null when nothing is charted.
+    // window, or says that the pane lists no verse. A bar opened there lists
+    // that sura's verses of the charted result in the pane, as a page of its
+    // own, and gives the pane the focus; of a sura read, it opens the sura at
+    // its first verse. F7 on a bar's page brings its chart back. Null when
+    // nothing is charted.
     ChartWindow* ShowChart();
     static constexpr Qt::Key kChartKey = Qt::Key_F7;
     // Switches DisplayToggle::HighlightMatches, as the pane's menu does.
@@ -191,8 +195,13 @@ private:
     // marking what a lookup matched.
     void AddChartAndHighlight();
     void AddArabicToggle();
-    // The sura opened at its first listed verse, as the chart's bar asks.
-    void OpenChartSura(int sura, int verse);
+    // A chart's bar: the sura's verses of the result, the pane focused.
+    void OpenChartSura(const std::shared_ptr<const ListedResult>& result, int sura);
+    // The sura's verses of the charted result as a page; false, and nothing
+    // changes, for a sura it does not list.
+    bool ListSuraHits(const std::shared_ptr<const ListedResult>& result, int sura);
+    // What the chart is opened for: the pane's lines, header and marks.
+    std::shared_ptr<const ListedResult> PaneResult() const;
     // Runs a command that writes to the result pane, in one edit block; false
     // when it failed.
     bool RunPaneCommand(const std::function<void()>& command);
@@ -274,6 +283,8 @@ private:
     WindowHistory* history_ = nullptr;
     // Cleared by the toolkit when the chart closes or goes with the window.
     QPointer<ChartWindow> chart_;
+    // The result the chart shows, while it does.
+    std::shared_ptr<const ListedResult> charted_;
 };
 
 } // namespace velmira

@@ -9,37 +9,42 @@ namespace velmira {
 
 HistoryCommand SuraCommand(int sura)
 {
-    return {HistoryKind::Sura, {}, sura, 0, std::nullopt};
+    return {HistoryKind::Sura, {}, sura, 0, std::nullopt, nullptr};
 }
 
 HistoryCommand WordCommand(std::string_view node)
 {
-    return {HistoryKind::Word, std::string(node), 0, 0, std::nullopt};
+    return {HistoryKind::Word, std::string(node), 0, 0, std::nullopt, nullptr};
 }
 
 HistoryCommand TopicCommand(std::string_view node)
 {
-    return {HistoryKind::Topic, std::string(node), 0, 0, std::nullopt};
+    return {HistoryKind::Topic, std::string(node), 0, 0, std::nullopt, nullptr};
 }
 
 HistoryCommand SearchCommand(std::string_view text)
 {
-    return {HistoryKind::Search, std::string(text), 0, 0, std::nullopt};
+    return {HistoryKind::Search, std::string(text), 0, 0, std::nullopt, nullptr};
 }
 
 HistoryCommand VerseCommand(int sura, int verse)
 {
-    return {HistoryKind::Verse, {}, sura, verse, std::nullopt};
+    return {HistoryKind::Verse, {}, sura, verse, std::nullopt, nullptr};
 }
 
 HistoryCommand DetailedSearchCommand(const SearchQuery& query)
 {
-    return {HistoryKind::DetailedSearch, {}, 0, 0, query};
+    return {HistoryKind::DetailedSearch, {}, 0, 0, query, nullptr};
 }
 
 HistoryCommand BookmarksCommand()
 {
-    return {HistoryKind::Bookmarks, {}, 0, 0, std::nullopt};
+    return {HistoryKind::Bookmarks, {}, 0, 0, std::nullopt, nullptr};
+}
+
+HistoryCommand SuraHitsCommand(std::shared_ptr<const ListedResult> result, int sura)
+{
+    return {HistoryKind::SuraHits, {}, sura, 0, std::nullopt, std::move(result)};
 }
 
 void ReadingHistory::Record(HistoryEntry entry)

@@ -4,9 +4,10 @@
 #pragma once
 // What the main window has shown, for going back and forward through it. Each
 // entry keeps what to run again (the command's kind and argument, never the
-// lines it listed, as every command reads its files anew) and the place the
-// reader left its page at: the mode, the list's or tree's current item, the
-// pane's scroll position and selection.
+// lines it listed, as every command reads its files anew; only a chart's bar
+// keeps the result the chart was opened for, which it lists a part of) and the
+// place the reader left its page at: the mode, the list's or tree's current
+// item, the pane's scroll position and selection.
 //
 // A new command after going back drops the entries ahead; the oldest entry
 // goes beyond the capacity. Going back or forward records nothing. When the
@@ -16,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +38,7 @@ enum class HistoryKind : std::uint8_t {
     Verse,          // number and verse: the verse opened, in its sura
     DetailedSearch, // query: what Ayrıntılı Arama was asked
     Bookmarks,      // the bookmarks as they are when listed
+    SuraHits,       // number and listed: a chart's bar, the sura's verses of the charted result
 };
 
 struct HistoryCommand {
@@ -44,6 +47,8 @@ struct HistoryCommand {
     int number = 0;
     int verse = 0;
     std::optional<SearchQuery> query;
+    // The same result for every bar of one chart: equal while it is the same.
+    std::shared_ptr<const ListedResult> listed;
     bool operator==(const HistoryCommand&) const = default;
 };
 
@@ -54,6 +59,7 @@ struct HistoryCommand {
 [[nodiscard]] HistoryCommand VerseCommand(int sura, int verse);
 [[nodiscard]] HistoryCommand DetailedSearchCommand(const SearchQuery& query);
 [[nodiscard]] HistoryCommand BookmarksCommand();
+[[nodiscard]] HistoryCommand SuraHitsCommand(std::shared_ptr<const ListedResult> result, int sura);
 
 // Where the reader is in the result pane.
 struct PanePlace {

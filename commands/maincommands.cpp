@@ -3,6 +3,7 @@
 
 #include "commands/maincommands.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "commands/reloadoutline.h"
@@ -186,6 +187,25 @@ void MainCommands::ListSearch(const std::string& header, const std::function<boo
     display_.SetHeader(header);
     display_.SetPlateVisible(true);
     display_.SetCount(CountText(state_.verseCount));
+}
+
+bool MainCommands::ListSuraHits(const ListedResult& result, int sura)
+{
+    if (sura < 1 || sura > SuraNames::kCount)
+        return false;
+    const auto listed = [sura](const ListedLine& line) { return line.line.verse.sura == sura; };
+    if (std::none_of(result.lines.begin(), result.lines.end(), listed))
+        return false;
+    listsSura_ = false;
+    display_.SetHintShown(false);
+    display_.SetCount({});
+    display_.SetHeader({});
+    display_.Pane().Clear();
+    state_.verseCount = AppendSuraLines(result, sura, display_.Pane());
+    display_.SetHeader(SuraHitsHeader(state_.suraNames[sura], result.header));
+    display_.SetPlateVisible(true);
+    display_.SetCount(CountText(state_.verseCount));
+    return true;
 }
 
 void MainCommands::Dictionary()

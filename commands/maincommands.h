@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/foldedsearch.h"
+#include "core/listedresult.h"
 #include "core/outline.h"
 #include "core/readerstate.h"
 #include "core/result.h"
@@ -96,6 +97,11 @@ public:
     // A query that cannot run only shows its message and leaves the page as
     // it was; false then.
     bool DetailedSearch(const SearchQuery& query);
+    // A bar of the chart: the verses of the sura that the charted result
+    // listed, in its order and with its marks, under the header naming the
+    // sura within the result's header, and their count. A sura the result
+    // does not list touches nothing; false then.
+    bool ListSuraHits(const ListedResult& result, int sura);
     // The dictionary button.
     void Dictionary();
 

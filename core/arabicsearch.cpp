@@ -67,15 +67,6 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
-// The windows' texts come as UTF-8; the display takes Windows-1254.
-std::string DataTextOfUtf8(std::string_view utf8)
-{
-    std::string data;
-    for (std::size_t at = 0; at < utf8.size();)
-        data.push_back(ByteOfCodePoint(NextCodePoint(utf8, at)).value_or('?'));
-    return data;
-}
-
 bool IsBlank(char32_t c)
 {
     return c == ' ' || c == '\t' || c == 0xA0 || c == 0x2009;
@@ -336,6 +327,14 @@ bool ListArabicSearch(ReaderState& state, const ArabicSearch& search, ResultPane
         ++state.verseCount;
     });
     return found > 0;
+}
+
+std::string DataTextOfUtf8(std::string_view utf8)
+{
+    std::string data;
+    for (std::size_t at = 0; at < utf8.size();)
+        data.push_back(ByteOfCodePoint(NextCodePoint(utf8, at)).value_or('?'));
+    return data;
 }
 
 std::string ArabicSearchHeader(const ArabicSearch& search)

@@ -80,4 +80,8 @@ bool ListArabicSearch(ReaderState& state, const ArabicSearch& search, ResultPane
 // word instead of standing there.
 [[nodiscard]] std::string ArabicSearchHeader(const ArabicSearch& search);
 
+// A window text (UTF-8) in the display's Windows-1254; "?" for a letter the
+// code page lacks.
+[[nodiscard]] std::string DataTextOfUtf8(std::string_view utf8);
+
 } // namespace velmira

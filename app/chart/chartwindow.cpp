@@ -14,6 +14,7 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
+#include "app/accessibility/announcer.h"
 #include "app/chart/chartview.h"
 #include "core/language.h"
 #include "platform/messageboxes.h"
@@ -92,7 +93,9 @@ ChartWindow::ChartWindow(const SuraCounts& counts, const QStringList& names, con
     layout->addWidget(buttons);
 
     connect(view_, &ChartView::CurrentChanged, this, &ChartWindow::ShowCurrent);
-    connect(view_, &ChartView::Opened, this, &ChartWindow::Opened);
+    connect(view_, &ChartView::Opened, this, &ChartWindow::Open);
+    announcer_ = new Announcer(this);
+    announcer_->setObjectName(QStringLiteral("chartAnnouncer"));
     ShowCurrent(view_->Current());
     view_->setFocus();
     CentreOver(*this, parent);
@@ -101,6 +104,18 @@ ChartWindow::ChartWindow(const SuraCounts& counts, const QStringList& names, con
 void ChartWindow::ShowCurrent(int sura)
 {
     current_->setText(view_->BarText(sura));
+}
+
+void ChartWindow::Open(int sura)
+{
+    if (view_->Counts().Count(sura) > 0) {
+        emit Opened(sura);
+        return;
+    }
+    const QString words =
+        TrText("%1. %2: no verse of the result in this sura", {std::to_string(sura), view_->Name(sura).toStdString()});
+    current_->setText(words);
+    announcer_->Announce(words);
 }
 
 QString ChartWindow::Save(const QString& path, ChartFormat format) const

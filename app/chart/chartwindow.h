@@ -8,7 +8,8 @@
 // window and stays beside it, so that bar after bar can be opened there.
 //
 // Its controls, by object name: "chartQuery" (QLabel), "chart" (ChartView),
-// "chartCurrent" (QLabel), "chartSave" and "chartClose" (QPushButton).
+// "chartCurrent" (QLabel), "chartSave" and "chartClose" (QPushButton), and
+// "chartAnnouncer" (Announcer), which tells a reader a bar that lists nothing.
 
 #include <QDialog>
 #include <QString>
@@ -20,6 +21,7 @@ class QLabel;
 
 namespace velmira {
 
+class Announcer;
 class ChartView;
 
 enum class ChartFormat { Png, Svg };
@@ -43,15 +45,18 @@ public:
     void SaveWithDialog();
 
 signals:
-    // The sura's listed verses are to be shown in the main window.
+    // The sura's listed verses are to be shown in the main window; a bar of
+    // no verse is only told, below the bars and to a reader.
     void Opened(int sura);
 
 private:
     void ShowCurrent(int sura);
+    void Open(int sura);
 
     QString query_;
     QLabel* current_ = nullptr;
     ChartView* view_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QString lastFolder_;
 };
 

@@ -151,4 +151,19 @@ std::vector<ResultLine> ResultText::Lines() const
     return lines;
 }
 
+std::vector<ListedLine> ResultText::ListedLines() const
+{
+    std::vector<ListedLine> lines;
+    lines.reserve(starts_.size());
+    for (int i = 0; i < LineCount(); ++i) {
+        ListedLine line{{std::string(LineBytes(i)), Colour(i), Verse(i)}, {}, {}};
+        for (const LineMark& mark : Marks(i))
+            line.marks.push_back({mark.begin, mark.end});
+        for (const LineMark& mark : ArabicMarks(i))
+            line.arabicMarks.push_back({mark.begin, mark.end});
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 } // namespace velmira

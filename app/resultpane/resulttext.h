@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/listedresult.h"
 #include "core/result.h"
 
 namespace velmira {
@@ -87,6 +88,8 @@ public:
 
     // Every line with its colour and verse, copied.
     [[nodiscard]] std::vector<ResultLine> Lines() const;
+    // The same with each line's marks, to list them again as they are.
+    [[nodiscard]] std::vector<ListedLine> ListedLines() const;
 
 private:
     std::string text_;                  // each line's bytes, then a newline

@@ -53,6 +53,7 @@ public:
     // and always after a command that set this (the detailed search) until
     // the pane is next cleared.
     void SetMarksAlwaysShown(bool always);
+    bool MarksAlwaysShown() const { return marksAlwaysShown_; }
     bool MarksShown() const { return layout_.MarksShown(); }
     // What is marked, as drawn: in a line, and in the Arabic shown above it.
     MarkSpans MarksOf(int index) const { return layout_.LineMarks(index); }

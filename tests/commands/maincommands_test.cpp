@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -507,6 +509,49 @@ TEST_F(CommandSequenceTest, ReloadReplacesNodesInsteadOfAddingThem)
     commands_.TopicTreeMode();
     commands_.TopicTreeMode();
     EXPECT_EQ(test::TreeText(commands_.TopicOutline().Roots()), kIbadetler + "(Namaz),Rahmet");
+}
+
+TEST_F(CommandSequenceTest, SuraHitsListOnlyThatSurasLinesOfTheKeptResult)
+{
+    commands_.QuickSearch("rahmet");
+    ListedResult result{display_.header, {}, false};
+    for (const ResultLine& line : display_.pane.lines)
+        result.lines.push_back({line, {}, {}});
+    // A line of no verse's is no sura's.
+    result.lines.insert(result.lines.begin() + 1, ListedLine{{"ara", LineColour::Default, {}}, {}, {}});
+    std::vector<std::string> lines;
+    std::set<int> verses;
+    for (const ListedLine& line : result.lines) {
+        if (line.line.verse.sura == 2) {
+            lines.push_back((line.line.colour == LineColour::Blue ? "blue=" : "black=") + line.line.text);
+            verses.insert(line.line.verse.verse);
+        }
+    }
+    ASSERT_GE(verses.size(), 2u);
+    ASSERT_LT(verses.size() * 2, result.lines.size()) << "the result lists other suras too";
+
+    display_.log.clear();
+    ASSERT_TRUE(commands_.ListSuraHits(result, 2));
+    const std::string header = commands_.State().suraNames[2] + " SURES\xDDNDE rahmet" + kSearchSuffix;
+    const std::string count = std::to_string(verses.size()) + " ayet";
+    EXPECT_EQ(display_.log, Join({{"hintShown=0", "count=", "header=", "clear"},
+                                  lines,
+                                  {"header=" + header, "plate=1", "count=" + count}}));
+    EXPECT_EQ(commands_.State().verseCount, static_cast<int>(verses.size()));
+    EXPECT_FALSE(commands_.ListsSura());
+
+    // A sura the result does not list, or none at all, touches nothing.
+    int unlisted = 1;
+    while (std::any_of(result.lines.begin(), result.lines.end(),
+                       [&](const ListedLine& line) { return line.line.verse.sura == unlisted; }))
+        ++unlisted;
+    ASSERT_LE(unlisted, 114);
+    display_.log.clear();
+    EXPECT_FALSE(commands_.ListSuraHits(result, unlisted));
+    EXPECT_FALSE(commands_.ListSuraHits(result, 0));
+    EXPECT_FALSE(commands_.ListSuraHits(result, 115));
+    EXPECT_TRUE(display_.log.empty());
+    EXPECT_EQ(display_.header, header);
 }
 
 TEST_F(CommandSequenceTest, SuraListHoldsEntriesForPositions)

@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The chart of verses per sura on a private Xvfb display: F7 after a search
 opens it centred over the main window, its bars where velmira-query --json
-counts the verses, and Return on the first listed sura's bar opens that sura
-at its first listed verse in the main window.
+counts the verses, and Return on the first listed sura's bar lists that
+sura's verses of the search in the main window, with the focus there, while
+the chart stays; Alt+Left brings back the whole search, Alt+Right the sura's.
 
-The page it opens is compared with the page the reader opens at that verse
-from its command line, within a bound on the pixels that differ, never byte
-for byte; the same bound is shown to catch the selection one line lower.
+The pane's text is compared with velmira-query's lines of the search, kept for
+that sura's verses. The whole search Alt+Left brings back is compared with the
+page before the chart within a bound on the pixels that differ, never byte for
+byte; the same bound is shown to tell the sura's page from it.
 """
 
 import json
@@ -47,17 +49,28 @@ def visible(s, name):
     return found.stdout.decode().split()
 
 
-def counts(s):
+def search_json(s):
+    out = run([s.args.query, "-C", s.data_dir, "--json", "search", WORD], check=False, timeout=120).stdout.decode()
+    return [json.loads(line) for line in out.splitlines()]
+
+
+def counts(objects):
     """The verses per sura of the search, from the closing JSON object."""
-    out = run([s.args.query, "-C", s.data_dir, "--json", "search", WORD], check=False, timeout=120).stdout.decode()
-    return {int(k): v for k, v in json.loads(out.splitlines()[-1])["suras"].items()}
+    return {int(k): v for k, v in objects[-1]["suras"].items()}
 
 
-def first_verse(s, sura):
-    """The lowest verse of the sura the search lists."""
-    out = run([s.args.query, "-C", s.data_dir, "--json", "search", WORD], check=False, timeout=120).stdout.decode()
-    verses = [json.loads(line) for line in out.splitlines()]
-    return min(v["verse"] for v in verses if v["kind"] == "verse" and v["sura"] == sura)
+def sura_lines(s, objects, sura):
+    """The pane's lines for the sura's verses of the search: each verse's line
+    and its reference line, in the search's order."""
+    lines = s.expected_pane("search", WORD)
+    verses = [o for o in objects if o["kind"] == "verse"]
+    if len(lines) != 2 * len(verses):
+        raise Failed(f"velmira-query gives {len(lines)} lines for {len(verses)} verses of {WORD}")
+    kept = []
+    for i, verse in enumerate(verses):
+        if verse["sura"] == sura:
+            kept += lines[2 * i:2 * i + 2]
+    return kept
 
 
 def pane_shot(s, label, main):
@@ -79,11 +92,14 @@ def scenario(s):
     main = start_reader(s, "--search", WORD)
     x, y = s.window("Velmira")
     s.settle("search", [(x + 300, y + 8, (24, 34, 100), "navy title strip")])
-    per_sura = counts(s)
-    if not per_sura:
-        raise Failed(f"the search for {WORD} lists no verse on this data set")
+    objects = search_json(s)
+    per_sura = counts(objects)
+    if len(per_sura) < 2:
+        raise Failed(f"the search for {WORD} lists fewer than two suras on this data set")
     sura = min(per_sura)
-    verse = first_verse(s, sura)
+    expected = sura_lines(s, objects, sura)
+    time.sleep(0.5)
+    whole = pane_shot(s, "whole", main)
 
     s.xdo("windowfocus", "--sync", main)
     s.xdo("key", "F7")
@@ -97,36 +113,41 @@ def scenario(s):
     time.sleep(0.5)
     s.shot("chart")
 
-    # The keys start on the first listed sura; Return opens it in the main
-    # window, and the chart stays beside it until it is closed.
+    # The keys start on the first listed sura; Return lists its verses in the
+    # main window, which takes the focus, and the chart stays beside it.
     s.xdo("windowfocus", "--sync", chart)
     s.xdo("key", "Return")
     time.sleep(1.0)
     if chart not in visible(s, "."):
         raise Failed("the chart closed when its bar was opened")
+    focused = run(["xdotool", "getwindowfocus"], env=s.env, check=False).stdout.decode().strip()
+    if focused != main:
+        raise Failed(f"the main window ({main}) does not have the focus after the bar, {focused or 'none'} has")
+    check_lines(pane_lines(s.copy_focused()), expected, f"sura {sura}'s verses from its bar")
+    s.xdo("key", "ctrl+Home")
+    time.sleep(0.5)
+    hits = pane_shot(s, "hits", main)
     s.xdo("windowfocus", "--sync", chart)
     s.xdo("key", "Escape")
     poll("the chart to close", lambda: chart not in visible(s, "."), timeout=15)
-    s.xdo("windowfocus", "--sync", main)
-    time.sleep(0.8)
-    opened = pane_shot(s, "opened", main)
-    check_lines(pane_lines(s.copy_focused()), s.expected_pane("sura", str(sura)), f"sura {sura} from its bar")
 
-    # The same verse opened from the command line: the same page.
-    direct_window = start_reader(s, f"{sura}/{verse}")
+    # Back: the whole search as it was before the chart; the bound tells the
+    # sura's page from it.
+    s.xdo("windowfocus", "--sync", main)
+    s.xdo("key", "alt+Left")
     time.sleep(1.0)
-    direct = pane_shot(s, "direct", direct_window)
-    share = differing_share(opened, direct)
+    back = pane_shot(s, "back", main)
+    share = differing_share(whole, back)
     if share > BOUND:
-        raise Failed(f"the bar's page differs from verse {sura}/{verse} opened directly in {share:.2%} of the pane")
-    # The bound still tells a selection one line lower from it.
-    s.xdo("windowfocus", "--sync", direct_window)
-    s.xdo("key", "shift+Down")
-    time.sleep(0.8)
-    lower = pane_shot(s, "lower", direct_window)
-    if differing_share(direct, lower) <= BOUND:
-        raise Failed("the bound does not tell a longer selection from the opened verse")
-    print(f"sura {sura} opened at verse {verse}; {share:.3%} of the pane differs from the page opened directly")
+        raise Failed(f"the search Alt+Left brought back differs from the one before the chart in {share:.2%} "
+                     "of the pane")
+    if differing_share(whole, hits) <= BOUND:
+        raise Failed("the bound does not tell the sura's page from the whole search")
+    s.xdo("key", "alt+Right")
+    time.sleep(1.0)
+    check_lines(pane_lines(s.copy_focused()), expected, f"sura {sura}'s verses after Alt+Right")
+    print(f"sura {sura}: {len(expected) // 2} of {sum(per_sura.values())} verses listed from its bar; "
+          f"{share:.3%} of the pane differs from the search before the chart after Alt+Left")
 
 
 def main():
@@ -136,7 +157,8 @@ def main():
     work = tempfile.mkdtemp(prefix="velmira-chart-")
     failure = drive(Session(args, data_folder(args.source), work), scenario, start=lambda s: None)
     return finish(work, args.output, failure,
-                  "F7 opened the chart centred over the main window, and its first bar that sura at its first verse")
+                  "F7 opened the chart centred over the main window, and its first bar that sura's verses of the "
+                  "search, which Alt+Left and Alt+Right left and came back to")
 
 
 if __name__ == "__main__":

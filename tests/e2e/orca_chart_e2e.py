@@ -5,7 +5,8 @@
 harness of orca_e2e.py: after a search, F7 opens the chart and Orca reads it
 as a table, one row a sura: its number, its name and the verses listed there,
 under the column headers Sure, Ad and Ayet; the arrow keys go from row to
-row and Return opens the sura in the main window, which Orca tells.
+row and Return lists the sura's verses of the search in the main window,
+whose header and count Orca tells; on a sura of no verse it says so.
 
 What is checked is the program's own texts and numbers, never Orca's words for
 roles and states, so the checks hold whatever language Orca speaks.
@@ -108,17 +109,29 @@ def scenario(s):
     if missing:
         raise Failed(f"Orca read the row of sura {after} as {spoken}, without {missing}")
 
-    # Back up and open it: the main window reads the sura.
+    # A bar of no verse opens nothing, and says so.
+    if counts.get(after, 0) == 0:
+        s.speech.mark()
+        key(s, "Return", pause=1.0)
+        expect_spoken(s, "the bar of no verse", "bu surede ayet yok")
+        spoken = s.speech.since()
+        print(f"Orca on Return on a bar of no verse: {spoken}")
+        if not any(line.startswith(f"{after}. ") or f" {after}. " in line for line in spoken
+                   if "bu surede ayet yok" in line):
+            raise Failed(f"Orca did not name sura {after} as it said it lists no verse: {spoken}")
+
+    # Back up and open it: the main window lists the sura's verses of the search.
     s.speech.mark()
     key(s, "Up", "Return", pause=1.0)
-    expect_spoken(s, "the opened sura", "SURESİ", timeout=20)
+    words = f"{named[first]} SURESİNDE {WORD} KELİMESİNİN GEÇTİĞİ AYETLER, {counts[first]} ayet"
+    expect_spoken(s, "the sura's verses of the search", words, timeout=20)
     print(f"Orca on Return: {s.speech.since()}")
 
 
 def main():
     return run_beside_orca(scenario, "orca-chart",
-                           "Orca read the chart as a table of sura, name and verses, row by row, and the sura its "
-                           "bar opened", begin=begin)
+                           "Orca read the chart as a table of sura, name and verses, row by row, and the header "
+                           "and count of the sura's verses its bar listed", begin=begin)
 
 
 if __name__ == "__main__":

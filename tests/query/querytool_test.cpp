@@ -1312,5 +1312,71 @@ INSTANTIATE_TEST_SUITE_P(
                             "unknown option '--regex' of find (see velmira-query --help)"}),
     RowName());
 
+// --sura N: only sura N's verses of what word, topic, search or find lists,
+// under the header a bar of the reader's chart gives them, with their count.
+INSTANTIATE_TEST_SUITE_P(
+    OneSura, ToolRanTest,
+    testing::Values(ToolRow{"SearchKeepsTheSurasVersesAndReferenceLines",
+                            {"--porcelain", "--sura", "2", "search", "rahmet"},
+                            "line\tblack\trahmet ve merhamet\n"
+                            "line\tblue\t(BAKARA/3)\n"
+                            "line\tblack\tRahmet indirdik\n"
+                            "line\tblue\t(BAKARA/5)\n"
+                            "header\tBAKARA SURESİNDE rahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
+                            "count\t2 ayet\n"},
+                    ToolRow{"AfterTheWordAsBefore",
+                            {"--porcelain", "search", "rahmet", "--sura", "114"},
+                            "line\tblack\tsondaki rahmet\n"
+                            "line\tblue\t(SURE 114/1)\n"
+                            "header\tSURE 114 SURESİNDE rahmet KELİMESİNİN GEÇTİĞİ AYETLER\n"
+                            "count\t1 ayet\n"},
+                    ToolRow{"WordRangeCountedVerseByVerse",
+                            {"--porcelain", "word", "rahmet", "--sura", "2"},
+                            "line\tblack\t-rahmet ve merhamet\n"
+                            "line\tblue\t(BAKARA/3)\n"
+                            "line\tblack\t-Rahmet indirdik\n"
+                            "line\tblue\t(BAKARA/5-6)\n"
+                            "line\tblack\t-İman edenler\n"
+                            "line\tblue\t(BAKARA/5-6)\n"
+                            "header\tBAKARA SURESİNDE rahmet KELİMESİ İLE İLGİLİ AYETLER\n"
+                            "count\t3 ayet\n"},
+                    ToolRow{"FindKeepsItsMatches",
+                            {"--json", "find", "rahmet", "--sura", "114"},
+                            "{\"kind\":\"verse\",\"sura\":114,\"sura_name\":\"SURE 114\",\"verse\":1,"
+                            "\"verse_text\":\"1\",\"text\":\"sondaki rahmet\",\"matches\":[[8,14]]}\n"
+                            "{\"kind\":\"end\",\"header\":\"SURE 114 SURESİNDE rahmet KELİMESİNİN GEÇTİĞİ AYETLER\","
+                            "\"count\":1,\"messages\":[],\"error\":null,\"suras\":{\"114\":1}}\n"}),
+    RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    OneSura, ToolFoundNothingTest,
+    testing::Values(ToolRow{"SuraTheResultDoesNotListIsItsHeaderWithNoVerse",
+                            {"--porcelain", "--sura", "1", "search", "rahmet"},
+                            "header\tFATİHA SURESİNDE rahmet KELİMESİNİN GEÇTİĞİ AYETLER\ncount\t0 ayet\n"},
+                    ToolRow{"NothingFoundStaysAMessage",
+                            {"--porcelain", "--sura", "2", "search", "yok"},
+                            "message\tAradığınız kelime bulunamadı!\nheader\t\ncount\t\n"}),
+    RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    OneSura, ToolUsageTest,
+    testing::Values(ToolRow{"NumberMissing",
+                            {"search", "rahmet", "--sura"},
+                            "",
+                            "option --sura needs the number of a sura, 1 to 114 (see velmira-query --help)"},
+                    ToolRow{"BeyondTheSuras",
+                            {"--sura", "115", "search", "rahmet"},
+                            "",
+                            "--sura takes the number of a sura, 1 to 114, not '115' (see velmira-query --help)"},
+                    ToolRow{"NotANumber",
+                            {"find", "--sura", "2-3", "rahmet"},
+                            "",
+                            "--sura takes the number of a sura, 1 to 114, not '2-3' (see velmira-query --help)"},
+                    ToolRow{"WithACommandThatIsNoResult",
+                            {"--sura", "2", "sura", "2"},
+                            "",
+                            "--sura goes with word, topic, search and find, not with sura (see velmira-query --help)"}),
+    RowName());
+
 } // namespace
 } // namespace velmira

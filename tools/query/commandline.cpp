@@ -4,6 +4,8 @@
 #include "commandline.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/language.h"
@@ -17,6 +19,8 @@ std::string QueryUsage()
               "COMMAND: sura N | verse REF | word TEXT | topic TEXT | search TEXT | letter TEXT\n"
               "         | find [--anywhere | --whole] [--exact-letters] [--suras A-B] WORD...\n"
               "         | outline tre1|tre2|tre3 | check | bookmarks\n"
+              "--sura N with word, topic, search or find lists only the verses of sura N,\n"
+              "as a bar of the reader's chart does.\n"
               "REF: 2/255, 2:255, 2/5-7 or a sura name and a verse (Bakara 255).\n"
               "--arabic after sura, verse, word, topic, search or find (or before the command)\n"
               "adds each verse's Arabic, in UTF-8: porcelain as a record \"arabic SURA VERSE TEXT\";\n"
@@ -63,6 +67,21 @@ constexpr std::array<CommandName, 10> kCommands{{
 
 namespace {
 
+// The sura of --sura: digits only, 1 to 114.
+std::optional<UsageError> TakeSura(const std::vector<std::string>& arguments, std::size_t& i, QueryRequest& request)
+{
+    if (i + 1 == arguments.size())
+        return UsageError{Tr("option --sura needs the number of a sura, 1 to 114")};
+    const std::string& number = arguments[++i];
+    const bool digits =
+        !number.empty() && number.size() <= 3 && number.find_first_not_of("0123456789") == std::string::npos;
+    const int sura = digits ? std::stoi(number) : 0;
+    if (sura < 1 || sura > 114)
+        return UsageError{Tr("--sura takes the number of a sura, 1 to 114, not '%1'", {number})};
+    request.sura = sura;
+    return std::nullopt;
+}
+
 std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::string>& arguments, bool arabic)
 {
     QueryRequest request;
@@ -86,6 +105,9 @@ std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::str
             request.directories.push_back(arguments[i]);
         } else if (option.size() > 2 && option.compare(0, 2, "-C") == 0) {
             request.directories.push_back(option.substr(2));
+        } else if (option == "--sura") {
+            if (const std::optional<UsageError> error = TakeSura(arguments, i, request))
+                return *error;
         } else if (option == "-h" || option == "--help") {
             request.command = QueryCommand::Help;
             return request;
@@ -135,6 +157,9 @@ std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::str
                 request.place = MatchPlace::WholeWord;
             } else if (option == "--exact-letters") {
                 request.exactLetters = true;
+            } else if (option == "--sura") {
+                if (const std::optional<UsageError> error = TakeSura(arguments, i, request))
+                    return *error;
             } else if (option == "--suras") {
                 if (i + 1 == arguments.size())
                     return UsageError{Tr("option --suras needs a range such as 2-5")};
@@ -160,6 +185,12 @@ std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::str
         // "verse Bakara 255" as well as "verse 'Bakara 255'".
         for (; request.command == QueryCommand::Verse && i < arguments.size(); ++i)
             request.argument += " " + arguments[i];
+        // "search deniz --sura 2" as well as "--sura 2 search deniz".
+        if (i < arguments.size() && arguments[i] == "--sura") {
+            if (const std::optional<UsageError> error = TakeSura(arguments, i, request))
+                return *error;
+            ++i;
+        }
     }
     if (i != arguments.size())
         return UsageError{Tr("unexpected argument '%1' after %2", {arguments[i], found->name})};
@@ -173,6 +204,10 @@ std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::str
     const bool versesListed = request.command == QueryCommand::Sura || request.command == QueryCommand::Verse
                               || request.command == QueryCommand::Word || request.command == QueryCommand::Topic
                               || request.command == QueryCommand::Search || request.command == QueryCommand::Find;
+    const bool partOfAResult = request.command == QueryCommand::Word || request.command == QueryCommand::Topic
+                               || request.command == QueryCommand::Search || request.command == QueryCommand::Find;
+    if (request.sura != 0 && !partOfAResult)
+        return UsageError{Tr("--sura goes with word, topic, search and find, not with %1", {found->name})};
     if (request.arabic && !versesListed)
         return UsageError{
             Tr("--arabic goes with sura, verse, word, topic, search and find, not with %1", {found->name})};

@@ -30,6 +30,9 @@ struct QueryRequest {
     MatchPlace place = MatchPlace::WordStart;
     bool exactLetters = false;
     SuraRange suras;
+    // --sura N: only the verses of sura N of what word, topic, search or find
+    // lists, as a bar of the reader's chart lists them; 0 for all.
+    int sura = 0;
 };
 
 // A one-line explanation of what is wrong with the command line.

@@ -198,6 +198,16 @@ std::string NodeInAnyCase(std::string_view path, const std::string& text)
     return exact || !folded ? text : *folded;
 }
 
+// --sura: the sura's verses of the result kept, as a bar of the chart lists
+// them; a sura it does not list is its header with no verse.
+void ListSuraOfResult(const ListedResult& result, int sura, MainCommands& commands, MainDisplay& display)
+{
+    if (result.header.empty() || commands.ListSuraHits(result, sura))
+        return;
+    display.SetHeader(SuraHitsHeader(commands.State().suraNames[sura], result.header));
+    display.SetCount(CountText(0));
+}
+
 // sura, verse, word, topic and search: the main window's start-up, then one
 // command; the header and count follow whatever happened.
 int RunMainCommand(const QueryRequest& request, const std::string& argument, RecordWriter& writer)
@@ -251,6 +261,8 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
         return RunVerse(request, argument, commands, display, writer);
 
     int status = kListed;
+    if (request.sura != 0)
+        display.KeepLines();
     try {
         switch (request.command) {
         case QueryCommand::Sura:
@@ -275,6 +287,8 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
         // A word too short to search for is bad input, though only a message says so.
         if (request.command == QueryCommand::Search && SearchTooShort(argument))
             status = kTrouble;
+        if (request.sura != 0)
+            ListSuraOfResult(display.TakeKept(), request.sura, commands, display);
     } catch (const std::exception& failure) {
         writer.Error(MessageOf(failure));
         status = kTrouble;

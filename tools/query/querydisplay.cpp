@@ -5,8 +5,20 @@
 
 namespace velmira {
 
+ListedResult QueryDisplay::TakeKept()
+{
+    ListedResult result = pane_.kept ? std::move(*pane_.kept) : ListedResult{};
+    pane_.kept.reset();
+    result.header = header_;
+    return result;
+}
+
 void QueryDisplay::WriterPane::DoAppend(const ResultLine& line)
 {
+    if (kept) {
+        kept->lines.push_back({line, {}, {}});
+        return;
+    }
     if (!assembler) {
         writer_.Line(line);
         if (!arabicVerses)
@@ -30,13 +42,17 @@ void QueryDisplay::WriterPane::DoAppend(const ResultLine& line)
 
 void QueryDisplay::WriterPane::MarkLastLine(std::size_t begin, std::size_t end)
 {
-    if (assembler)
+    if (kept && !kept->lines.empty())
+        kept->lines.back().marks.push_back({begin, end});
+    else if (assembler)
         assembler->Mark(begin, end);
 }
 
 void QueryDisplay::WriterPane::MarkLastLineArabic(std::size_t begin, std::size_t end)
 {
-    if (assembler)
+    if (kept && !kept->lines.empty())
+        kept->lines.back().arabicMarks.push_back({begin, end});
+    else if (assembler)
         assembler->MarkArabic(begin, end);
 }
 

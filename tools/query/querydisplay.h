@@ -12,6 +12,7 @@
 #include "commands/dictionarycommands.h"
 #include "commands/maincommands.h"
 #include "core/arabictext.h"
+#include "core/listedresult.h"
 #include "recordwriter.h"
 
 namespace velmira {
@@ -30,6 +31,11 @@ public:
         if (!pane_.assembler)
             pane_.arabicVerses = std::move(verses);
     }
+
+    // --sura: the command's lines are kept, with their marks, instead of going
+    // out, until TakeKept gives them back as the result they make.
+    void KeepLines() { pane_.kept.emplace(); }
+    [[nodiscard]] ListedResult TakeKept();
 
     const std::string& Header() const { return header_; }
     const std::string& Count() const { return count_; }
@@ -56,6 +62,7 @@ private:
         std::optional<VerseAssembler> assembler;
         std::optional<ArabicText> arabic;
         std::optional<VerseAssembler> arabicVerses; // which verse a line ends, outside JSON
+        std::optional<ListedResult> kept;
 
     private:
         void DoClear() override {}

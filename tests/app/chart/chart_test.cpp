@@ -4,7 +4,8 @@
 // The chart of a result's verses per sura: what a screen reader reads of it
 // (a table of sura, name and verses), how the keys and the pointer move and
 // open its bars, the bars it draws, the PNG and SVG files it writes, and the
-// main window opening it over itself and opening a bar's sura.
+// main window opening it over itself, and a bar listing that sura's verses of
+// the charted result as a page of its own.
 
 #include <QAccessible>
 #include <QFile>
@@ -15,15 +16,19 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QtTest>
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 
+#include "app/accessibility/announcer.h"
 #include "app/chart/chartaccessible.h"
 #include "app/chart/chartpicture.h"
 #include "app/chart/chartview.h"
 #include "app/chart/chartwindow.h"
 #include "app/controls/keyhelp.h"
 #include "app/startup/applicationsetup.h"
+#include "app/history/windowhistory.h"
+#include "core/foldedsearch.h"
 #include "core/language.h"
 #include "core/suracounts.h"
 #include "fixture.h"
@@ -107,6 +112,43 @@ PerSura Charted(const ChartView& view)
             counts[sura] = view.Counts().Count(sura);
     }
     return counts;
+}
+
+// A line of a pane with what a bar's page must keep of it.
+struct PaneLine {
+    QString text;
+    int colour = 0;
+    int sura = 0;
+    int verse = 0;
+    QList<QPair<int, int>> marks;
+    bool operator==(const PaneLine&) const = default;
+};
+
+QList<PaneLine> PaneLinesOf(const ResultText& text)
+{
+    QList<PaneLine> lines;
+    for (int line = 0; line < text.LineCount(); ++line) {
+        PaneLine shown{text.LineText(line), int(text.Colour(line)), text.Verse(line).sura, text.Verse(line).verse, {}};
+        for (const LineMark& mark : text.Marks(line))
+            shown.marks << qMakePair(int(mark.begin), int(mark.end));
+        lines << shown;
+    }
+    return lines;
+}
+
+// A result of that kind (search, word, topic, detailed) listed in the window.
+void RunLookup(TForm1& form, const QString& kind, const QString& text)
+{
+    if (kind == QStringLiteral("word"))
+        QCOMPARE(form.LookUpWord(text), NodeLookup::Listed);
+    else if (kind == QStringLiteral("topic"))
+        QCOMPARE(form.LookUpTopic(text), NodeLookup::Listed);
+    else if (kind == QStringLiteral("detailed")) {
+        SearchQuery query;
+        query.text = text.toStdString();
+        QVERIFY(form.DetailedSearch(query));
+    } else
+        form.Search(text);
 }
 
 QAction* MenuEntry(QMenu& menu, const QString& text)
@@ -390,6 +432,7 @@ private slots:
                 form.Pane().Append({"(yer)", LineColour::Blue, verse});
             }
         }
+        form.SetHeader("DENEME");
         QTest::keyClick(&form, Qt::Key_F7);
         auto* chart = form.findChild<ChartWindow*>(QStringLiteral("chartWindow"));
         QVERIFY(chart);
@@ -404,13 +447,214 @@ private slots:
         QCOMPARE(chart->findChild<QLabel*>(QStringLiteral("chartCurrent"))->text(),
                  QStringLiteral("1. FATİHA: 1 ayet"));
 
-        // Bakara's bar: the sura read, its first listed verse (2/1) selected.
+        // Bakara's bar: its verses of the result, in the result's order.
         QTest::keyClick(&chart->View(), Qt::Key_Right);
+        QTest::keyClick(&chart->View(), Qt::Key_Return);
+        QCOMPARE(controls.header->text(), QStringLiteral("BAKARA SURESİNDE DENEME"));
+        QCOMPARE(controls.count->text(), QStringLiteral("2 ayet"));
+        QCOMPARE(PaneLinesOf(controls.resultPane->Content()),
+                 (QList<PaneLine>{{"-ayet", int(LineColour::Black), 2, 3, {}},
+                                  {"(yer)", int(LineColour::Blue), 2, 3, {}},
+                                  {"-ayet", int(LineColour::Black), 2, 1, {}},
+                                  {"(yer)", int(LineColour::Blue), 2, 1, {}}}));
+        // The chart stays for the next bar.
+        QVERIFY(chart->isVisible());
+    }
+
+    void barListsTheSurasVersesOfTheResult_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("sura");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("marked");     // the result marked what it matched
+        QTest::addColumn<bool>("marksShown"); // with the highlighting off
+        QTest::newRow("a search's verses of Bakara, beside Fatiha's")
+            << "search"
+            << "rahmet" << 2 << QStringLiteral("BAKARA SURESİNDE rahmet KELİMESİNİN GEÇTİĞİ AYETLER") << "2 ayet"
+            << true << false;
+        QTest::newRow("a word's verse of Fatiha, beside Bakara's")
+            << "word"
+            << "rahmet" << 1 << QStringLiteral("FATİHA SURESİNDE rahmet KELİMESİ İLE İLGİLİ AYETLER") << "1 ayet"
+            << false << false;
+        QTest::newRow("a topic's verse, its header's words kept")
+            << "topic"
+            << "Namaz" << 2 << QStringLiteral("BAKARA SURESİNDE Namaz KONUSU İLE İLGİLİ AYETLER") << "1 ayet" << false
+            << false;
+        QTest::newRow("the detailed search's marks, drawn whatever the highlighting")
+            << "detailed"
+            << "rahmet" << 2 << QStringLiteral("BAKARA SURESİNDE rahmet KELİMESİNİN GEÇTİĞİ AYETLER") << "2 ayet"
+            << true << true;
+    }
+    void barListsTheSurasVersesOfTheResult()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(int, sura);
+        QFETCH(QString, header);
+        QFETCH(QString, count);
+        QFETCH(bool, marked);
+        QFETCH(bool, marksShown);
+        DataFolder data{WindowData()};
+        TForm1 form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        MainControls controls(form);
+        RunLookup(form, kind, text);
+        // What the bar lists: the result's own lines of the sura, read here
+        // from the pane before the chart opens.
+        QList<PaneLine> expected;
+        for (const PaneLine& line : PaneLinesOf(controls.resultPane->Content())) {
+            if (line.sura == sura)
+                expected << line;
+        }
+        QVERIFY(expected.size() >= 2);
+        QVERIFY(std::any_of(expected.begin(), expected.end(),
+                            [](const PaneLine& line) { return line.colour == int(LineColour::Blue); }));
+        QCOMPARE(
+            std::any_of(expected.begin(), expected.end(), [](const PaneLine& line) { return !line.marks.isEmpty(); }),
+            marked);
+        ChartWindow* chart = form.ShowChart();
+        QVERIFY(chart);
+        const SuraCounts charted = chart->View().Counts();
+        chart->View().SetCurrent(sura);
+        QTest::keyClick(&chart->View(), Qt::Key_Return);
+
+        QCOMPARE(controls.header->text(), header);
+        QCOMPARE(controls.count->text(), count);
+        QCOMPARE(PaneLinesOf(controls.resultPane->Content()), expected);
+        QCOMPARE(controls.resultPane->MarksShown(), marksShown);
+        QCOMPARE(form.VerseCount(), charted.Count(sura));
+        // The reader is put at the first verse, and hears what is listed.
+        QCOMPARE(form.focusWidget(), controls.resultPane);
+        QCOMPARE(controls.resultPane->CursorPosition(), 0);
+        auto* announcer = controls.background->findChild<Announcer*>(QStringLiteral("announcer"));
+        QVERIFY(announcer);
+        QCOMPARE(announcer->Text(), header + ", " + count);
+        QCOMPARE(controls.resultPane->accessibleDescription(), header + ", " + count);
+        // The chart stays as it was opened, for the next bar.
+        QVERIFY(chart->isVisible());
+        QCOMPARE(chart->View().Counts(), charted);
+
+        // A verse of the list opens in its sura, as in any result.
+        QTest::keyClick(controls.resultPane, Qt::Key_Return);
+        QVERIFY(controls.header->text().endsWith(QStringLiteral(" SURESİ")));
+        QCOMPARE(controls.resultPane->selectedText(),
+                 PaneLinesOf(controls.resultPane->Content()).at(expected.first().verse - 1).text + u'\n');
+    }
+
+    void barPagesGoBackAndForward()
+    {
+        DataFolder data{WindowData()};
+        TForm1 form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        MainControls controls(form);
+        form.Search(QStringLiteral("rahmet"));
+        controls.resultPane->SetSelection(3, 9);
+        const QStringList result{controls.header->text(), controls.count->text(), controls.resultPane->toPlainText()};
+        ChartWindow* chart = form.ShowChart();
+        QVERIFY(chart);
+        chart->View().SetCurrent(2);
+        QTest::keyClick(&chart->View(), Qt::Key_Return);
+        const QStringList bakara{controls.header->text(), controls.count->text(), controls.resultPane->toPlainText()};
+        chart->View().SetCurrent(1);
+        QTest::keyClick(&chart->View(), Qt::Key_Return);
+        const QStringList fatiha{controls.header->text(), controls.count->text(), controls.resultPane->toPlainText()};
+        QCOMPARE(fatiha.first(), QStringLiteral("FATİHA SURESİNDE rahmet KELİMESİNİN GEÇTİĞİ AYETLER"));
+        const auto shown = [&] {
+            return QStringList{controls.header->text(), controls.count->text(), controls.resultPane->toPlainText()};
+        };
+        auto* announcer = controls.background->findChild<Announcer*>(QStringLiteral("announcer"));
+        QVERIFY(announcer);
+
+        // Bar after bar, each a page; back to the whole result as it was left.
+        QVERIFY(form.History().Back());
+        QCOMPARE(shown(), bakara);
+        QCOMPARE(announcer->Text(), bakara[0] + ", " + bakara[1]);
+        QVERIFY(form.History().Back());
+        QCOMPARE(shown(), result);
+        QCOMPARE(controls.resultPane->SelectionRange(), std::make_pair(3, 9));
+        QVERIFY(form.History().Forward());
+        QCOMPARE(shown(), bakara);
+        // Still there once the chart has closed.
+        chart->close();
+        QTRY_VERIFY(!form.findChild<ChartWindow*>());
+        QVERIFY(form.History().Forward());
+        QCOMPARE(shown(), fatiha);
+        QCOMPARE(announcer->Text(), fatiha[0] + ", " + fatiha[1]);
+    }
+
+    void keyOfTheChartOnABarsPageBringsTheChartBack()
+    {
+        DataFolder data{WindowData()};
+        TForm1 form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        MainControls controls(form);
+        form.Search(QStringLiteral("rahmet"));
+        ChartWindow* chart = form.ShowChart();
+        QVERIFY(chart);
+        QTest::keyClick(&chart->View(), Qt::Key_End);
+        chart->View().SetCurrent(2);
+        QTest::keyClick(&chart->View(), Qt::Key_Return);
+        QCOMPARE(form.focusWidget(), controls.resultPane);
+        // F7 on the bar's page: the same chart, at that bar, not a chart of one sura.
+        QCOMPARE(form.ShowChart(), chart);
+        QCOMPARE(chart->View().Current(), 2);
+        QCOMPARE(chart->focusWidget(), &chart->View());
+        QCOMPARE(chart->View().Counts().SurasListed(), 2);
+        // On the whole result again, F7 charts it anew.
+        QVERIFY(form.History().Back());
+        ChartWindow* again = form.ShowChart();
+        QVERIFY(again && again != chart);
+    }
+
+    void barOfNoVerseChangesNothing()
+    {
+        DataFolder data{WindowData()};
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        MainControls controls(form);
+        form.Search(QStringLiteral("rahmet"));
+        const QStringList result{controls.header->text(), controls.count->text(), controls.resultPane->toPlainText()};
+        const std::size_t entries = form.History().Entries().Entries().size();
+        ChartWindow* chart = form.ShowChart();
+        QVERIFY(chart);
+        chart->View().SetCurrent(18);
+        QCOMPARE(chart->View().Counts().Count(18), 0);
+        QTest::keyClick(&chart->View(), Qt::Key_Return);
+        QCOMPARE((QStringList{controls.header->text(), controls.count->text(), controls.resultPane->toPlainText()}),
+                 result);
+        QCOMPARE(form.History().Entries().Entries().size(), entries);
+        // Said below the bars and to a reader, the focus left on the bar.
+        const QString said = QStringLiteral("18. %1: bu surede ayet yok").arg(chart->View().Name(18));
+        QCOMPARE(chart->findChild<QLabel*>(QStringLiteral("chartCurrent"))->text(), said);
+        QCOMPARE(chart->findChild<Announcer*>(QStringLiteral("chartAnnouncer"))->Text(), said);
+        QVERIFY(chart->isVisible());
+        // The next bar shows its own line again.
+        QTest::keyClick(&chart->View(), Qt::Key_Right);
+        QCOMPARE(chart->findChild<QLabel*>(QStringLiteral("chartCurrent"))->text(), chart->View().BarText(19));
+    }
+
+    void barOfASuraReadOpensTheSura()
+    {
+        DataFolder data{WindowData()};
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        MainControls controls(form);
+        QVERIFY(form.ReadSura(2));
+        ChartWindow* chart = form.ShowChart();
+        QVERIFY(chart);
         QTest::keyClick(&chart->View(), Qt::Key_Return);
         QCOMPARE(controls.header->text(), QStringLiteral("BAKARA SURESİ"));
         QCOMPARE(controls.resultPane->selectedText(), QStringLiteral("Elif lam mim (1)\n"));
-        // The chart stays for the next bar.
-        QVERIFY(chart->isVisible());
     }
 
     void lookupsCountedPerSura_data()
