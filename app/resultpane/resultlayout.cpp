@@ -124,7 +124,22 @@ void ResultLayout::SetArabic(ArabicText* source, const QString& family)
     arabicFamily_ = family;
     arabicFont_ = ArabicFontBeside(font_, arabicFamily_);
     arabicAdvance_ = 0;
-    Reset();
+    // The Turkish rows wrap as before; only the Arabic's are counted again,
+    // and the kept layouts, placed below their Arabic, go.
+    ForgetArabicRows();
+    blockRows_.clear();
+    validBlocks_ = 0;
+    layouts_.clear();
+    layoutOf_.clear();
+}
+
+void ResultLayout::ForgetArabicRows()
+{
+    manyArabicRows_.clear();
+    if (arabic_)
+        std::vector<std::uint8_t>(static_cast<std::size_t>(text_.LineCount()), 0).swap(arabicRows_);
+    else
+        std::vector<std::uint8_t>().swap(arabicRows_);
 }
 
 namespace {
@@ -221,6 +236,7 @@ void ResultLayout::Reset()
 {
     std::vector<std::uint8_t>(static_cast<std::size_t>(text_.LineCount()), 0).swap(rows_);
     manyRows_.clear();
+    ForgetArabicRows();
     blockRows_.clear();
     validBlocks_ = 0;
     layouts_.clear();
@@ -255,6 +271,8 @@ void ResultLayout::Prepare()
         validBlocks_ = std::min(validBlocks_, static_cast<int>(rows_.size()) / kBlock + 1);
         rows_.resize(lines, 0);
     }
+    if (arabic_ && arabicRows_.size() < lines)
+        arabicRows_.resize(lines, 0);
     for (const std::size_t end = text_.ByteCount(); scanned_ < end; ++scanned_) {
         const auto byte = static_cast<unsigned char>(text_.ByteAt(static_cast<int>(scanned_)));
         // The newline ends a line and is never drawn.
@@ -340,10 +358,15 @@ int ResultLayout::EstimatedTextRows(int index)
 int ResultLayout::Rows(int index)
 {
     Prepare();
+    return TextRows(index) + ArabicRowsOf(index);
+}
+
+int ResultLayout::TextRows(int index)
+{
     const std::uint8_t rows = rows_[static_cast<std::size_t>(index)];
     if (rows == 0) {
-        const int estimate = EstimatedRows(index);
-        SetRows(index, estimate);
+        const int estimate = EstimatedTextRows(index);
+        SetTextRows(index, estimate);
         return estimate;
     }
     if (rows == 255)
@@ -351,13 +374,37 @@ int ResultLayout::Rows(int index)
     return rows;
 }
 
-void ResultLayout::SetRows(int index, int rows)
+int ResultLayout::ArabicRowsOf(int index)
+{
+    if (!arabic_)
+        return 0;
+    const std::uint8_t rows = arabicRows_[static_cast<std::size_t>(index)];
+    if (rows == 0) {
+        const int estimate = EstimatedArabicRows(index);
+        SetArabicRows(index, estimate);
+        return estimate;
+    }
+    if (rows == 255)
+        return manyArabicRows_.at(index);
+    return rows - 1;
+}
+
+void ResultLayout::SetTextRows(int index, int rows)
 {
     if (rows >= 255)
         manyRows_[index] = rows;
     else
         manyRows_.erase(index);
     rows_[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(std::min(rows, 255));
+}
+
+void ResultLayout::SetArabicRows(int index, int rows)
+{
+    if (rows + 1 >= 255)
+        manyArabicRows_[index] = rows;
+    else
+        manyArabicRows_.erase(index);
+    arabicRows_[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(std::min(rows + 1, 255));
 }
 
 void ResultLayout::UpdateBlocks(int upTo)
@@ -488,9 +535,14 @@ ResultLayout::Kept& ResultLayout::Entry(int index)
     }
     layout->endLayout();
     kept.text = std::move(layout);
-    const int rows = kept.arabicRows + std::max(1, kept.text->lineCount());
-    if (Rows(index) != rows) {
-        SetRows(index, rows);
+    const int textRows = std::max(1, kept.text->lineCount());
+    const bool textWrong = TextRows(index) != textRows;
+    const bool arabicWrong = ArabicRowsOf(index) != kept.arabicRows;
+    if (textWrong || arabicWrong) {
+        if (textWrong)
+            SetTextRows(index, textRows);
+        if (arabicWrong)
+            SetArabicRows(index, kept.arabicRows);
         validBlocks_ = std::min(validBlocks_, index / kBlock + 1);
         rowsCorrected_ = true;
     }

@@ -24,6 +24,8 @@
 // a display row of the line only: the text and its offsets stay as the command
 // wrote them, so the caret, the selection, the accessible text and every
 // place kept by offset are as without it; only the rows a line takes grow.
+// The Turkish rows are counted apart from the Arabic's: they wrap the same
+// either way, so switching the Arabic on or off keeps what was found exact.
 
 #include <QColor>
 #include <QFont>
@@ -84,7 +86,8 @@ public:
     [[nodiscard]] MarkSpans ArabicMarks(int index) const;
 
     // Shows the verses' Arabic from source in family above their lines, or
-    // none with a null source; every line is laid out again.
+    // none with a null source; every line is laid out again, its Turkish rows
+    // counted as before.
     void SetArabic(ArabicText* source, const QString& family);
     [[nodiscard]] bool ShowsArabic() const { return arabic_ != nullptr; }
     // Whether a line has the Arabic paragraph above it: a line naming a verse
@@ -135,7 +138,12 @@ private:
     [[nodiscard]] int EstimatedTextRows(int index);
     [[nodiscard]] int EstimatedArabicRows(int index);
     void MeasureArabic();
-    void SetRows(int index, int rows);
+    // The Turkish rows and the Arabic rows of a line, estimated when not yet known.
+    [[nodiscard]] int TextRows(int index);
+    [[nodiscard]] int ArabicRowsOf(int index);
+    void SetTextRows(int index, int rows);
+    void SetArabicRows(int index, int rows);
+    void ForgetArabicRows();
     void UpdateBlocks(int upTo);
 
     const ResultText& text_;
@@ -143,9 +151,14 @@ private:
     const QPaintDevice* device_ = nullptr;
     int width_ = 1;
 
-    // Rows per line: 0 when not yet known, 255 when the count is kept in manyRows_.
+    // Turkish rows per line: 0 when not yet known, 255 when the count is kept in manyRows_.
     std::vector<std::uint8_t> rows_;
     std::unordered_map<int, int> manyRows_;
+    // Arabic rows per line while the Arabic is shown, one more than the count
+    // (a line without it has none): 0 when not yet known, 255 when the count
+    // is kept in manyArabicRows_.
+    std::vector<std::uint8_t> arabicRows_;
+    std::unordered_map<int, int> manyArabicRows_;
     std::vector<long long> blockRows_; // rows before each block of kBlock lines
     int validBlocks_ = 0;
     static constexpr int kBlock = 64;

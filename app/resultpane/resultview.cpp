@@ -54,8 +54,9 @@ ResultView::ResultView(QWidget* parent) : QAbstractScrollArea(parent), pane_(*th
         // The Arabic shown or spoken anew: the caret is at its line's start.
         if (toggle != DisplayToggle::HighlightMatches)
             arabicCaret_ = -1;
-        if (toggle == DisplayToggle::HighlightMatches)
-            UpdateMarksShown();
+        // Bold marks wrap the rows anew, when they are not shown anyway.
+        if (toggle == DisplayToggle::HighlightMatches && !marksAlwaysShown_)
+            KeepTextAtTop([this] { UpdateMarksShown(); });
         if (toggle == DisplayToggle::ArabicText)
             ArabicToggled(on);
         if (toggle == DisplayToggle::ArabicSpoken && ShowsArabic())
@@ -69,10 +70,10 @@ void ResultView::ArabicToggled(bool on)
 {
     if (on == layout_.ShowsArabic())
         return;
-    const int top = TopLine();
     if (!on) {
+        const TopPlace top = PlaceOfTop();
         layout_.SetArabic(nullptr, {});
-        Relayout(top);
+        KeepTurkishAtTop(top);
         if (toggles_.IsOn(DisplayToggle::ArabicSpoken))
             SpokenTextChanged();
         return;
@@ -95,25 +96,105 @@ void ResultView::ArabicToggled(bool on)
         });
         return;
     }
+    const TopPlace top = PlaceOfTop();
     // The data folder may have been built again since the Arabic was last read.
     arabic_.Clear();
     layout_.SetArabic(&arabic_, family);
-    Relayout(top);
+    KeepTurkishAtTop(top);
     if (toggles_.IsOn(DisplayToggle::ArabicSpoken))
         SpokenTextChanged();
 }
 
-int ResultView::TopLine() const
+ResultView::TopPlace ResultView::PlaceOfTop()
 {
-    return LineCount() > 0 ? LineOf(std::min(OffsetAt(QPoint(kMargin, kMargin)), CharacterCount() - 1)) : 0;
+    TopPlace place;
+    place.scroll = verticalScrollBar()->value();
+    if (LineCount() == 0)
+        return place;
+    const qreal rowHeight = layout_.RowHeight();
+    // The line under the top, laid out as painting it did (a line not yet
+    // drawn may find its estimate wrong and no longer reach the top).
+    long long firstRow = 0;
+    for (int tries = 0; tries < 4; ++tries) {
+        place.line = layout_.LineAtRow(static_cast<long long>(std::floor(place.scroll / rowHeight)), &firstRow);
+        (void)layout_.Layout(place.line);
+        if (!layout_.TakeRowsCorrected())
+            break;
+    }
+    place.textTop = static_cast<qreal>(layout_.RowsBefore(place.line) + layout_.ArabicRows(place.line)) * rowHeight;
+    place.inText = place.scroll - place.textTop;
+    return place;
 }
 
-void ResultView::Relayout(int top)
+void ResultView::KeepTurkishAtTop(const TopPlace& top)
 {
+    if (LineCount() == 0) {
+        UpdateScrollRange();
+        viewport()->update();
+        return;
+    }
+    const qreal rowHeight = layout_.RowHeight();
+    const int arabicRows = layout_.ArabicRows(top.line);
+    // Less than a pixel below the Turkish start is the line's start, with
+    // the scroll value in whole pixels.
+    const bool fromStart = top.inText < 1;
+    ScrollToLine(top.line, [&](long long lineRow) {
+        if (fromStart)
+            return static_cast<qreal>(std::llround(static_cast<qreal>(lineRow) * rowHeight));
+        // By the whole pixels the Turkish start moved, which on and off again
+        // take back exactly.
+        return static_cast<qreal>(top.scroll)
+               + static_cast<qreal>(std::llround(static_cast<qreal>(lineRow + arabicRows) * rowHeight - top.textTop));
+    });
+}
+
+void ResultView::KeepTextAtTop(const std::function<void()>& change)
+{
+    if (LineCount() == 0) {
+        change();
+        return;
+    }
+    const TopPlace top = PlaceOfTop();
+    const int offset = std::min(OffsetAt(QPoint(kMargin, kMargin)), CharacterCount() - 1);
+    change();
+    const int line = LineOf(offset);
+    const bool fromStart = line != top.line || top.inText < 1;
+    const int inLine = offset - text_.LineStart(line);
+    ScrollToLine(line, [&](long long lineRow) {
+        const qreal start = static_cast<qreal>(lineRow) * layout_.RowHeight();
+        if (fromStart)
+            return start;
+        const QTextLine row = layout_.Layout(line).lineForTextPosition(inLine);
+        return row.isValid() ? start + row.y() : start;
+    });
+}
+
+void ResultView::ScrollToLine(int line, const std::function<qreal(long long lineRow)>& scrollFor)
+{
+    const qreal rowHeight = layout_.RowHeight();
+    (void)layout_.Layout(line);
+    qreal target = 0;
+    // Each round lays out one more line above, which holds its rows from then on.
+    for (int tries = 0; tries < 8; ++tries) {
+        (void)layout_.TakeRowsCorrected();
+        target = std::max<qreal>(0, scrollFor(layout_.RowsBefore(line)));
+        long long firstRow = 0;
+        const int first = layout_.LineAtRow(
+            std::max<long long>(0, static_cast<long long>(std::floor((target - kMargin) / rowHeight))), &firstRow);
+        for (int i = first; i < line; ++i)
+            (void)layout_.Layout(i);
+        if (!layout_.TakeRowsCorrected())
+            break;
+    }
+    const qreal bottom = target - kMargin + viewport()->height();
+    long long row = layout_.RowsBefore(line);
+    for (int i = line; i < LineCount() && static_cast<qreal>(row) * rowHeight < bottom; ++i) {
+        (void)layout_.Layout(i);
+        row += layout_.Rows(i);
+    }
+    (void)layout_.TakeRowsCorrected();
     UpdateScrollRange();
-    if (LineCount() > 0)
-        verticalScrollBar()->setValue(
-            static_cast<int>(static_cast<qreal>(layout_.RowsBefore(top)) * layout_.RowHeight()));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(target)));
     viewport()->update();
 }
 
@@ -773,16 +854,12 @@ void ResultView::SetZoom(int percent)
     percent = std::clamp(percent, kMinZoom, kMaxZoom);
     if (percent == zoom_)
         return;
-    const int keep = OffsetAt(QPoint(kMargin, kMargin));
-    zoom_ = percent;
-    layout_.SetFont(ShownFont(), viewport());
-    UpdateScrollRange();
     // The text that was at the top stays at the top.
-    if (LineCount() > 0) {
-        const int index = LineOf(std::min(keep, CharacterCount() - 1));
-        verticalScrollBar()->setValue(
-            static_cast<int>(static_cast<qreal>(layout_.RowsBefore(index)) * layout_.RowHeight()));
-    }
+    KeepTextAtTop([this, percent] {
+        zoom_ = percent;
+        layout_.SetFont(ShownFont(), viewport());
+    });
+    UpdateScrollRange();
     viewport()->update();
     emit ZoomChanged(zoom_);
 }

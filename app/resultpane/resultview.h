@@ -240,15 +240,34 @@ private:
     void UpdateMarksShown();
 
     void ArabicToggled(bool on);
-    // The line shown at the pane's top.
-    int TopLine() const;
+    // Where the pane's top stands in its lines: the line there, the top of
+    // that line's Turkish rows (below its Arabic) in the lines' rows, and how
+    // far below that the pane's top is (less than 0 within the Arabic).
+    struct TopPlace {
+        int line = 0;
+        qreal textTop = 0;
+        qreal inText = 0;
+        int scroll = 0;
+    };
+    TopPlace PlaceOfTop();
+    // After the Arabic was switched on or off: the Turkish row read at the
+    // top stays where it was, pixel for pixel; from a line's start or its
+    // Arabic, the line stands at the top from its start.
+    void KeepTurkishAtTop(const TopPlace& top);
+    // Around a change of the rows' wrapping (the zoom, the marks): the row
+    // that held the text at the top is then at the top; a line shown from
+    // its start still is.
+    void KeepTextAtTop(const std::function<void()>& change);
+    // Scrolls to scrollFor(the rows before line), with the line laid out
+    // exactly, and those that show above it in the margin and below it on
+    // the page: painting them finds no estimate to correct that would move
+    // the line, and the scroll range's end stands as drawn.
+    void ScrollToLine(int line, const std::function<qreal(long long lineRow)>& scrollFor);
     // The spoken text changed as a whole (the Arabic shown or spoken).
     void SpokenTextChanged();
     void BuildSpoken() const;
     mutable std::vector<int> spokenBefore_; // Arabic characters before each line's text, its own included
     mutable bool spokenValid_ = false;
-    // After the lines' rows changed: the line top at the pane's top again.
-    void Relayout(int top);
 
     QFont ShownFont() const;
     int LayoutWidth() const;

@@ -4,8 +4,8 @@
 // The verses' Arabic in the result pane, on the real data set: sura 2 (286
 // verses) read into the pane and its first page laid out and painted, with
 // the Arabic shown and without; every one of its lines laid out exactly, the
-// worst a person can ask of it; and a page of scrolling, laid out and painted,
-// in the middle of the sura.
+// worst a person can ask of it; a page of scrolling, laid out and painted,
+// in the middle of the sura; and the Arabic switched on and off there.
 //
 //   scripts/data.sh && build/bin/windows_bench --benchmark_filter=Arabic
 
@@ -104,5 +104,26 @@ void ArabicScrollPage(benchmark::State& state)
     }
 }
 BENCHMARK(ArabicScrollPage)->ArgName("arabic")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The Arabic switched on and off again with the pane's top inside a line in
+// the middle of the sura, each page laid out and painted.
+void ArabicSwitchInTheMiddle(benchmark::State& state)
+{
+    if (!EnterData(state))
+        return;
+    SuraPane pane(false);
+    pane.ReadSuraTwo();
+    QScrollBar* bar = pane.view.verticalScrollBar();
+    bar->setValue(bar->maximum() / 2 + bar->singleStep() / 2);
+    pane.view.viewport()->repaint();
+    for (auto _ : state) {
+        pane.view.Toggles().Set(velmira::DisplayToggle::ArabicText, true);
+        pane.view.viewport()->repaint();
+        pane.view.Toggles().Set(velmira::DisplayToggle::ArabicText, false);
+        pane.view.viewport()->repaint();
+    }
+    state.counters["scroll"] = bar->value();
+}
+BENCHMARK(ArabicSwitchInTheMiddle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -22,8 +22,9 @@ right-aligned ink and a Turkish row's ink from the left margin, which is what
 marks running into a neighbouring row look like, fails. The check is shown to
 fail on an Arabic band moved onto its Turkish row.
 
-Switching the Arabic on and off again leaves the page of sura 1 and of sura
-112 exactly as before (same machine, same run: pixel for pixel). Screenshots of a failed run are kept in
+Switching the Arabic on and off again leaves every page exactly as before
+(same machine, same run: pixel for pixel), also 2/255's, whose top is inside
+a line of several rows. Screenshots of a failed run are kept in
 the output folder; a passed run keeps the pages it compared there too, as
 nothing of them is committed.
 """
@@ -46,14 +47,13 @@ SHARE = 0.01
 # (label, verse typed and remembered, Ctrl+plus presses, zoom, whether the
 # verse given on the command line opens as remembered, whether the page comes
 # back pixel for pixel after the Arabic is switched on and off). 2/255 opens
-# with the pane scrolled into the middle of a line, which the pane moves by a
-# line or more at every switch: to be mended in the program, and checked here
-# then.
+# with the pane's top inside a line of several rows: the Turkish row there
+# stays where it was.
 CASES = [
     ("1-1", "1/1", 0, 100, True, True),
     ("1-1-200", "1/1", 5, 200, True, True),
-    ("2-255", "2/255", 0, 100, True, False),
-    ("2-255-200", "2/255", 5, 200, True, False),
+    ("2-255", "2/255", 0, 100, True, True),
+    ("2-255-200", "2/255", 5, 200, True, True),
     ("112-1", "112/1", 0, 100, True, True),
     ("112-1-200", "112/1", 5, 200, True, True),
 ]
@@ -410,7 +410,7 @@ def main():
         print(f"pages compared: {args.output}")
     return finish(work, args.output, failure,
                   "sura 1, 2/255 and sura 112 with the Arabic at 100% and 200%: the same page by hand and remembered, "
-                  "no row clipped, and sura 1 and 112 as before with the Arabic on and off again")
+                  "no row clipped, and each page as before with the Arabic on and off again")
 
 
 if __name__ == "__main__":

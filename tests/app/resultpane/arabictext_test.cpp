@@ -7,7 +7,8 @@
 // mark inside the rows it takes at every zoom, while the text, its offsets and
 // what a reader reads stay as the command wrote them; a copy and the export
 // carry it; without a font or the Arabic files, switching it on says why and
-// leaves it off.
+// leaves it off. Switched on, the Turkish row read at the pane's top stays
+// where it was; on and off again gives back the page pixel for pixel.
 
 #include <QAccessible>
 #include <QApplication>
@@ -141,6 +142,77 @@ int DarkPixels(const QImage& image, const QRect& area)
     return dark;
 }
 
+// Where the pane's top is before the Arabic is switched.
+enum class Top { FirstPage, LineStart, InsideLine, InArabic, LastPage };
+
+// Forty verses of several rows each, every fourth with a hyphenated run of
+// names, every fifth with its reference line (no Arabic) after it; the Arabic of the odd ones short, of the even ones
+// long, of the third of every ten without marks.
+std::vector<ResultLine> LongSuraLines()
+{
+    const std::string words = "Allah'a karşı gelmekten sakınanlar için bir yol göstericidir, onlara doğru yolu "
+                              "gösterir ve sakınanları kurtuluşa eriştirir; ";
+    // Wrapped at its hyphens, where the pane's estimate breaks it anywhere.
+    const std::string names = "Rahman-Rahim-Melik-Kuddüs-Selam-Mümin-Müheymin-Aziz-Cebbar-Mütekebbir-Halık-Bari-"
+                              "Musavvir-Gaffar-Kahhar-Vehhab-Rezzak-Fettah-Alim-Kabız-Basıt-Hafız-Rafi";
+    std::vector<ResultLine> lines;
+    for (int verse = 1; verse <= 40; ++verse) {
+        std::string text = "-" + std::to_string(verse) + " ";
+        for (int i = 0; i <= verse % 3; ++i)
+            text += words;
+        if (verse % 4 == 1)
+            text += names;
+        lines.push_back(Verse(text.c_str(), verse));
+        if (verse % 5 == 0)
+            lines.push_back(Verse(("(BAKARA/" + std::to_string(verse) + ")").c_str(), verse, LineColour::Blue));
+    }
+    return lines;
+}
+
+// Letters without marks: wider for their length than the pane's estimate
+// takes Quranic text to be.
+std::string MarklessVerse()
+{
+    std::string verse;
+    for (int i = 0; i < 12; ++i)
+        verse += "\xD8\xA8\xD8\xB3\xD9\x85 \xD8\xA7\xD9\x84\xD9\x84\xD9\x87 \xD8\xA7\xD9\x84\xD8\xB1\xD8\xAD"
+                 "\xD9\x85\xD9\x86 \xD8\xA7\xD9\x84\xD8\xB1\xD8\xAD\xD9\x8A\xD9\x85 "; // "بسم الله الرحمن الرحيم"
+    return verse;
+}
+
+std::string LongSuraArabic()
+{
+    std::string file;
+    for (int verse = 1; verse <= 40; ++verse)
+        file += (verse % 10 == 3 ? MarklessVerse() : verse % 2 ? kShort : LongVerse()) + "\r\n";
+    return file;
+}
+
+// The page once painting it has laid out what it shows and the scroll range
+// has caught up; it must not move then.
+QImage Settled(ResultView& view)
+{
+    QImage page = Shown(*view.viewport());
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        const QImage again = Shown(*view.viewport());
+        if (again == page)
+            return page;
+        page = again;
+    }
+    return page;
+}
+
+// The first offset of each row of a line.
+QList<int> RowStarts(const ResultView& view, int index)
+{
+    QList<int> starts;
+    const int end = view.Content().LineEnd(index);
+    for (int at = view.Content().LineStart(index); at <= end; at = view.RowAt(at).second)
+        starts << at;
+    return starts;
+}
+
 } // namespace
 
 class ArabicTextTest : public QObject {
@@ -167,6 +239,8 @@ private slots:
     void refusedWithoutFontOrFiles_data();
     void refusedWithoutFontOrFiles();
     void fallsBackToNotoNaskh();
+    void switchingKeepsTheTurkishAtTheTop_data();
+    void switchingKeepsTheTurkishAtTheTop();
 
 private:
     std::unique_ptr<ScratchFolder> folder_;
@@ -607,6 +681,114 @@ void ArabicTextTest::fallsBackToNotoNaskh()
     pane.view.FindArabicFamilyWith([] { return QStringLiteral("Noto Naskh Arabic"); });
     pane.view.Toggles().Set(DisplayToggle::ArabicText, true);
     QCOMPARE(pane.view.ArabicFont().family(), QStringLiteral("Noto Naskh Arabic"));
+}
+
+void ArabicTextTest::switchingKeepsTheTurkishAtTheTop_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<Top>("top");
+    QTest::newRow("top inside a long line at 100%") << 100 << Top::InsideLine;
+    QTest::newRow("top inside a long line at 200%") << 200 << Top::InsideLine;
+    QTest::newRow("top at a line start: the line from its Arabic") << 100 << Top::LineStart;
+    QTest::newRow("top at a line start at 200%") << 200 << Top::LineStart;
+    QTest::newRow("off with the top in an Arabic block: its Turkish from the top") << 100 << Top::InArabic;
+    QTest::newRow("off with the top in an Arabic block at 200%") << 200 << Top::InArabic;
+    QTest::newRow("last page, at the scroll range's end") << 100 << Top::LastPage;
+    QTest::newRow("last page at 200%") << 200 << Top::LastPage;
+    QTest::newRow("first page: the first verse's Arabic at the top") << 100 << Top::FirstPage;
+}
+
+void ArabicTextTest::switchingKeepsTheTurkishAtTheTop()
+{
+    QFETCH(int, zoom);
+    QFETCH(Top, top);
+    folder_->Write("cgi-bin/arapca/2.txt", LongSuraArabic());
+    Pane pane(LongSuraLines());
+    ResultView& view = pane.view;
+    QScrollBar* bar = view.verticalScrollBar();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.SetZoom(zoom);
+    (void)Settled(view);
+    // The text's margin: where the first row stands on the first page.
+    const int margin = view.CharacterRect(0).top();
+    const int rowHeight = view.CharacterRect(0).height();
+    const QPoint topPoint(margin, margin);
+    const bool startsOn = top == Top::InArabic;
+    view.Toggles().Set(DisplayToggle::ArabicText, startsOn);
+    (void)Settled(view);
+
+    // A long verse in the middle, its Arabic long: the pane's top put where
+    // the row asks, and put there again once the page is drawn.
+    // A line start below an Arabic without marks, whose estimate is wrong:
+    // painting the line above in the margin must not move it.
+    const QString verse = top == Top::LineStart ? "-14 " : "-20 ";
+    int index = 0;
+    while (!view.LineText(index).startsWith(verse))
+        ++index;
+    const QList<int> rows = RowStarts(view, index);
+    QVERIFY(rows.size() >= 3);
+    for (int round = 0; round < 3; ++round) {
+        if (top == Top::FirstPage)
+            bar->setValue(0);
+        else if (top == Top::LastPage)
+            bar->setValue(bar->maximum());
+        else if (top == Top::LineStart)
+            bar->setValue(bar->value() + view.CharacterRect(rows[0]).top() - margin);
+        else if (top == Top::InsideLine)
+            bar->setValue(bar->value() + view.CharacterRect(rows[2]).top() - (margin - rowHeight / 3));
+        else // the Turkish starts half a row below the top: the top is in its Arabic
+            bar->setValue(bar->value() + view.CharacterRect(rows[0]).top() - (margin + rowHeight / 2));
+        (void)Settled(view);
+    }
+    if (top == Top::LastPage)
+        QCOMPARE(bar->value(), bar->maximum());
+
+    QImage before = Settled(view);
+    int value = bar->value();
+    // The Turkish row at the top, and where it is drawn.
+    const int topLine = view.LineOf(view.OffsetAt(topPoint));
+    const int topRow = view.RowAt(view.OffsetAt(topPoint)).first;
+    const int rowTop = view.CharacterRect(topRow).top();
+    if (top == Top::InArabic) {
+        QCOMPARE(topLine, index);
+        QVERIFY(view.CharacterRect(rows[0]).top() > margin);
+    }
+
+    view.Toggles().Set(DisplayToggle::ArabicText, !startsOn);
+    (void)Settled(view);
+    int arabicLine = -1;
+    switch (top) {
+    case Top::FirstPage:
+        QCOMPARE(bar->value(), 0);
+        [[fallthrough]];
+    case Top::LineStart:
+        // The line from its start: its Arabic above its Turkish at the top.
+        QVERIFY(view.ArabicPlaceAt(QPoint(view.viewport()->width() / 2, margin + 1), &arabicLine) >= 0);
+        QCOMPARE(arabicLine, topLine);
+        break;
+    case Top::InsideLine:
+    case Top::LastPage:
+        QCOMPARE(view.CharacterRect(topRow).top(), rowTop);
+        QVERIFY(view.ShowsArabic());
+        break;
+    case Top::InArabic:
+        QCOMPARE(view.CharacterRect(rows[0]).top(), margin);
+        break;
+    }
+
+    // Off again: the page as it was, the same scroll value; from the Arabic
+    // block, the page it left, on and off again.
+    if (startsOn) {
+        QVERIFY(!view.ShowsArabic());
+        before = Settled(view);
+        value = bar->value();
+        view.Toggles().Set(DisplayToggle::ArabicText, true);
+        (void)Settled(view);
+    }
+    view.Toggles().Set(DisplayToggle::ArabicText, false);
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(Settled(view), before);
+    QCOMPARE(bar->value(), value);
 }
 
 QTEST_MAIN(ArabicTextTest)

@@ -102,6 +102,21 @@ int DifferentPixels(const QImage& a, const QImage& b)
     return different;
 }
 
+// The page once painting it has laid out what it shows and the scroll range
+// has caught up.
+QImage Settled(ResultView& view)
+{
+    QImage page = Shown(*view.viewport());
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        const QImage again = Shown(*view.viewport());
+        if (again == page)
+            break;
+        page = again;
+    }
+    return page;
+}
+
 // The height of the inked rows of a picture: from the first to the last row
 // with a dark pixel.
 int InkedHeight(const QImage& image)
@@ -202,6 +217,8 @@ private slots:
     void zoomEnlargesAndComesBack();
     void everyZoomKeyWorksAnywhereInTheWindow_data();
     void everyZoomKeyWorksAnywhereInTheWindow();
+    void zoomKeepsTheTextAtTheTop_data();
+    void zoomKeepsTheTextAtTheTop();
     void scrollRangeHoldsEveryLine();
 };
 
@@ -820,6 +837,58 @@ void ResultViewTest::scrollRangeHoldsEveryLine()
     const QRect last = view.CharacterRect(view.CharacterCount() - 1);
     QVERIFY2(view.viewport()->rect().contains(last), qPrintable(QString("%1,%2").arg(last.x()).arg(last.y())));
     QVERIFY(last.bottom() >= view.viewport()->height() - 2 * last.height());
+}
+
+void ResultViewTest::zoomKeepsTheTextAtTheTop_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("top inside a long line, 100% to 200%: its row at the top") << 100 << 200 << true;
+    QTest::newRow("top inside a long line, 200% to 100%") << 200 << 100 << true;
+    QTest::newRow("top at a line start, 100% to 300%: the line from its start") << 100 << 300 << false;
+    QTest::newRow("top at a line start, 250% to 110%") << 250 << 110 << false;
+}
+
+void ResultViewTest::zoomKeepsTheTextAtTheTop()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, inside);
+    ResultView view;
+    Dress(view, TahomaFont(9, true), QSize(342, 421));
+    Fill(view, SampleLines(40));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const int margin = view.CharacterRect(0).top();
+    view.SetZoom(from);
+    (void)Settled(view);
+    // A verse of several rows in the middle (the 24th: three sentences added).
+    int index = 0;
+    while (!view.LineText(index).contains(QString::fromUtf8("İ 23")))
+        ++index;
+    const int start = view.Content().LineStart(index);
+    QScrollBar* bar = view.verticalScrollBar();
+    for (int round = 0; round < 3; ++round) {
+        // Inside: in its last row, which is not its first at either size.
+        const int last = view.RowAt(view.Content().LineEnd(index)).first;
+        QVERIFY(last > start);
+        const QRect row = view.CharacterRect(inside ? last : start);
+        const int height = row.height();
+        bar->setValue(bar->value() + row.top() - (inside ? margin - height / 3 : margin));
+        (void)Settled(view);
+    }
+    const int atTop = view.OffsetAt(QPoint(margin, margin));
+    QCOMPARE(view.LineOf(atTop), index);
+    QCOMPARE(atTop >= view.RowAt(start).second, inside);
+
+    view.SetZoom(to);
+    (void)Settled(view);
+    // The row holding what was at the top stands at the top, whole.
+    const int kept = inside ? view.RowAt(atTop).first : start;
+    QCOMPARE(view.CharacterRect(kept).top(), margin);
+    QCoreApplication::processEvents();
+    QCOMPARE(view.CharacterRect(kept).top(), margin);
 }
 
 QTEST_MAIN(ResultViewTest)
