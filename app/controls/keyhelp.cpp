@@ -84,6 +84,8 @@ KeyHelpWindow::KeyHelpWindow(QWidget* parent) : QDialog(parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(false);
+    // Tab leaves the table for the close button; the arrows read the rows.
+    table->setTabKeyNavigation(false);
     for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
         table->setItem(row, 0, new QTableWidgetItem(entries[static_cast<std::size_t>(row)].first));
         table->setItem(row, 1, new QTableWidgetItem(entries[static_cast<std::size_t>(row)].second));

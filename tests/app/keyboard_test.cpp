@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "app/controls/keyhelp.h"
 #include "app/controls/outlineview.h"
 #include "app/controls/searchbox.h"
 #include "app/controls/suralistbox.h"
@@ -164,9 +165,9 @@ private slots:
     // each with its focus mark, and Backtab comes back the same way.
     void tabChain_data()
     {
-        QTest::addColumn<bool>("dictionary");
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("chain");
-        QTest::newRow("main window from its first focus") << false
+        QTest::newRow("main window from its first focus") << "main"
                                                           << QStringList{"SuraListBox Sureler",
                                                                          QString::fromUtf8("ResultView Sonuçlar"),
                                                                          QString::fromUtf8("SearchBox Hızlı Arama"),
@@ -178,20 +179,31 @@ private slots:
                                                                          "TJpgButton Kapat",
                                                                          "SuraListBox Sureler"};
         QTest::newRow("dictionary window from its first focus")
-            << true
+            << "dictionary"
             << QStringList{"OutlineView Harfler", QString::fromUtf8("ResultView Sözlük"), "TJpgButton Kapat",
                            "OutlineView Harfler"};
+        // The key table is one stop: its arrows read the rows, Tab leaves it.
+        QTest::newRow("key help from its first focus")
+            << "key help"
+            << QStringList{QString::fromUtf8("QTableWidget Tuşlar"), "QPushButton Kapat",
+                           QString::fromUtf8("QTableWidget Tuşlar")};
     }
     void tabChain()
     {
-        QFETCH(bool, dictionary);
+        QFETCH(QString, window);
         QFETCH(QStringList, chain);
         DataFolder data{WindowData()};
         TForm1 form1;
         TForm2 form2;
         form1.SetDictionaryWindow(&form2);
         Activate(form1);
-        if (dictionary) {
+        KeyHelpWindow keyHelp(&form1);
+        if (window == "key help") {
+            keyHelp.show();
+            QApplication::setActiveWindow(&keyHelp);
+            QVERIFY(QTest::qWaitForWindowActive(&keyHelp));
+        }
+        if (window == "dictionary") {
             form1.ShowDictionary();
             QApplication::setActiveWindow(&form2);
             QVERIFY(QTest::qWaitForWindowActive(&form2));
