@@ -282,7 +282,7 @@ void TForm1::AddArabicToggle()
     DisplayToggles& toggles = RichEdit1->Toggles();
     auto* key = new QShortcut(QKeySequence(kArabicKey), this);
     connect(key, &QShortcut::activated, this,
-            [&toggles] { toggles.Set(DisplayToggle::ArabicText, !toggles.IsOn(DisplayToggle::ArabicText)); });
+            [this, &toggles] { SwitchToggle(DisplayToggle::ArabicText, !toggles.IsOn(DisplayToggle::ArabicText)); });
     connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this, &toggles](QMenu* menu) {
         QAction* arabic = menu->addAction(QString::fromStdString(WindowText("Arabic text")));
         arabic->setShortcut(QKeySequence(kArabicKey));
@@ -290,13 +290,13 @@ void TForm1::AddArabicToggle()
         arabic->setChecked(toggles.IsOn(DisplayToggle::ArabicText));
         // Switched after the menu has closed: a refusal's message box is modal.
         connect(arabic, &QAction::toggled, this, [this, &toggles](bool on) {
-            QTimer::singleShot(0, this, [&toggles, on] { toggles.Set(DisplayToggle::ArabicText, on); });
+            QTimer::singleShot(0, this, [this, on] { SwitchToggle(DisplayToggle::ArabicText, on); });
         });
         // Off by default: a Turkish voice spells Arabic letter by letter.
         QAction* spoken = menu->addAction(QString::fromStdString(WindowText("Read the Arabic aloud")));
         spoken->setCheckable(true);
         spoken->setChecked(toggles.IsOn(DisplayToggle::ArabicSpoken));
-        connect(spoken, &QAction::toggled, this, [&toggles](bool on) { toggles.Set(DisplayToggle::ArabicSpoken, on); });
+        connect(spoken, &QAction::toggled, this, [this](bool on) { SwitchToggle(DisplayToggle::ArabicSpoken, on); });
     });
 }
 
@@ -306,8 +306,8 @@ void TForm1::AddChartAndHighlight()
     connect(chart, &QShortcut::activated, this, &TForm1::ShowChart);
     DisplayToggles& toggles = RichEdit1->Toggles();
     auto* highlight = new QShortcut(QKeySequence(kHighlightKey), this);
-    connect(highlight, &QShortcut::activated, this, [&toggles] {
-        toggles.Set(DisplayToggle::HighlightMatches, !toggles.IsOn(DisplayToggle::HighlightMatches));
+    connect(highlight, &QShortcut::activated, this, [this, &toggles] {
+        SwitchToggle(DisplayToggle::HighlightMatches, !toggles.IsOn(DisplayToggle::HighlightMatches));
     });
     connect(RichEdit1, &ResultView::ExtendContextMenu, this, [this, &toggles](QMenu* menu) {
         menu->addSeparator();
@@ -317,8 +317,22 @@ void TForm1::AddChartAndHighlight()
         marks->setShortcut(QKeySequence(kHighlightKey));
         marks->setCheckable(true);
         marks->setChecked(toggles.IsOn(DisplayToggle::HighlightMatches));
-        connect(marks, &QAction::toggled, this,
-                [&toggles](bool on) { toggles.Set(DisplayToggle::HighlightMatches, on); });
+        connect(marks, &QAction::toggled, this, [this](bool on) { SwitchToggle(DisplayToggle::HighlightMatches, on); });
+    });
+}
+
+void TForm1::SwitchToggle(DisplayToggle toggle, bool on)
+{
+    RichEdit1->Toggles().Set(toggle, on);
+    // Told once the pane has taken it: the Arabic text refused goes off again
+    // with its box, which says why.
+    QTimer::singleShot(0, this, [this, toggle, on] {
+        if (RichEdit1->Toggles().IsOn(toggle) != on)
+            return;
+        const char* name = toggle == DisplayToggle::ArabicText         ? "Arabic text"
+                           : toggle == DisplayToggle::HighlightMatches ? "Highlight matches"
+                                                                       : "Read the Arabic aloud";
+        announcer_->Announce(QString::fromStdString(WindowText(on ? "%1: on" : "%1: off", {WindowText(name)})));
     });
 }
 

@@ -39,6 +39,7 @@
 #include <memory>
 
 #include "app/readerwindow.h"
+#include "app/resultpane/displaytoggles.h"
 #include "commands/maincommands.h"
 #include "core/foldedsearch.h"
 #include "core/rememberedplace.h"
@@ -195,6 +196,9 @@ private:
     // marking what a lookup matched.
     void AddChartAndHighlight();
     void AddArabicToggle();
+    // A display toggle switched by its key or its menu entry, and its new
+    // state told to a screen reader (the menu speaks no check state).
+    void SwitchToggle(DisplayToggle toggle, bool on);
     // A chart's bar: the sura's verses of the result, the pane focused.
     void OpenChartSura(const std::shared_ptr<const ListedResult>& result, int sura);
     // The sura's verses of the charted result as a page; false, and nothing

@@ -4,7 +4,7 @@
 // What a screen reader is told without the user moving: the header and the
 // count after each lookup, shown a moment later as a notification, and only
 // the last of fast moves in the sura list; nothing after an empty result or an
-// error; the zoom; the header and the count kept as the pane's description;
+// error; the zoom; a display toggle's new state; the header and the count kept as the pane's description;
 // and the windows' roles and titles, the plate's name.
 
 #include <QAccessible>
@@ -54,6 +54,8 @@ private slots:
     void fastMovesInTheListAreCoalesced();
     void zoomIsAnnounced_data();
     void zoomIsAnnounced();
+    void togglesAreAnnounced_data();
+    void togglesAreAnnounced();
     void paneIsDescribedByHeaderAndCount_data();
     void paneIsDescribedByHeaderAndCount();
     void windowsAreFrameAndDialog();
@@ -215,6 +217,49 @@ void AnnounceTest::zoomIsAnnounced()
                            QTest::keyClick(pane, Qt::Key(key), Qt::ControlModifier);
                    }),
              expected);
+}
+
+void AnnounceTest::togglesAreAnnounced_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("arabicAtHand");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Ctrl+E: the marks on")
+        << "Ctrl+E" << true << QStringList{QString::fromUtf8("Eşleşmeleri vurgula: açık")};
+    QTest::newRow("Ctrl+E twice: off again") << "Ctrl+E Ctrl+E" << true
+                                             << QStringList{QString::fromUtf8("Eşleşmeleri vurgula: açık"),
+                                                            QString::fromUtf8("Eşleşmeleri vurgula: kapalı")};
+    QTest::newRow("Ctrl+Shift+A: the Arabic on")
+        << "Ctrl+Shift+A" << true << QStringList{QString::fromUtf8("Arapça metin: açık")};
+    QTest::newRow("Ctrl+Shift+A without the Arabic: its box only") << "Ctrl+Shift+A" << false << QStringList{};
+}
+
+void AnnounceTest::togglesAreAnnounced()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, arabicAtHand);
+    QFETCH(QStringList, expected);
+    DataFolder data{WindowData()};
+    if (arabicAtHand) {
+        for (int n = 1; n <= 114; ++n)
+            data.Write("arapca/" + std::to_string(n) + ".txt", "\xD9\x82\xD9\x8F\xD9\x84\r\n");
+    }
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const MainControls c(form);
+    BoxCloser boxes;
+    form.activateWindow();
+    c.resultPane->setFocus();
+    QTRY_VERIFY(c.resultPane->hasFocus());
+    QStringList heard;
+    for (const QString& pressed : key.split(u' ')) {
+        const QKeyCombination combination = pressed == "Ctrl+E" ? TForm1::kHighlightKey : TForm1::kArabicKey;
+        heard +=
+            After(form, [&] { QTest::keyClick(c.resultPane, combination.key(), combination.keyboardModifiers()); });
+    }
+    QCOMPARE(heard, expected);
+    QCOMPARE(boxes.Boxes().size(), arabicAtHand ? 0 : 1);
 }
 
 void AnnounceTest::paneIsDescribedByHeaderAndCount_data()
