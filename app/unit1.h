@@ -197,7 +197,8 @@ private:
     void AddChartAndHighlight();
     void AddArabicToggle();
     // A display toggle switched by its key or its menu entry, and its new
-    // state told to a screen reader (the menu speaks no check state).
+    // state told to a screen reader (a reader hears a menu entry checked, never
+    // unchecked, and a key shows nothing).
     void SwitchToggle(DisplayToggle toggle, bool on);
     // A chart's bar: the sura's verses of the result, the pane focused.
     void OpenChartSura(const std::shared_ptr<const ListedResult>& result, int sura);

@@ -4,15 +4,15 @@
 """The result pane with the verses' Arabic shown, as Orca speaks it, on the
 screen reader harness of orca_e2e.py.
 
-Ctrl+Shift+A in the pane shows the Arabic above each verse of sura 2 (a copy
-of the pane then holds it); the caret and flat review still read the Turkish
+Ctrl+Shift+A in the pane shows the Arabic above each verse of sura 2, told as
+"Arapça metin: açık" (a copy of the pane then holds it); the caret and flat review still read the Turkish
 rows as they do without it, and never an Arabic letter: Down and Up between
 the first verses, flat review's current line, Ctrl+End the last verse's last
 row and Up the row before it. The expectations are the program's own texts,
 as the query tool gives them.
 
 "Arapça metni okut", chosen in the pane's menu by the keyboard (the Menu key,
-the arrows, Return), lets the caret walk the Arabic rows: Down from the first
+the arrows, Return) and told with its new state, lets the caret walk the Arabic rows: Down from the first
 verse's Turkish reads the second verse's Arabic row, in Arabic letters (Orca's
 log holds the text it hands espeak-ng), Down on from there the second verse's
 Turkish again as before, and Up the Arabic's last row. Switched off again,
@@ -71,8 +71,11 @@ def switch_spoken(s):
             continue
     else:
         raise Failed(f"the arrows never reached {SPOKEN_TOGGLE!r} in the pane's menu")
+    s.speech.mark()
     key(s, "Return", pause=1.5)
-    return entry
+    # Orca calls an entry checked, never unchecked: the new state is told once the menu closes.
+    state = expect_spoken(s, "the entry's new state", f"{SPOKEN_TOGGLE}: ")
+    return f"{entry} / {state}"
 
 
 def arabic_words(line):
@@ -95,7 +98,9 @@ def scenario(s):
     heard["sura"] = expect_spoken(s, "the sura's header and count", f"{header}, {count}")
 
     focus_pane(s)
+    s.speech.mark()
     chord(s, "ctrl", "shift", "a")
+    heard["Ctrl+Shift+A"] = expect_spoken(s, "the Arabic switched on", "Arapça metin: açık")
 
     # The caret from the first verse to the second and back: the Turkish rows.
     s.speech.mark()
@@ -136,6 +141,8 @@ def scenario(s):
     # The Arabic spoken: Down from the first verse reaches the second verse's
     # Arabic row, then its Turkish.
     heard["menu entry, on"] = switch_spoken(s)
+    if f"{SPOKEN_TOGGLE}: açık" not in heard["menu entry, on"]:
+        raise Failed(f"switching the Arabic spoken on was told as {heard['menu entry, on']!r}")
     chord(s, "ctrl", "Home")
     s.speech.mark()
     voices = len(s.speech.languages())
@@ -170,6 +177,8 @@ def scenario(s):
 
     # Switched off again: the Turkish rows alone.
     heard["menu entry, off"] = switch_spoken(s)
+    if f"{SPOKEN_TOGGLE}: kapalı" not in heard["menu entry, off"]:
+        raise Failed(f"switching the Arabic spoken off was told as {heard['menu entry, off']!r}")
     chord(s, "ctrl", "Home")
     s.speech.mark()
     key(s, "Down")
