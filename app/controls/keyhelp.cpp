@@ -43,6 +43,8 @@ const std::vector<std::pair<QString, QString>>& KeyHelpEntries()
         {QStringLiteral("Ctrl+F"), QStringLiteral("Ayrıntılı Arama penceresini açar")},
         {QStringLiteral("Escape"), QStringLiteral("Sözlük penceresini ve bu pencereyi kapatır")},
         {QStringLiteral("Ctrl+A, Ctrl+C"), QStringLiteral("Sonuçların tümünü seçer, seçileni kopyalar")},
+        {QString::fromStdString(WindowText("Menu key, Shift+F10")),
+         QString::fromStdString(WindowText("Opens the results' menu, which also holds Read the Arabic aloud"))},
         {QString::fromStdString(WindowText("Enter, double-click (results)")),
          QString::fromStdString(
              WindowText("Opens the verse of a result line or of a dictionary reference in its sura"))},

@@ -686,8 +686,8 @@ void VerseContextTest::menuAndKeyListOfferTheCommands()
     QStringList keys;
     for (const auto& [key, what] : KeyHelpEntries())
         keys << key;
-    for (const QString& key :
-         {QStringLiteral("Enter, çift tıklama (sonuçlarda)"), QStringLiteral("Ctrl+G"), QStringLiteral("Ctrl+Shift+C")})
+    for (const QString& key : {QStringLiteral("Enter, çift tıklama (sonuçlarda)"), QStringLiteral("Ctrl+G"),
+                               QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Menü tuşu, Shift+F10")})
         QVERIFY2(keys.contains(key), qPrintable(key));
 }
 
