@@ -21,6 +21,7 @@
 #include "app/context/contextmenu.h"
 #include "app/context/sourcecopy.h"
 #include "app/controls/hintlabel.h"
+#include "app/controls/keyhelp.h"
 #include "app/controls/outlineview.h"
 #include "app/controls/searchbox.h"
 #include "app/controls/skinpalette.h"
@@ -368,6 +369,10 @@ ChartWindow* TForm1::ShowChart()
         chart_->deleteLater();
     chart_ = new ChartWindow(counts, names, ChartSummary(Label1->text(), Label4->text(), counts), this);
     chart_->setAttribute(Qt::WA_DeleteOnClose);
+    // F1 lists the keys here too, as in the other windows.
+    ChartWindow* chart = chart_;
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), chart), &QShortcut::activated, chart,
+            [chart] { ShowKeyHelp(chart); });
     if (commands_.ListsSura()) {
         // A sura read is its own bar's page: the bar opens it as read.
         charted_.reset();

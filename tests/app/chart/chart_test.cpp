@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <clocale>
@@ -446,6 +447,19 @@ private slots:
                  qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
         QCOMPARE(chart->findChild<QLabel*>(QStringLiteral("chartCurrent"))->text(),
                  QStringLiteral("1. FATİHA: 1 ayet"));
+        // F1 lists the keys here too, as in the other windows.
+        QString keyHelp;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* help = qobject_cast<KeyHelpWindow*>(QApplication::activeModalWidget())) {
+                keyHelp = help->windowTitle();
+                help->reject();
+            }
+        });
+        closer.start(20);
+        QTest::keyClick(&chart->View(), Qt::Key_F1);
+        closer.stop();
+        QCOMPARE(keyHelp, QStringLiteral("Klavye"));
 
         // Bakara's bar: its verses of the result, in the result's order.
         QTest::keyClick(&chart->View(), Qt::Key_Right);
