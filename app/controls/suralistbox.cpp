@@ -77,6 +77,14 @@ void SuraListBox::focusInEvent(QFocusEvent* event)
         NotifyCurrentEntryAfterFocus(this);
 }
 
+void SuraListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 QItemSelectionModel::SelectionFlags SuraListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
     // Qt's single selection lets Ctrl deselect the chosen entry; here a choice

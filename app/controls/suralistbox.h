@@ -41,6 +41,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // A sura picked by a command while the focus is elsewhere (a verse
+    // opened from the pane, Alt+Left) tells a screen reader nothing: the
+    // toolkit's list would tell it the focus came to the entry, and the reader
+    // would then stop following the caret in the pane that has it.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
 private:

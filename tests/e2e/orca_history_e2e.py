@@ -5,7 +5,8 @@
 orca_e2e.py.
 
 A search from the search box, the pane scrolled down and a stretch selected
-with the keyboard, then the verse at the caret opened in its sura (Return):
+with the keyboard, then the verse at the caret opened in its sura (Return),
+where Down reads the sura's next row (Orca still follows the pane's caret):
 Alt+Left shows the search again at the same scroll position (the pane's
 pixels as they were, within a caret's worth, and far from the search's first
 screen), and Orca speaks its header and count; Alt+Right opens the verse
@@ -19,6 +20,7 @@ import re
 import sys
 import time
 
+from orca_context_e2e import sura_numbers
 from orca_e2e import expect_spoken, focus_named, header_and_count, key, run_beside_orca
 from run_e2e import Failed
 
@@ -100,6 +102,14 @@ def scenario(s):
     heard["verse opened"] = s.speech.wait_for("the opened verse (its sura's header, count and verse)",
                                               lambda line: re.search(VERSE_OPENED, line))
     time.sleep(1)
+    # Orca still follows the caret in the pane, not the sura list that was
+    # picked on the way: Down reads a row of the sura.
+    sura = next(n for name, n in sura_numbers(s).items() if f"{name} SURESİ," in heard["verse opened"])
+    text = " ".join(s.expected_pane("sura", str(sura)))
+    s.speech.mark()
+    key(s, "Down")
+    heard["Down in the sura"] = s.speech.wait_for(
+        "the next row of the sura", lambda line: len(line.strip()) > 5 and line.strip() in text, timeout=8)
 
     # Back: the search at the place it was left, told as after the search.
     s.speech.mark()
