@@ -306,6 +306,7 @@ void TForm1::AddChartAndHighlight()
     connect(chart, &QShortcut::activated, this, &TForm1::ShowChart);
     DisplayToggles& toggles = RichEdit1->Toggles();
     auto* highlight = new QShortcut(QKeySequence(kHighlightKey), this);
+    Edit1->LeaveToWindow(kHighlightKey);
     connect(highlight, &QShortcut::activated, this, [&toggles] {
         toggles.Set(DisplayToggle::HighlightMatches, !toggles.IsOn(DisplayToggle::HighlightMatches));
     });
