@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <locale.h>
@@ -438,6 +439,13 @@ std::string Verse(int sura, const std::string& name, int verse, const std::strin
            + std::to_string(verse) + ",\"verse_text\":\"" + verses + "\",\"text\":\"" + text + "\"}\n";
 }
 
+// The verse object with its "matches" (as "[[0,6]]").
+std::string WithMatches(std::string verse, const std::string& matches)
+{
+    verse.insert(verse.size() - 2, ",\"matches\":" + matches);
+    return verse;
+}
+
 // suras: the verses listed per sura, as the closing object writes them.
 std::string End(const std::string& header, int count, const std::string& suras, const std::string& messages = "",
                 const std::string& error = "null")
@@ -457,22 +465,25 @@ INSTANTIATE_TEST_SUITE_P(
                 0},
         JsonRow{"WordRangeVersesInTurn",
                 {"word", "rahmet"},
-                Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(2, "BAKARA", 5, "5-6", "Rahmet indirdik")
-                    + Verse(2, "BAKARA", 6, "5-6", "İman edenler")
+                WithMatches(Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet"), "[]")
+                    + WithMatches(Verse(2, "BAKARA", 5, "5-6", "Rahmet indirdik"), "[]")
+                    + WithMatches(Verse(2, "BAKARA", 6, "5-6", "İman edenler"), "[]")
                     + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3, R"({"2":3})"),
                 0},
         JsonRow{"VerseListedTwiceCountsOnceInItsSura",
                 {"word", "rahmet"},
-                Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan")
-                    + Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet")
+                WithMatches(Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet"), "[]")
+                    + WithMatches(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), "[]")
+                    + WithMatches(Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet"), "[]")
                     + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3, R"({"1":1,"2":1})"),
                 0,
                 "",
                 [](const ScratchFolder& f) { f.Write("cgi-bin/indexler/kelimeindex.txt", "rahmet|2/3|1/1|2/3\r\n"); }},
         JsonRow{"SearchHitsWithTheirSuras",
                 {"search", "rahmet"},
-                Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + Verse(2, "BAKARA", 5, "5", "Rahmet indirdik")
-                    + Verse(114, "SURE 114", 1, "1", "sondaki rahmet")
+                WithMatches(Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet"), "[[0,6]]")
+                    + WithMatches(Verse(2, "BAKARA", 5, "5", "Rahmet indirdik"), "[[0,6]]")
+                    + WithMatches(Verse(114, "SURE 114", 1, "1", "sondaki rahmet"), "[[8,14]]")
                     + End("rahmet KELİMESİNİN GEÇTİĞİ AYETLER", 3, R"({"2":2,"114":1})"),
                 0},
         JsonRow{"VerseRangeByName",
@@ -512,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(
                 2},
         JsonRow{"ErrorAfterVersesKeepsThem",
                 {"word", "bozuk"},
-                Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan")
+                WithMatches(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), "[]")
                     + End("", 1, R"({"1":1})", "", "\"'x' is not a valid integer value.\""),
                 2,
                 "'x' is not a valid integer value.\n"},
@@ -1186,46 +1197,46 @@ std::string WithArabic(std::string verse, const std::string& arabic)
 
 INSTANTIATE_TEST_SUITE_P(
     Arabic, ToolJsonTest,
-    testing::Values(JsonRow{"EachVerseCarriesItsArabic",
-                            {"word", "rahmet"},
-                            WithArabic(Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet"), ArabicOf(2, 3))
-                                + WithArabic(Verse(2, "BAKARA", 5, "5-6", "Rahmet indirdik"), ArabicOf(2, 5))
-                                + WithArabic(Verse(2, "BAKARA", 6, "5-6", "İman edenler"), ArabicOf(2, 6))
-                                + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3, R"({"2":3})"),
-                            0,
-                            "",
-                            WriteArabic},
-                    JsonRow{"SuraVersesWithTheirArabic",
-                            {"sura", "1", "--arabic"},
-                            WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), ArabicOf(1, 1))
-                                + WithArabic(Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine"), ArabicOf(1, 2))
-                                + WithArabic(Verse(1, "FATİHA", 3, "3", "Din gününün sahibi"), ArabicOf(1, 3))
-                                + End("FATİHA SURESİ", 3, R"({"1":3})"),
-                            0,
-                            "",
-                            WriteArabic},
-                    JsonRow{"ArabicEscapedAsJson",
-                            {"verse", "1/1"},
-                            WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), "\\\"\\t")
-                                + End("FATİHA/1", 1, R"({"1":1})"),
-                            0,
-                            "",
-                            [](const ScratchFolder& f) {
-                                WriteArabic(f);
-                                f.Write("cgi-bin/arapca/1.txt", "\"\t\r\n");
-                            }},
-                    JsonRow{"NoArabicWhereTheFileHasNoLine",
-                            {"sura", "1"},
-                            WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), ArabicOf(1, 1))
-                                + Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine")
-                                + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi")
-                                + End("FATİHA SURESİ", 3, R"({"1":3})"),
-                            0,
-                            "",
-                            [](const ScratchFolder& f) {
-                                WriteArabic(f);
-                                f.Write("cgi-bin/arapca/1.txt", ArabicOf(1, 1) + "\r\n");
-                            }}),
+    testing::Values(
+        JsonRow{"EachVerseCarriesItsArabic",
+                {"word", "rahmet"},
+                WithMatches(WithArabic(Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet"), ArabicOf(2, 3)), "[]")
+                    + WithMatches(WithArabic(Verse(2, "BAKARA", 5, "5-6", "Rahmet indirdik"), ArabicOf(2, 5)), "[]")
+                    + WithMatches(WithArabic(Verse(2, "BAKARA", 6, "5-6", "İman edenler"), ArabicOf(2, 6)), "[]")
+                    + End("rahmet KELİMESİ İLE İLGİLİ AYETLER", 3, R"({"2":3})"),
+                0,
+                "",
+                WriteArabic},
+        JsonRow{"SuraVersesWithTheirArabic",
+                {"sura", "1", "--arabic"},
+                WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), ArabicOf(1, 1))
+                    + WithArabic(Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine"), ArabicOf(1, 2))
+                    + WithArabic(Verse(1, "FATİHA", 3, "3", "Din gününün sahibi"), ArabicOf(1, 3))
+                    + End("FATİHA SURESİ", 3, R"({"1":3})"),
+                0,
+                "",
+                WriteArabic},
+        JsonRow{"ArabicEscapedAsJson",
+                {"verse", "1/1"},
+                WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), "\\\"\\t")
+                    + End("FATİHA/1", 1, R"({"1":1})"),
+                0,
+                "",
+                [](const ScratchFolder& f) {
+                    WriteArabic(f);
+                    f.Write("cgi-bin/arapca/1.txt", "\"\t\r\n");
+                }},
+        JsonRow{"NoArabicWhereTheFileHasNoLine",
+                {"sura", "1"},
+                WithArabic(Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan"), ArabicOf(1, 1))
+                    + Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine")
+                    + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi") + End("FATİHA SURESİ", 3, R"({"1":3})"),
+                0,
+                "",
+                [](const ScratchFolder& f) {
+                    WriteArabic(f);
+                    f.Write("cgi-bin/arapca/1.txt", ArabicOf(1, 1) + "\r\n");
+                }}),
     RowName());
 
 // find: the detailed search, folded at word starts; its lines are the quick
@@ -1376,6 +1387,223 @@ INSTANTIATE_TEST_SUITE_P(
                             {"--sura", "2", "sura", "2"},
                             "",
                             "--sura goes with word, topic, search and find, not with sura (see velmira-query --help)"}),
+    RowName());
+
+// The output options stand where --arabic and --sura do: before the command or
+// after its argument, anywhere among find's words, and after "--" they are
+// find's words.
+INSTANTIATE_TEST_SUITE_P(
+    OptionPlaces, ToolRanTest,
+    testing::Values(ToolRow{"JsonAfterTheArgument",
+                            {"sura", "1", "--json"},
+                            Verse(1, "FATİHA", 1, "1", "Rahman ve Rahim olan")
+                                + Verse(1, "FATİHA", 2, "2", "Hamd alemlerin Rabbine")
+                                + Verse(1, "FATİHA", 3, "3", "Din gününün sahibi")
+                                + End("FATİHA SURESİ", 3, R"({"1":3})")},
+                    ToolRow{"PorcelainAfterTheArgument", {"search", "rahmet", "--porcelain"}, kRahmetSearch},
+                    ToolRow{"RawAndPorcelainAfterAReference",
+                            {"verse", "1/3", "--raw", "--porcelain"},
+                            "line\tblack\t-Din g\xFC"
+                            "n\xFC"
+                            "n\xFC"
+                            "n sahibi\nline\tblue\t(FAT\xDDHA/3)\nheader\tFAT\xDDHA/3\ncount\t1 ayet\n"},
+                    ToolRow{"JsonEndsAReferenceOfTwoWords",
+                            {"verse", "Bakara", "3", "--json"},
+                            Verse(2, "BAKARA", 3, "3", "rahmet ve merhamet") + End("BAKARA/3", 1, R"({"2":1})")},
+                    ToolRow{"JsonAndSuraAfterTheWordInEitherOrder",
+                            {"search", "rahmet", "--json", "--sura", "114"},
+                            WithMatches(Verse(114, "SURE 114", 1, "1", "sondaki rahmet"), "[[8,14]]")
+                                + End("SURE 114 SURESİNDE rahmet KELİMESİNİN GEÇTİĞİ AYETLER", 1, R"({"114":1})")},
+                    ToolRow{"JsonAfterACommandWithoutArgument",
+                            {"outline", "tre2", "--json"},
+                            "{\"kind\":\"node\",\"level\":0,\"has_children\":true,\"text\":\"İbadetler\"}\n"
+                            "{\"kind\":\"node\",\"level\":1,\"has_children\":false,\"text\":\"Namaz\"}\n"
+                            "{\"kind\":\"node\",\"level\":0,\"has_children\":false,\"text\":\"Rahmet\"}\n"
+                                + End("", 3, "{}")},
+                    ToolRow{"FindJsonBetweenTheWords",
+                            {"find", "indirdik", "--json", "rahmet"},
+                            WithMatches(Verse(2, "BAKARA", 5, "5", "Rahmet indirdik"), "[[0,6],[7,15]]")
+                                + End("indirdik rahmet KELİMELERİNİN GEÇTİĞİ AYETLER", 1, R"({"2":1})")},
+                    ToolRow{"FindPorcelainAfterItsOwnOptions",
+                            {"find", "rahmet", "--suras", "114", "--porcelain"},
+                            "line\tblack\tsondaki rahmet\nline\tblue\t(SURE 114/1)\n"
+                            "header\trahmet KELİMESİNİN GEÇTİĞİ AYETLER\ncount\t1 ayet\n"},
+                    ToolRow{"FindRawBeforeItsWord",
+                            {"--porcelain", "find", "--raw", "g\xFCn\xFCn"},
+                            "line\tblack\tDin g\xFC"
+                            "n\xFC"
+                            "n\xFC"
+                            "n sahibi\nline\tblue\t(FAT\xDDHA/3)\n"
+                            "header\tg\xFC"
+                            "n\xFC"
+                            "n KEL\xDDMES\xDDN\xDDN GE\xC7T\xDD\xD0\xDD AYETLER\ncount\t1 ayet\n"}),
+    RowName());
+
+INSTANTIATE_TEST_SUITE_P(OptionPlaces, ToolFoundNothingTest,
+                         testing::Values(ToolRow{"FindJsonAfterTheDashesIsAWord",
+                                                 {"--porcelain", "find", "rahmet", "--", "--json"},
+                                                 "message\tAradığınız kelime bulunamadı!\nheader\t\ncount\t\n"},
+                                         ToolRow{"FindArabicAfterTheDashesIsAWord",
+                                                 {"--porcelain", "find", "rahmet", "--", "--arabic"},
+                                                 "message\tAradığınız kelime bulunamadı!\nheader\t\ncount\t\n"}),
+                         RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionPlaces, ToolUsageTest,
+    testing::Values(ToolRow{"PorcelainBeforeJsonAfter",
+                            {"--porcelain", "sura", "1", "--json"},
+                            "",
+                            "--porcelain and --json do not go together (see velmira-query --help)"},
+                    ToolRow{"JsonAndPorcelainBothAfter",
+                            {"search", "rahmet", "--json", "--porcelain"},
+                            "",
+                            "--porcelain and --json do not go together (see velmira-query --help)"},
+                    ToolRow{"FindJsonBetweenRawAfter",
+                            {"find", "rahmet", "--json", "merhamet", "--raw"},
+                            "",
+                            "--json writes UTF-8, so it does not go with --raw (see velmira-query --help)"},
+                    ToolRow{"JsonBeforeRawAfter",
+                            {"--json", "word", "rahmet", "--raw"},
+                            "",
+                            "--json writes UTF-8, so it does not go with --raw (see velmira-query --help)"},
+                    ToolRow{"DirectoryAfterTheArgument",
+                            {"word", "rahmet", "-C", "."},
+                            "",
+                            "option -C goes before the command (see velmira-query --help)"},
+                    ToolRow{"DirectoryAmongFindsWords",
+                            {"find", "rahmet", "-C", "."},
+                            "",
+                            "option -C goes before the command (see velmira-query --help)"},
+                    ToolRow{"OptionRightAfterTheCommandIsItsArgument",
+                            {"--porcelain", "search", "--json", "rahmet"},
+                            "",
+                            "unexpected argument 'rahmet' after search (see velmira-query --help)"},
+                    ToolRow{"TextAfterTheOptions",
+                            {"search", "rahmet", "--json", "merhamet"},
+                            "",
+                            "unexpected argument 'merhamet' after search (see velmira-query --help)"}),
+    RowName());
+
+// --json gives word, topic and search verses the places the window marks:
+// what each one holds, cut out of its text by the offsets, must be the forms
+// of the key or the searched word as they stand in the verse.
+struct MarkRow {
+    const char* name;
+    std::vector<std::string> arguments;           // after "-C <folder> --json"
+    std::vector<std::vector<std::string>> marked; // each verse's marked texts, in order
+    std::function<void(const ScratchFolder&)> prepare = {};
+};
+
+void PrintTo(const MarkRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+// Bytes of verse 2/3 go out as more UTF-8 bytes than characters before the
+// marks ("Çünkü "), so offsets counted in the wrong unit cut other words.
+void WriteMarkedVerses(const ScratchFolder& f)
+{
+    f.Write("cgi-bin/sureler/2.txt", "Elif lam mim\r\nBu kitap\r\n\xC7\xFCnk\xFC rahmet ve merhamet, rahmeti\r\n\r\n"
+                                     "Rahmet indirdik\r\n\xDDman edenler\r\nson\r\n");
+}
+
+void WriteForms(const ScratchFolder& f)
+{
+    WriteMarkedVerses(f);
+    f.Write("cgi-bin/indexler/kelimebicimleri.txt", "bos|bos\r\nrahmet|rahmeti|rahmet|rahmet ve merhamet\r\n");
+    f.Write("cgi-bin/indexler/konubicimleri.txt", "Rahmet|rahmet ve merhamet\r\n");
+}
+
+// The field's text up to its closing quote (the rows' texts hold no escapes).
+std::string Field(const std::string& object, const std::string& key, char end)
+{
+    const std::string start = "\"" + key + "\":";
+    const std::size_t at = object.find(start);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + start.size();
+    return object.substr(from, object.find(end, from + 1) - from + 1);
+}
+
+// Characters [begin, end) of UTF-8 text.
+std::string Characters(const std::string& text, std::size_t begin, std::size_t end)
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    }
+    starts.push_back(text.size());
+    if (begin >= starts.size() || end >= starts.size() || begin > end)
+        return "<beyond the text>";
+    return text.substr(starts[begin], starts[end] - starts[begin]);
+}
+
+class ToolMarksTest : public testing::TestWithParam<MarkRow> {};
+
+TEST_P(ToolMarksTest, OffsetsCutTheMarkedFormsOutOfTheText)
+{
+    ScratchFolder folder;
+    test::WriteReaderData(folder);
+    if (GetParam().prepare)
+        GetParam().prepare(folder);
+    std::vector<std::string> arguments = {"-C", folder.Path().string(), "--json"};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const test::ToolRun run = test::RunTool(kTool, arguments, folder.Path());
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::vector<std::string>> marked;
+    std::size_t start = 0;
+    for (std::size_t end = run.out.find('\n'); end != std::string::npos; end = run.out.find('\n', start = end + 1)) {
+        const std::string object = run.out.substr(start, end - start);
+        if (!object.starts_with("{\"kind\":\"verse\""))
+            continue;
+        std::string text = Field(object, "text", '"');
+        ASSERT_GE(text.size(), 2U) << object;
+        text = text.substr(1, text.size() - 2);
+        // [[b,e],[b,e]] or []: present on every verse, empty where nothing is marked.
+        const std::string matches = Field(object, "matches", '}');
+        ASSERT_FALSE(matches.empty()) << "no matches in " << object;
+        std::vector<std::string> texts;
+        std::size_t begin = 0;
+        std::size_t last = 0;
+        for (std::size_t at = 0; (at = matches.find('[', at + 1)) != std::string::npos;) {
+            if (std::sscanf(matches.c_str() + at, "[%zu,%zu]", &begin, &last) == 2)
+                texts.push_back(Characters(text, begin, last));
+        }
+        marked.push_back(texts);
+    }
+    EXPECT_EQ(marked, GetParam().marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, ToolMarksTest,
+    testing::Values(MarkRow{"WordFormsAndItsPhraseWhole",
+                            {"word", "rahmet"},
+                            {{"rahmet ve merhamet", "rahmeti"}, {"Rahmet"}, {}},
+                            WriteForms},
+                    MarkRow{"TopicPhraseOnlyWhereItStands", {"topic", "Rahmet"}, {{"rahmet ve merhamet"}}, WriteForms},
+                    MarkRow{"SearchEveryPlaceOfTheWord",
+                            {"search", "rahmet"},
+                            {{"rahmet", "rahmet"}, {"Rahmet"}, {"rahmet"}},
+                            WriteMarkedVerses},
+                    MarkRow{"OneSuraOfAWordKeepsItsMarks",
+                            {"word", "rahmet", "--sura", "2"},
+                            {{"rahmet ve merhamet", "rahmeti"}, {"Rahmet"}, {}},
+                            WriteForms},
+                    MarkRow{"WordWithoutTheFormsFileMarksNothing",
+                            {"word", "rahmet"},
+                            {{}, {}, {}},
+                            [](const ScratchFolder& f) {
+                                WriteForms(f);
+                                f.Remove("cgi-bin/indexler/kelimebicimleri.txt");
+                            }},
+                    MarkRow{"KeyWithoutALineOfFormsMarksNothing",
+                            {"word", "rahmet"},
+                            {{}, {}, {}},
+                            [](const ScratchFolder& f) {
+                                WriteForms(f);
+                                f.Write("cgi-bin/indexler/kelimebicimleri.txt", "bos|bos\r\n");
+                            }}),
     RowName());
 
 } // namespace

@@ -3,7 +3,9 @@
 
 #include "commandline.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +24,9 @@ std::string QueryUsage()
               "--sura N with word, topic, search or find lists only the verses of sura N,\n"
               "as a bar of the reader's chart does.\n"
               "REF: 2/255, 2:255, 2/5-7 or a sura name and a verse (Bakara 255).\n"
+              "Options stand before the command or after its argument (word rahmet --json);\n"
+              "find takes them between its words too, and after -- every argument is a word.\n"
+              "-C DIR goes before the command only.\n"
               "--arabic after sura, verse, word, topic, search or find (or before the command)\n"
               "adds each verse's Arabic, in UTF-8: porcelain as a record \"arabic SURA VERSE TEXT\";\n"
               "--json gives it as each verse's \"arabic\" whenever the data folder holds it.\n"
@@ -34,6 +39,8 @@ std::string QueryUsage()
               "WORDs in Arabic letters are looked for in the verses' Arabic, the marks left\n"
               "out and the forms of alef folded (امنوا finds ءَامَنُوا); --json then gives the\n"
               "offsets in the Arabic as \"arabicMatches\", and \"matches\" is empty.\n"
+              "word, topic and search give in --json the same \"matches\": what the window\n"
+              "marks, for word and topic the key's forms from the data set ([] without them).\n"
               "Runs one of the reader's commands on the data folder cgi-bin of DIR, else of\n"
               "the working directory, else of $XDG_DATA_HOME/velmira (~/.local/share/velmira).\n"
               "--json writes JSON Lines: one object per verse, entry or node, then a closing one.\n"
@@ -82,21 +89,56 @@ std::optional<UsageError> TakeSura(const std::vector<std::string>& arguments, st
     return std::nullopt;
 }
 
-std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::string>& arguments, bool arabic)
+// --porcelain, --json and --raw, wherever they stand; false for any other.
+bool TakeOutputOption(const std::string& option, QueryRequest& request)
 {
-    QueryRequest request;
-    request.arabic = arabic;
-    std::size_t i = 0;
-    // Options come before the command, so that a search text may begin with "-".
+    if (option == "--porcelain")
+        request.porcelain = true;
+    else if (option == "--json")
+        request.json = true;
+    else if (option == "--raw")
+        request.raw = true;
+    else
+        return false;
+    return true;
+}
+
+bool IsTrailingOption(const std::string& option)
+{
+    return option == "--porcelain" || option == "--json" || option == "--raw" || option == "--sura" || option == "-C";
+}
+
+// The options after a command's argument (after its name for one without):
+// the output's and --sura, as before the command. -C stays before it, where
+// the folder is changed before anything is read.
+std::optional<UsageError> TakeTrailingOptions(const std::vector<std::string>& arguments, std::size_t& i,
+                                              QueryRequest& request)
+{
     for (; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
-        if (option == "--porcelain") {
-            request.porcelain = true;
-        } else if (option == "--json") {
-            request.json = true;
-        } else if (option == "--raw") {
-            request.raw = true;
+        if (TakeOutputOption(option, request))
+            continue;
+        if (option == "-C")
+            return UsageError{Tr("option -C goes before the command")};
+        if (option != "--sura")
+            break;
+        if (const std::optional<UsageError> error = TakeSura(arguments, i, request))
+            return *error;
+    }
+    return std::nullopt;
+}
 
+std::variant<QueryRequest, UsageError> ParseArguments(std::vector<std::string> arguments)
+{
+    QueryRequest request;
+    std::size_t i = 0;
+    // Options come before the command or after its argument, so that a search
+    // text may begin with "-".
+    for (; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (TakeOutputOption(option, request)) {
+        } else if (option == "--arabic") {
+            request.arabic = true;
         } else if (option == "-C") {
             if (i + 1 == arguments.size())
                 return UsageError{Tr("option -C needs a directory")};
@@ -142,6 +184,8 @@ std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::str
         bool words = false;
         for (; i < arguments.size(); ++i) {
             const std::string& option = arguments[i];
+            if (options && option == "-C")
+                return UsageError{Tr("option -C goes before the command")};
             if (!options || !option.starts_with("--")) {
                 words = true;
                 if (!request.argument.empty())
@@ -151,6 +195,9 @@ std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::str
                 request.argument += phrase ? "\"" + option + "\"" : option;
             } else if (option == "--") {
                 options = false;
+            } else if (TakeOutputOption(option, request)) {
+            } else if (option == "--arabic") {
+                request.arabic = true;
             } else if (option == "--anywhere") {
                 request.place = MatchPlace::Anywhere;
             } else if (option == "--whole") {
@@ -178,19 +225,24 @@ std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::str
             return UsageError{Tr("%1 needs an argument", {found->name})};
         if (request.argument.find_first_not_of(" \t") == std::string::npos)
             return UsageError{Tr("%1 needs an argument", {found->name})};
-    } else if (found->takesArgument) {
-        if (i == arguments.size())
-            return UsageError{Tr("%1 needs an argument", {found->name})};
-        request.argument = arguments[i++];
-        // "verse Bakara 255" as well as "verse 'Bakara 255'".
-        for (; request.command == QueryCommand::Verse && i < arguments.size(); ++i)
-            request.argument += " " + arguments[i];
-        // "search deniz --sura 2" as well as "--sura 2 search deniz".
-        if (i < arguments.size() && arguments[i] == "--sura") {
-            if (const std::optional<UsageError> error = TakeSura(arguments, i, request))
-                return *error;
-            ++i;
+    } else {
+        // "verse 2/255 --arabic" as well as "verse --arabic 2/255": no other
+        // command looks for that text, so it is the option wherever it stands.
+        const auto rest = std::remove(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end(), "--arabic");
+        request.arabic = request.arabic || rest != arguments.end();
+        arguments.erase(rest, arguments.end());
+        if (found->takesArgument) {
+            if (i == arguments.size())
+                return UsageError{Tr("%1 needs an argument", {found->name})};
+            request.argument = arguments[i++];
+            // "verse Bakara 255" as well as "verse 'Bakara 255'".
+            for (; request.command == QueryCommand::Verse && i < arguments.size() && !IsTrailingOption(arguments[i]);
+                 ++i)
+                request.argument += " " + arguments[i];
         }
+        // "search deniz --sura 2 --json" as well as "--sura 2 --json search deniz".
+        if (const std::optional<UsageError> error = TakeTrailingOptions(arguments, i, request))
+            return *error;
     }
     if (i != arguments.size())
         return UsageError{Tr("unexpected argument '%1' after %2", {arguments[i], found->name})};
@@ -218,17 +270,7 @@ std::variant<QueryRequest, UsageError> ParseArguments(const std::vector<std::str
 
 std::variant<QueryRequest, UsageError> ParseCommandLine(const std::vector<std::string>& arguments)
 {
-    // "verse 2/255 --arabic" as well as "--arabic verse 2/255": no command
-    // looks for that text, so it is the option wherever it stands.
-    std::vector<std::string> rest;
-    bool arabic = false;
-    for (const std::string& argument : arguments) {
-        if (argument == "--arabic")
-            arabic = true;
-        else
-            rest.push_back(argument);
-    }
-    return ParseArguments(rest, arabic);
+    return ParseArguments(arguments);
 }
 
 } // namespace velmira

@@ -240,7 +240,9 @@ int RunMainCommand(const QueryRequest& request, const std::string& argument, Rec
             VerseAssembler assembler =
                 VerseAssembler::ForReferences(NameList(commands.State()), request.command == QueryCommand::Search
                                                                               || request.command == QueryCommand::Find);
-            if (request.command == QueryCommand::Find)
+            // The places the window marks with "Eşleşmeleri vurgula"; a sura or
+            // a reference marks none.
+            if (request.command != QueryCommand::Sura && request.command != QueryCommand::Verse)
                 assembler.ListMatches();
             display.SetVerseAssembler(std::move(assembler));
         }

@@ -80,8 +80,16 @@ std::optional<VerseRecord> VerseAssembler::Take(const ResultLine& line)
         record.matches = std::exchange(pendingMatches_, {});
     if (listMatches_ && !pendingArabicMatches_.empty())
         record.arabicMatches = std::exchange(pendingArabicMatches_, {});
-    if (!searchLines_ && record.text.starts_with('-'))
+    if (!searchLines_ && record.text.starts_with('-')) {
+        // The marks were made on the line with the reader's "-".
         record.text.erase(0, 1);
+        if (record.matches) {
+            for (auto& [begin, end] : *record.matches) {
+                begin = begin > 0 ? begin - 1 : 0;
+                end = end > 0 ? end - 1 : 0;
+            }
+        }
+    }
     if (reference.size() >= 3 && reference.front() == '(' && reference.back() == ')'
         && slash != std::string_view::npos) {
         record.suraName = std::string(reference.substr(1, slash - 1));

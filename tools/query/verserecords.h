@@ -25,7 +25,8 @@ struct VerseRecord {
     std::string text;
     // The verse's Arabic (UTF-8) when the data folder holds it.
     std::optional<std::string> arabic;
-    // With find: each match's characters [begin, end) in text.
+    // With word, topic, search and find: each match's characters [begin, end)
+    // in text, as the window marks them; empty when nothing is marked.
     std::optional<std::vector<std::pair<std::size_t, std::size_t>>> matches;
     // With find in Arabic letters: each match's bytes [begin, end) in arabic.
     std::optional<std::vector<std::pair<std::size_t, std::size_t>>> arabicMatches;
