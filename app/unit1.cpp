@@ -307,6 +307,7 @@ void TForm1::AddChartAndHighlight()
     connect(chart, &QShortcut::activated, this, &TForm1::ShowChart);
     DisplayToggles& toggles = RichEdit1->Toggles();
     auto* highlight = new QShortcut(QKeySequence(kHighlightKey), this);
+    Edit1->LeaveToWindow(kHighlightKey);
     connect(highlight, &QShortcut::activated, this, [this, &toggles] {
         SwitchToggle(DisplayToggle::HighlightMatches, !toggles.IsOn(DisplayToggle::HighlightMatches));
     });

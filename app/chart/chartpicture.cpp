@@ -32,8 +32,13 @@ ChartColours ChartColours::FromPalette(const QPalette& palette)
     // stand out from it.
     const QColor bar = base.lightness() < 128 ? QColor(120, 150, 255) : QColor(0, 0, 255);
     const QColor current = palette.color(QPalette::Highlight);
-    return {base, palette.color(QPalette::Text), bar,
-            base.lightness() < 128 ? current.lighter(140) : current.darker(140), palette.color(QPalette::Mid)};
+    const QColor text = palette.color(QPalette::Text);
+    // The scale's lines a third of the way from the base to the text: a dark
+    // desktop's Mid can be as dark as its base, which hides them.
+    const auto toward = [](int from, int to) { return from + (to - from) * 35 / 100; };
+    const QColor grid(toward(base.red(), text.red()), toward(base.green(), text.green()),
+                      toward(base.blue(), text.blue()));
+    return {base, text, bar, base.lightness() < 128 ? current.lighter(140) : current.darker(140), grid};
 }
 
 ChartPicture::ChartPicture(const SuraCounts& counts, QSize size, const ChartColours& colours, int currentSura)

@@ -26,7 +26,8 @@ struct ChartColours {
     QColor grid;
 
     // The colours of a palette: its base, its text, the program's blue (a
-    // lighter one on a dark base), the palette's highlight for the current bar.
+    // lighter one on a dark base), the palette's highlight for the current bar,
+    // the scale's lines between the base and the text.
     [[nodiscard]] static ChartColours FromPalette(const QPalette& palette);
 };
 

@@ -439,10 +439,13 @@ void ResultView::MoveCaretTo(Caret caret, bool keepAnchor)
     }
     if (!keepAnchor)
         anchor_ = position_;
-    if (arabicCaret_ >= 0)
+    if (keepPage_) {
+        // What was clicked is where it was.
+    } else if (arabicCaret_ >= 0) {
         EnsureRectVisible(ArabicCharacterRect(LineOf(position_), arabicCaret_));
-    else
+    } else {
         EnsureVisible(position_);
+    }
     Notify(oldCaret, oldSelection);
 }
 
@@ -1068,7 +1071,14 @@ void ResultView::mousePressEvent(QMouseEvent* event)
     }
     selecting_ = true;
     desiredX_ = -1;
-    MoveCaret(OffsetAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+    const QPoint point = event->position().toPoint();
+    // A click on a verse's Arabic puts the caret on its line, which may be
+    // below the pane: the page stays, with what was clicked under the pointer.
+    int arabicLine = -1;
+    ArabicPlaceAt(point, &arabicLine);
+    keepPage_ = arabicLine >= 0;
+    MoveCaret(OffsetAt(point), event->modifiers() & Qt::ShiftModifier);
+    keepPage_ = false;
 }
 
 void ResultView::mouseMoveEvent(QMouseEvent* event)

@@ -316,6 +316,8 @@ private:
     int arabicCaret_ = -1; // the caret's place in the Arabic above position_'s line, or -1
     qreal desiredX_ = -1;
     bool selecting_ = false;
+    // Set while a click on a verse's Arabic moves the caret to its line.
+    bool keepPage_ = false;
     int zoom_ = 100;
     int batchDepth_ = 0;
     bool changed_ = false;

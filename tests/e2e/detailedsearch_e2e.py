@@ -6,7 +6,9 @@ over the main window, a word typed without its Turkish letters and Return list
 the verses velmira-query find lists, and the matches are drawn on their tint
 in the pane. The same word through the quick search shows no tint (marks of
 other commands wait for the highlighting), and the screens are compared with a
-bound on the share of pixels that differ, never byte for byte.
+bound on the share of pixels that differ, never byte for byte. Ctrl+E, with
+the focus still in the search box, draws the quick search's marks on the tint
+and leaves the box's caret where it was.
 """
 
 import os
@@ -102,6 +104,21 @@ def scenario(s):
         raise Failed(f"the marks change only {share:.2%} of the pane's pixels, within the bound of {BOUND:.2%}")
     print(f"marked pane: {tinted(detailed)} tinted pixels; {share:.2%} of the pane differs from the quick search's")
 
+    # Ctrl+E with the focus still in the search box turns the highlighting on,
+    # and the quick search's matches take their tint; the box keeps its caret
+    # (the edit line's own Ctrl+E, end of line, must not take the key).
+    s.xdo("key", "Home")
+    s.xdo("key", "ctrl+e")
+
+    def highlighted():
+        region = s.region(s.shot("highlighted"), x + PANE[0], y + PANE[1], PANE[2], PANE[3])
+        return region if tinted(region) > 50 else None
+    poll("Ctrl+E from the search box to draw the quick search's marks", highlighted, timeout=15, interval=0.25)
+    s.xdo("type", "--delay", "30", "x")
+    box = s.copy_focused()
+    if box != "x" + quick:
+        raise Failed(f"after Home and Ctrl+E typing x in the search box gives {box!r}, not {'x' + quick!r}")
+
 
 def main():
     args = parse_args()
@@ -110,7 +127,8 @@ def main():
     work = tempfile.mkdtemp(prefix="velmira-detailed-")
     failure = drive(Session(args, data_folder(args.source), work), scenario)
     return finish(work, args.output, failure,
-                  "Ayrıntılı Arama by Ctrl+F: centred, its verses listed and their matches drawn on the tint")
+                  "Ayrıntılı Arama by Ctrl+F: centred, its verses listed and their matches drawn on the tint; "
+                  "Ctrl+E from the search box")
 
 
 if __name__ == "__main__":

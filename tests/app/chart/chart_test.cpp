@@ -354,6 +354,40 @@ private slots:
         QCOMPARE(light.bar, QColor(0, 0, 255));
     }
 
+    // The scale's lines stand out of the base, fainter than the text, on a
+    // light palette and on a dark desktop's, whose Mid is about its base.
+    void scaleLinesStandOutOfTheBase_data()
+    {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("mid");
+        QTest::newRow("light") << QColor(255, 255, 255) << QColor(0, 0, 0) << QColor(184, 184, 184);
+        QTest::newRow("dark, Mid as dark as the base")
+            << QColor(36, 36, 36) << QColor(255, 255, 255) << QColor(38, 38, 38);
+    }
+    void scaleLinesStandOutOfTheBase()
+    {
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        QFETCH(QColor, mid);
+        QPalette palette;
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Mid, mid);
+        const ChartColours colours = ChartColours::FromPalette(palette);
+        const int fromBase = std::abs(colours.grid.lightness() - base.lightness());
+        QVERIFY2(fromBase >= 60, qPrintable(QString("the lines are %1 from the base").arg(fromBase)));
+        QVERIFY(fromBase < std::abs(text.lightness() - base.lightness()));
+        // Drawn: the scale's top line, in the middle of the plot.
+        const ChartPicture picture(SampleCounts(), QSize(800, 300), colours);
+        QImage image(picture.Size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        picture.Paint(painter);
+        painter.end();
+        const QPoint onTop(int(picture.Column(60).center().x()), int(picture.Plot().top()));
+        QCOMPARE(image.pixelColor(onTop), colours.grid);
+    }
+
     void savedFiles_data()
     {
         QTest::addColumn<QString>("name");

@@ -229,6 +229,8 @@ private slots:
     void spokenWhenAskedRightToLeft();
     void caretWalksTheSpokenArabic_data();
     void caretWalksTheSpokenArabic();
+    void clickOnTheArabicKeepsThePage_data();
+    void clickOnTheArabicKeepsThePage();
     void rightToLeftInTheArabicFont();
     void marksStayInsideTheRowsAtEveryZoom_data();
     void marksStayInsideTheRowsAtEveryZoom();
@@ -460,6 +462,38 @@ void ArabicTextTest::caretWalksTheSpokenArabic()
     const int caret = text->cursorPosition();
     text->setCursorPosition(caret);
     QCOMPARE(text->cursorPosition(), caret);
+}
+
+void ArabicTextTest::clickOnTheArabicKeepsThePage_data()
+{
+    QTest::addColumn<bool>("spoken");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("not spoken, 100%") << false << 100;
+    QTest::newRow("not spoken, 200%") << false << 200;
+    QTest::newRow("spoken, 200%") << true << 200;
+}
+
+// A click on a verse's Arabic, whose Turkish line is below the pane, puts the
+// caret on that line's first row and leaves the page where it was: what was clicked stays
+// under the pointer.
+void ArabicTextTest::clickOnTheArabicKeepsThePage()
+{
+    QFETCH(bool, spoken);
+    QFETCH(int, zoom);
+    Pane pane(SuraLines(), {342, 150});
+    pane.view.Toggles().Set(DisplayToggle::ArabicText, true);
+    pane.view.Toggles().Set(DisplayToggle::ArabicSpoken, spoken);
+    pane.view.SetZoom(zoom);
+    QScrollBar* bar = pane.view.verticalScrollBar();
+    bar->setValue(bar->value() + pane.view.ArabicCharacterRect(1, 0).top() - 2);
+    const int top = bar->value();
+    const QRect first = pane.view.ArabicCharacterRect(1, 0);
+    QVERIFY(first.top() >= 0 && first.bottom() < pane.view.viewport()->height());
+    QVERIFY2(pane.view.CharacterRect(pane.view.Content().LineStart(1)).top() >= pane.view.viewport()->height(),
+             "the verse's Turkish line is meant to be below the pane");
+    QTest::mouseClick(pane.view.viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(bar->value(), top);
+    QCOMPARE(pane.view.RowAt(pane.view.CursorPosition()).first, pane.view.Content().LineStart(1));
 }
 
 void ArabicTextTest::rightToLeftInTheArabicFont()
