@@ -290,7 +290,7 @@ void TForm1::AddArabicToggle()
         arabic->setCheckable(true);
         arabic->setChecked(toggles.IsOn(DisplayToggle::ArabicText));
         // Switched after the menu has closed: a refusal's message box is modal.
-        connect(arabic, &QAction::toggled, this, [this, &toggles](bool on) {
+        connect(arabic, &QAction::toggled, this, [this](bool on) {
             QTimer::singleShot(0, this, [this, on] { SwitchToggle(DisplayToggle::ArabicText, on); });
         });
         // Off by default: a Turkish voice spells Arabic letter by letter.
