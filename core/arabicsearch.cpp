@@ -267,15 +267,7 @@ bool ArabicSearch::Match(std::string_view line, std::vector<TextSpan>& spans) co
             return false;
         }
     }
-    std::sort(spans.begin(), spans.end(), [](const TextSpan& a, const TextSpan& b) { return a.begin < b.begin; });
-    std::size_t kept = 0;
-    for (const TextSpan& span : spans) {
-        if (kept > 0 && span.begin < spans[kept - 1].end)
-            spans[kept - 1].end = std::max(spans[kept - 1].end, span.end);
-        else
-            spans[kept++] = span;
-    }
-    spans.resize(kept);
+    SortAndMergeSpans(spans);
     return true;
 }
 

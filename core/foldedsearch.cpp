@@ -346,8 +346,13 @@ bool FoldedSearch::Match(std::string_view line, std::vector<TextSpan>& spans) co
             return false;
         }
     }
+    SortAndMergeSpans(spans);
+    return true;
+}
+
+void SortAndMergeSpans(std::vector<TextSpan>& spans)
+{
     std::sort(spans.begin(), spans.end(), [](const TextSpan& a, const TextSpan& b) { return a.begin < b.begin; });
-    // Terms that overlap ("allah" and "allahin") are marked as one.
     std::size_t kept = 0;
     for (const TextSpan& span : spans) {
         if (kept > 0 && span.begin < spans[kept - 1].end)
@@ -356,7 +361,6 @@ bool FoldedSearch::Match(std::string_view line, std::vector<TextSpan>& spans) co
             spans[kept++] = span;
     }
     spans.resize(kept);
-    return true;
 }
 
 int SearchSuraFiles(const FoldedSearch& search, const std::function<void(const VerseMatch&)>& onVerse)

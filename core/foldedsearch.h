@@ -74,6 +74,10 @@ struct TextSpan {
     bool operator==(const TextSpan&) const = default;
 };
 
+// Puts a line's matches in the order of the line, overlapping ones merged
+// ("allah" and "allahin" are marked as one).
+void SortAndMergeSpans(std::vector<TextSpan>& spans);
+
 class FoldedSearch {
 public:
     // The query's words and phrases folded, or why it cannot be run. A query

@@ -20,7 +20,8 @@ import sys
 import tempfile
 import time
 
-from run_e2e import Failed, Session, drive, finish, parse_args, poll, run, tools_missing
+from run_e2e import Failed, Session, difference, drive, finish, parse_args, poll, run, tools_missing
+from run_e2e import within as pictures_within
 
 # The result pane in the main window.
 PANE = (283, 81, 342, 421)
@@ -50,20 +51,8 @@ def write_data(work, source):
     return root
 
 
-def difference(a, b):
-    """The largest step of any channel and the share of pixels that differ."""
-    largest, differ = 0, 0
-    for ra, rb in zip(a, b):
-        for pa, pb in zip(ra, rb):
-            step = max(abs(x - y) for x, y in zip(pa, pb))
-            largest = max(largest, step)
-            differ += step > 0
-    return largest, differ / sum(len(row) for row in a)
-
-
 def within(a, b):
-    largest, share = difference(a, b)
-    return len(a) == len(b) and largest <= LARGEST_STEP and share <= SHARE
+    return pictures_within(a, b, LARGEST_STEP, SHARE)
 
 
 def with_line(rows):

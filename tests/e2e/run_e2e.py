@@ -252,6 +252,23 @@ class Session:
         return [r[2] if len(r) > 2 else "" for r in self.query(*command) if r[0] == "line"]
 
 
+def difference(a, b):
+    """The largest step of any channel and the share of pixels that differ."""
+    largest, differ = 0, 0
+    for ra, rb in zip(a, b):
+        for pa, pb in zip(ra, rb):
+            step = max(abs(x - y) for x, y in zip(pa, pb))
+            largest = max(largest, step)
+            differ += step > 0
+    return largest, differ / sum(len(row) for row in a)
+
+
+def within(a, b, largest_step, share):
+    """Two pictures of one size that differ by no more than the bound."""
+    largest, differ = difference(a, b)
+    return len(a) == len(b) and largest <= largest_step and differ <= share
+
+
 def pane_lines(text):
     lines = text.replace("\u2029", "\n").split("\n")
     while lines and lines[-1] == "":
